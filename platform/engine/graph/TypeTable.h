@@ -73,6 +73,8 @@ struct NodeSpec {
     std::vector<AttributeSpec> attributes;
     IndexedPins indexed;
     NodeRole role = NodeRole::Plain;
+    /// A string array attribute that gives the node one material pin for each of its names (the mesh).
+    Vantor::AttributeId materialPinNames = Vantor::Attr::None;
 };
 
 struct GraphSpec {
