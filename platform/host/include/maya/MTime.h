@@ -101,7 +101,7 @@ public:
     static constexpr MInt64 ticksPerSecond() { return 141120000; }
 
 private:
-    MTime withTicks(double ticks) const;
+    MTime withTicks(MInt64 ticks) const;
 
     MInt64 m_ticks = 0;
     Unit m_unit = kFilm;
