@@ -3,6 +3,7 @@
 #include "mel/Error.h"
 #include "mel/Limits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
