@@ -171,7 +171,8 @@ Value Lexer::takeNumber()
     for (; length < m_text.size(); ++length) {
         const char character = m_text[length];
         const bool afterExponent = !hexadecimal && (m_text[length - 1] == 'e' || m_text[length - 1] == 'E');
-        if (!isNameCharacter(character) && character != '.' && !(afterExponent && (character == '-' || character == '+')))
+        if (!isNameCharacter(character) && character != '.' &&
+            !(afterExponent && (character == '-' || character == '+')))
             break;
     }
     auto number = parseNumber(take(length));

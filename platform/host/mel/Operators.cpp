@@ -121,7 +121,8 @@ Value applyToMatrices(Operator op, const Value& left, const Value& right)
         throw Error("The sizes of the matrices do not match.");
     Matrix result = a ? *a : *b;
     for (std::size_t i = 0; i < result.cells.size(); ++i)
-        result.cells[i] = applyToFloats(op, a ? a->cells[i] : left.toFloat(), b ? b->cells[i] : right.toFloat()).toFloat();
+        result.cells[i] =
+            applyToFloats(op, a ? a->cells[i] : left.toFloat(), b ? b->cells[i] : right.toFloat()).toFloat();
     return result;
 }
 

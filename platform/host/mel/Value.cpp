@@ -14,7 +14,10 @@ namespace {
 constexpr int kArrayOffset = static_cast<int>(Type::IntArray) - static_cast<int>(Type::Int);
 
 template <class T>
-constexpr bool kIsArray = requires(T array) { array.emplace_back(); };
+constexpr bool kIsArray = requires(T array)
+{
+    array.emplace_back();
+};
 
 [[noreturn]] void failConversion(Type from, Type to)
 {

@@ -57,7 +57,7 @@ TEST(MelLanguage, ComputesWithMayasTypesAndConversions)
         {R"(float $f = "2.5cm"; int $n = "x"; $f + $n)", "2.5"},
         {"$x = 1; $x = 2.7; $x", "2"},
         {"2147483647 + 1", "-2147483648"},
-        {R"((int)"12" + int(1.5) + 0x10 + 1e+1)", "39"},
+        {R"((int)" 12 " + int(1.5) + 0x10 + 1e+1)", "39"},
         {"!0 && (off || yes) ? 1 < 2 == 1 : 5", "1"},
         {"int $i; 0 && $i++; 1 || $i++; $i", "0"},
         {"int $i = 1; $j = $i++ + ++$i; $j *= 2", "8"},
@@ -190,14 +190,13 @@ TEST(MelLanguage, SourcesScriptsAndKeepsTheirLocalsPrivate)
 TEST(MelSyntax, SortsArgumentsByTheFlagTable)
 {
     mel::Interpreter interpreter;
-    interpreter.addCommand("cmd",
-                           {.flags = {{"l", "label", "s", mel::MultiUse}, {"c", "color", "fff"}, {"v", "visible", "b"}},
-                            .query = true},
-                           [](const mel::Arguments& arguments) {
-                               return joined(arguments.strings("label")) + ";" + arguments.value("color", 2).toString() +
-                                      ";" + (arguments.boolean("visible") ? "on;" : ";") +
-                                      joined(arguments.objectNames());
-                           });
+    interpreter.addCommand(
+        "cmd",
+        {.flags = {{"l", "label", "s", mel::MultiUse}, {"c", "color", "fff"}, {"v", "visible", "b"}}, .query = true},
+        [](const mel::Arguments& arguments) {
+            return joined(arguments.strings("label")) + ";" + arguments.value("color", 2).toString() + ";" +
+                   (arguments.boolean("visible") ? "on;" : ";") + joined(arguments.objectNames());
+        });
     EXPECT_EQ(interpreter.run(R"(cmd a -l "-c" -label x -c <<1, 2, 3>> -v "on" {"b", "-z"})"),
               Value("-c|x;3;on;a|b|-z"));
     EXPECT_EQ(interpreter.run("cmd -v -q a"), Value(";;on;a"));
@@ -208,7 +207,8 @@ TEST(MelSyntax, SortsArgumentsByTheFlagTable)
 
 TEST(MelCommandReader, ReadsLiteralsAndEvaluatesNothing)
 {
-    mel::CommandReader reader("//Maya ASCII\nsetAttr \".a\" -type (\"x\"\n + \"y\") -1e-2 no {\"p\",\"q\"};\nnext;", "a.ma");
+    mel::CommandReader reader("//Maya ASCII\nsetAttr \".a\" -type (\"x\"\n + \"y\") -1e-2 no {\"p\",\"q\"};\nnext;",
+                              "a.ma");
     const auto command = reader.next();
     std::vector<Value> values;
     for (const mel::Argument& argument : command->arguments)
