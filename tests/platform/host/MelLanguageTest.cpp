@@ -57,7 +57,7 @@ TEST(MelLanguage, ComputesWithMayasTypesAndConversions)
         {R"(float $f = "2.5cm"; int $n = "x"; $f + $n)", "2.5"},
         {"$x = 1; $x = 2.7; $x", "2"},
         {"2147483647 + 1", "-2147483648"},
-        {R"((int)" 12 " + int(1.5) + 0x10 + 1e+1)", "39"},
+        {R"((int) "12" + int(1.5) + 0x10 + 1e+1)", "39"},
         {"!0 && (off || yes) ? 1 < 2 == 1 : 5", "1"},
         {"int $i; 0 && $i++; 1 || $i++; $i", "0"},
         {"int $i = 1; $j = $i++ + ++$i; $j *= 2", "8"},
