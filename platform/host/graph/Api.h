@@ -1,6 +1,7 @@
 // Between the Maya classes and the host's own.
 #pragma once
 
+#include "foundation/Convert.h"
 #include "graph/Error.h"
 #include "graph/Host.h"
 #include "graph/Node.h"
@@ -8,7 +9,6 @@
 #include <maya/MDGContext.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
-#include <maya/MString.h>
 
 namespace host {
 
@@ -30,11 +30,6 @@ Context toContext(const MDGContext& context);
 /// Wraps a value as data: a string becomes string data. Null for a number.
 MObject toDataObject(const Value& value);
 Value fromDataObject(const MObject& object);
-
-inline MString toMString(const std::string& text)
-{
-    return MString(text.c_str());
-}
 
 /// Registers a plug-in's callback. `kind` names the Maya function, `code` is the plug-in's function and `call` calls
 /// it. A null signal or function, or an injected failure, gives 0.

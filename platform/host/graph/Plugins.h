@@ -8,14 +8,16 @@
 namespace host {
 
 struct Registration {
-    std::string kind; // "node", "data", "command", "ui", "translator", "renderer", "dragAndDrop"
+    std::string kind; // "node", "data", "command", "translator", "renderer", "dragAndDrop"
     std::string name;
-    std::function<void()> withdraw;
+    std::function<void()> withdraw; // may be empty
+    void* (*creator)() = nullptr;
 };
 
 struct Plugin {
     std::string name, path, vendor, version, apiVersion;
     std::vector<Registration> registrations;
+    std::vector<std::string> uiCreation, uiDeletion; // MEL procedures
 
     /// Records something registered through MFnPlugin. False if it is there already.
     bool add(Registration registration);
@@ -32,6 +34,8 @@ void unloadPlugin(const std::string& nameOrPath, bool force = false);
 /// Null unless it is loaded.
 Plugin* findPlugin(const std::string& nameOrPath);
 std::vector<Plugin*> loadedPlugins();
+/// Among all loaded plug-ins. Null if there is none.
+const Registration* findRegistration(const std::string& kind, const std::string& name);
 /// Empty if there is no such library.
 std::string locatePlugin(const std::string& nameOrPath);
 
