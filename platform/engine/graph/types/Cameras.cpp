@@ -33,16 +33,11 @@ Pins viewPins()
 Pins lensPins()
 {
     return {
-        floatPin(Pin::NearClip, "nearClip", 0.0001),
-        floatPin(Pin::FarClip, "farClip", 1e10),
-        boolPin(Pin::Autofocus, "autofocus", true),
-        floatPin(Pin::FocalDepth, "focalDepth", 10),
-        floatPin(Pin::Aperture, "aperture", 0),
-        floatPin(Pin::ApertureAspect, "apertureAspect", 1),
-        floatPin(Pin::ApertureEdge, "apertureEdge", 1),
-        intPin(Pin::BokehSideCount, "bokehSideCount", 6),
-        floatPin(Pin::BokehRotation, "bokehRotation", 0),
-        floatPin(Pin::BokehRoundedness, "bokehRoundedness", 1),
+        floatPin(Pin::NearClip, "nearClip", 0.0001),      floatPin(Pin::FarClip, "farClip", 1e10),
+        boolPin(Pin::Autofocus, "autofocus", true),       floatPin(Pin::FocalDepth, "focalDepth", 10),
+        floatPin(Pin::Aperture, "aperture", 0),           floatPin(Pin::ApertureAspect, "apertureAspect", 1),
+        floatPin(Pin::ApertureEdge, "apertureEdge", 1),   intPin(Pin::BokehSideCount, "bokehSideCount", 6),
+        floatPin(Pin::BokehRotation, "bokehRotation", 0), floatPin(Pin::BokehRoundedness, "bokehRoundedness", 1),
     };
 }
 
@@ -120,11 +115,14 @@ Pins uvBakingPins()
 Pins universalProjectionPins()
 {
     return {
-        enumPin(Pin::Mode, "mode", counted(CameraMode::ThinLens, {"Thin lens", "Orthographic", "Fisheye", "Equirectangular", "Cube map"}), CameraMode::ThinLens),
+        enumPin(Pin::Mode, "mode",
+                counted(CameraMode::ThinLens, {"Thin lens", "Orthographic", "Fisheye", "Equirectangular", "Cube map"}),
+                CameraMode::ThinLens),
         floatPin(Pin::FisheyeAngle, "fisheyeAngle", 240),
         enumPin(Pin::FisheyeType, "fisheyeType", counted(1, {"Circular", "Full frame"}), 1),
         boolPin(Pin::HardVignette, "hardVignette", true),
-        enumPin(Pin::FisheyeProjection, "fisheyeProjection", counted(1, {"Stereographic", "Equidistant", "Equisolid", "Orthographic"}), 1),
+        enumPin(Pin::FisheyeProjection, "fisheyeProjection",
+                counted(1, {"Stereographic", "Equidistant", "Equisolid", "Orthographic"}), 1),
         enumPin(Pin::CubeMapLayout, "cubeMapLayout", counted(1, {"6x1", "3x2", "2x3", "1x6"}), 1),
         boolPin(Pin::EquiAngularCubeMap, "equiAngularCubeMap", false),
     };
@@ -167,7 +165,8 @@ Pins diopterPins()
 
 Pins universalPins()
 {
-    return join({posePins(), viewPins(), panoramaPins(), lensPins(), universalProjectionPins(), universalOpticsPins(), diopterPins()});
+    return join({posePins(), viewPins(), panoramaPins(), lensPins(), universalProjectionPins(), universalOpticsPins(),
+                 diopterPins()});
 }
 
 } // namespace

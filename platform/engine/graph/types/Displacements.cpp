@@ -13,7 +13,8 @@ Pins textureDisplacementPins()
         floatPin(Pin::Amount, "height", 0.001),
         floatPin(Pin::MidLevel, "midLevel", 0),
         enumPin(Pin::LevelOfDetail, "levelOfDetail", counted(8, {"256", "512", "1024", "2048", "4096", "8192"}), 10),
-        enumPin(Pin::DisplacementDirection, "direction", counted(1, {"Vertex normal", "Geometric normal", "Smoothed normal"}), 1),
+        enumPin(Pin::DisplacementDirection, "direction",
+                counted(1, {"Vertex normal", "Geometric normal", "Smoothed normal"}), 1),
         enumPin(Pin::FilterType, "filterType", counted(0, {"None", "Box", "Gaussian"}), 0),
         intPin(Pin::FilterSize, "filterRadius", 2),
     };
@@ -35,7 +36,8 @@ Pins vertexDisplacementPins()
 Pins roundEdgesPins()
 {
     return {
-        enumPin(Pin::RoundEdgesMode, "mode", counted(0, {"Off", "Fast", "Accurate", "Accurate, convex only", "Accurate, concave only"}), 1),
+        enumPin(Pin::RoundEdgesMode, "mode",
+                counted(0, {"Off", "Fast", "Accurate", "Accurate, convex only", "Accurate, concave only"}), 1),
         floatPin(Pin::RoundEdgesRadius, "radius", 0),
         floatPin(Pin::Roundness, "roundness", 1),
         boolPin(Pin::ConsiderOtherObjects, "considerOtherObjects", false),
@@ -50,8 +52,10 @@ Nodes displacementNodes()
     return {
         {Type::TextureDisplacement, "TextureDisplacement", PinType::Displacement, textureDisplacementPins()},
         {Type::VertexDisplacement, "VertexDisplacement", PinType::Displacement, vertexDisplacementPins()},
-        withIndexedPins({Type::DisplacementMixer, "DisplacementMixer", PinType::Displacement}, Attr::DisplacementCount, "displacementCount",
-                        {linkPin(Pin::Dynamic, "Displacement", PinType::Displacement), texturePin(Pin::Dynamic, "Weight", 1)}),
+        withIndexedPins(
+            {Type::DisplacementMixer, "DisplacementMixer", PinType::Displacement}, Attr::DisplacementCount,
+            "displacementCount",
+            {linkPin(Pin::Dynamic, "Displacement", PinType::Displacement), texturePin(Pin::Dynamic, "Weight", 1)}),
         {Type::RoundEdges, "RoundEdges", PinType::RoundEdges, roundEdgesPins()},
     };
 }

@@ -33,7 +33,8 @@ Attributes polygonAttributes()
 }
 
 /// A named set of values on the vertices.
-Attributes vertexSet(const std::string& set, AttributeType type, AttributeId name, AttributeId values, AttributeId indices)
+Attributes vertexSet(const std::string& set, AttributeType type, AttributeId name, AttributeId values,
+                     AttributeId indices)
 {
     return {
         textAttribute(name, (set + "Name").c_str()),
@@ -59,7 +60,8 @@ Attributes subdivisionAttributes()
     return {
         attribute(Attr::SubdivisionLevel, "subdivisionLevel", AttrType::Int),
         attribute(Attr::SubdivisionSharpness, "subdivisionSharpness", AttrType::Float),
-        attribute(Attr::SubdivisionBoundary, "subdivisionBoundary", AttrType::Int, {SubdivisionBoundary::EdgeAndCorner}),
+        attribute(Attr::SubdivisionBoundary, "subdivisionBoundary", AttrType::Int,
+                  {SubdivisionBoundary::EdgeAndCorner}),
         attribute(Attr::SubdivisionScheme, "subdivisionScheme", AttrType::Int, {SubdivisionScheme::CatmullClark}),
         arrayAttribute(Attr::CreaseEdgeIndices, "creaseEdgeIndices", AttrType::Int),
         arrayAttribute(Attr::CreaseEdgeSharpness, "creaseEdgeSharpness", AttrType::Float),
@@ -122,7 +124,10 @@ Nodes geometryNodes()
         {Type::Plane, "Plane", PinType::Geometry, {linkPin(Pin::UvTransform, "uvTransform", PinType::Transform)}},
         oslNode(Type::OslGeometry, "OslGeometry", PinType::Geometry,
                 {linkPin(Pin::Material, "material", PinType::Material), float3Pin(Pin::Size, "bounds", {10, 10, 10})}),
-        {Type::Placement, "Placement", PinType::Geometry, {transformPin(), geometry},
+        {Type::Placement,
+         "Placement",
+         PinType::Geometry,
+         {transformPin(), geometry},
          {attribute(Attr::InstanceId, "instanceId", AttrType::Int, {-1})}},
         {Type::Scatter, "Scatter", PinType::Geometry, {geometry}, instances},
         withIndexedPins({Type::GeometryGroup, "GeometryGroup", PinType::Geometry}, Attr::PinCount, "pinCount",

@@ -18,7 +18,7 @@ EnumItems responseCurves()
 Pins tonemapPins()
 {
     const EnumItems orders = counted(0, {"Response, gamma, LUT", "Gamma, response, LUT", "LUT, response, gamma",
-        "LUT, gamma, response", "Response, LUT, gamma", "Gamma, LUT, response"});
+                                         "LUT, gamma, response", "Response, LUT, gamma", "Gamma, LUT, response"});
     return {
         floatPin(Pin::Exposure, "exposure", 1),
         floatPin(Pin::Gamma, "gamma", 1),

@@ -74,10 +74,8 @@ Pins directLightPins()
 Pins pathPins()
 {
     return {
-        intPin(Pin::MaxDiffuseDepth, "maxDiffuseDepth", 16),
-        intPin(Pin::MaxGlossyDepth, "maxGlossyDepth", 16),
-        intPin(Pin::MaxScatterDepth, "maxScatterDepth", 8),
-        floatPin(Pin::CausticBlur, "causticBlur", 0.01),
+        intPin(Pin::MaxDiffuseDepth, "maxDiffuseDepth", 16), intPin(Pin::MaxGlossyDepth, "maxGlossyDepth", 16),
+        intPin(Pin::MaxScatterDepth, "maxScatterDepth", 8),  floatPin(Pin::CausticBlur, "causticBlur", 0.01),
         floatPin(Pin::GiClamp, "giClamp", 1000000),
     };
 }
@@ -95,11 +93,14 @@ Pins pmcPins()
 
 Pins channelChoicePins()
 {
-    const EnumItems channels = counted(0, {"Geometric normal", "Shading normal", "Position", "Z depth", "Material ID",
-        "Texture coordinate", "Texture tangent", "Wireframe", "Smooth normal", "Object layer ID", "Ambient occlusion",
-        "Motion vector", "Render layer ID", "Render layer mask", "Light pass ID", "Tangent normal", "Opacity",
-        "Baking group ID", "Roughness", "Index of refraction", "Diffuse filter", "Reflection filter",
-        "Refraction filter", "Transmission filter", "Object layer color"});
+    const EnumItems channels =
+        counted(0, {"Geometric normal",  "Shading normal",     "Position",          "Z depth",
+                    "Material ID",       "Texture coordinate", "Texture tangent",   "Wireframe",
+                    "Smooth normal",     "Object layer ID",    "Ambient occlusion", "Motion vector",
+                    "Render layer ID",   "Render layer mask",  "Light pass ID",     "Tangent normal",
+                    "Opacity",           "Baking group ID",    "Roughness",         "Index of refraction",
+                    "Diffuse filter",    "Reflection filter",  "Refraction filter", "Transmission filter",
+                    "Object layer color"});
     return {
         enumPin(Pin::InfoChannel, "infoChannel", channels, 7),
         boolPin(Pin::HighlightBackfaces, "highlightBackfaces", false),
@@ -116,7 +117,8 @@ NodeSpec kernel(NodeType type, const char* name, std::initializer_list<Pins> gro
 Nodes kernelNodes()
 {
     return {
-        kernel(Type::DirectLightKernel, "DirectLightKernel", {lightingPins(), directLightPins(), samplingPins(), tilePins()}),
+        kernel(Type::DirectLightKernel, "DirectLightKernel",
+               {lightingPins(), directLightPins(), samplingPins(), tilePins()}),
         kernel(Type::PathTraceKernel, "PathTraceKernel", {lightingPins(), pathPins(), samplingPins(), tilePins()}),
         kernel(Type::PmcKernel, "PmcKernel", {lightingPins(), pathPins(), pmcPins()}),
         kernel(Type::InfoChannelKernel, "InfoChannelKernel", {channelChoicePins(), infoChannelPins(), tilePins()}),

@@ -20,7 +20,8 @@ Attributes transformValueAttributes()
 Pins rotationPins()
 {
     return {
-        enumPin(Pin::RotationOrder, "rotationOrder", counted(RotationOrder::Xyz, {"XYZ", "XZY", "YXZ", "YZX", "ZXY", "ZYX"}), RotationOrder::Xyz),
+        enumPin(Pin::RotationOrder, "rotationOrder",
+                counted(RotationOrder::Xyz, {"XYZ", "XZY", "YXZ", "YZX", "ZXY", "ZYX"}), RotationOrder::Xyz),
         float3Pin(Pin::Rotation, "rotation", {0, 0, 0}),
     };
 }
@@ -76,7 +77,8 @@ Nodes mappingNodes()
         {Type::OslUvProjection, "OslUvProjection", PinType::Projection},
         oslNode(Type::OslProjection, "OslProjection", PinType::Projection),
 
-        textureNode(Type::UvwTransformTexture, "UvwTransformTexture", {texturePin(Pin::Texture, "texture"), transformPin()}),
+        textureNode(Type::UvwTransformTexture, "UvwTransformTexture",
+                    {texturePin(Pin::Texture, "texture"), transformPin()}),
         textureNode(Type::TriplanarTexture, "TriplanarTexture", triplanarPins()),
     };
 }

@@ -178,14 +178,16 @@ Nodes materialNodes()
         surfaceMaterial(Type::UniversalMaterial, "UniversalMaterial", universalPins()),
         material(Type::ToonMaterial, "ToonMaterial", toonPins()),
         material(Type::HairMaterial, "HairMaterial", hairPins()),
-        material(Type::ShadowCatcherMaterial, "ShadowCatcherMaterial", {enabled, texturePin(Pin::Opacity, "opacity", 1)}),
+        material(Type::ShadowCatcherMaterial, "ShadowCatcherMaterial",
+                 {enabled, texturePin(Pin::Opacity, "opacity", 1)}),
         material(Type::PortalMaterial, "PortalMaterial", {enabled}),
         material(Type::MixMaterial, "MixMaterial", mixPins()),
         withIndexedPins(material(Type::CompositeMaterial, "CompositeMaterial", {displacementPin()}),
                         Attr::MaterialCount, "materialCount",
                         {linkPin(Pin::Dynamic, "Material", PinType::Material), texturePin(Pin::Dynamic, "Mask")}),
-        withIndexedPins(material(Type::LayeredMaterial, "LayeredMaterial", {linkPin(Pin::Material1, "base", PinType::Material)}),
-                        Attr::PinCount, "pinCount", {linkPin(Pin::Dynamic, "Layer", PinType::MaterialLayer)}),
+        withIndexedPins(
+            material(Type::LayeredMaterial, "LayeredMaterial", {linkPin(Pin::Material1, "base", PinType::Material)}),
+            Attr::PinCount, "pinCount", {linkPin(Pin::Dynamic, "Layer", PinType::MaterialLayer)}),
     };
 }
 

@@ -56,7 +56,10 @@ Nodes mediumNodes()
         medium(Type::ScatteringMedium, "ScatteringMedium", scatteringPins()),
         medium(Type::VolumeMedium, "VolumeMedium", join({scatteringPins(), rampPins()})),
         medium(Type::RandomWalkMedium, "RandomWalkMedium", randomWalkPins()),
-        {Type::PhaseFunction, "PhaseFunction", PinType::PhaseFunction, {floatPin(Pin::ScatteringDirection, "scatteringDirection", 0)}},
+        {Type::PhaseFunction,
+         "PhaseFunction",
+         PinType::PhaseFunction,
+         {floatPin(Pin::ScatteringDirection, "scatteringDirection", 0)}},
     };
 }
 

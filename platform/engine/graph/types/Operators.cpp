@@ -17,7 +17,8 @@ Pins mixPins()
 
 Pins comparePins()
 {
-    return join({operandPins(), Pins{texturePin(Pin::Texture3, "ifLess", 0), texturePin(Pin::Texture4, "otherwise", 0)}});
+    return join(
+        {operandPins(), Pins{texturePin(Pin::Texture3, "ifLess", 0), texturePin(Pin::Texture4, "otherwise", 0)}});
 }
 
 Pins clampPins()
@@ -39,10 +40,12 @@ Pins colorCorrectPins()
 }
 
 /// `valuePin` makes the pins that hold the colours. Each stop between the two ends adds a position and a value.
-NodeSpec ramp(NodeType type, const char* name, NodePinType output, PinSpec (*valuePin)(PinId, const char*, Numbers), const Pins& own)
+NodeSpec ramp(NodeType type, const char* name, NodePinType output, PinSpec (*valuePin)(PinId, const char*, Numbers),
+              const Pins& own)
 {
     const Pins common{
-        enumPin(Pin::Interpolation, "interpolation", counted(Interpolation::Constant, {"Constant", "Linear", "Cubic"}), Interpolation::Linear),
+        enumPin(Pin::Interpolation, "interpolation", counted(Interpolation::Constant, {"Constant", "Linear", "Cubic"}),
+                Interpolation::Linear),
         valuePin(Pin::Min, "start", black),
         valuePin(Pin::Max, "end", white),
     };
@@ -64,9 +67,11 @@ Nodes operatorNodes()
         textureNode(Type::ClampTexture, "ClampTexture", clampPins()),
         textureNode(Type::InvertTexture, "InvertTexture", {texturePin(Pin::Texture, "texture", 0)}),
         textureNode(Type::ColorCorrectTexture, "ColorCorrectTexture", colorCorrectPins()),
-        ramp(Type::GradientTexture, "GradientTexture", PinType::Texture, rgbTexturePin, {texturePin(Pin::Input, "input")}),
+        ramp(Type::GradientTexture, "GradientTexture", PinType::Texture, rgbTexturePin,
+             {texturePin(Pin::Input, "input")}),
         ramp(Type::ToonRamp, "ToonRamp", PinType::ToonRamp, colorPin, {}),
-        ramp(Type::VolumeRamp, "VolumeRamp", PinType::VolumeRamp, colorPin, {floatPin(Pin::MaxGridValue, "maxGridValue", 100)}),
+        ramp(Type::VolumeRamp, "VolumeRamp", PinType::VolumeRamp, colorPin,
+             {floatPin(Pin::MaxGridValue, "maxGridValue", 100)}),
     };
 }
 

@@ -33,7 +33,8 @@ Pins imagePins(const PinSpec& outside)
 
 PinSpec borderModePin()
 {
-    return enumPin(Pin::BorderMode, "borderMode", counted(BorderMode::Wrap, {"Wrap", "Black", "White", "Clamp", "Mirror"}), BorderMode::Wrap);
+    return enumPin(Pin::BorderMode, "borderMode",
+                   counted(BorderMode::Wrap, {"Wrap", "Black", "White", "Clamp", "Mirror"}), BorderMode::Wrap);
 }
 
 /// A channel format of -1 keeps the file's own.
@@ -77,7 +78,8 @@ Pins bakingPins()
         boolPin(Pin::Enabled, "enabled", true),
         int2Pin(Pin::Resolution, "resolution", 1024, 1024),
         intPin(Pin::SamplingRate, "samplesPerPixel", 32),
-        enumPin(Pin::TextureType, "textureType", {{PixelFormat::Rgba8, "LDR"}, {PixelFormat::RgbaFloat, "HDR"}}, PixelFormat::Rgba8),
+        enumPin(Pin::TextureType, "textureType", {{PixelFormat::Rgba8, "LDR"}, {PixelFormat::RgbaFloat, "HDR"}},
+                PixelFormat::Rgba8),
         boolPin(Pin::RgbBaking, "rgbBaking", false),
     };
     return join({own, imagePins(borderModePin())});
@@ -148,20 +150,22 @@ Nodes textureNodes()
         imageTexture(Type::ImageTexture, "ImageTexture"),
         imageTexture(Type::AlphaImageTexture, "AlphaImageTexture"),
         imageTexture(Type::GreyscaleImageTexture, "GreyscaleImageTexture"),
-        mappedTexture(Type::ImageTilesTexture, "ImageTilesTexture", imagePins(colorPin(Pin::EmptyTileColor, "emptyTileColor", black)), tileAttributes()),
+        mappedTexture(Type::ImageTilesTexture, "ImageTilesTexture",
+                      imagePins(colorPin(Pin::EmptyTileColor, "emptyTileColor", black)), tileAttributes()),
         mappedTexture(Type::BakingTexture, "BakingTexture", bakingPins()),
 
         mappedTexture(Type::ChecksTexture, "ChecksTexture", {}),
         mappedTexture(Type::NoiseTexture, "NoiseTexture", noisePins()),
         fractalTexture(Type::MarbleTexture, "MarbleTexture", 1, {texturePin(Pin::Variance, "variance", 0.5)}),
-        fractalTexture(Type::RidgedFractalTexture, "RidgedFractalTexture", 1, {texturePin(Pin::Lacunarity, "lacunarity", 0.5)}),
+        fractalTexture(Type::RidgedFractalTexture, "RidgedFractalTexture", 1,
+                       {texturePin(Pin::Lacunarity, "lacunarity", 0.5)}),
         fractalTexture(Type::TurbulenceTexture, "TurbulenceTexture", 0,
                        {boolPin(Pin::Turbulence, "turbulence", true), invertPin(), floatPin(Pin::Gamma, "gamma", 1)}),
         waveTexture(Type::SawWaveTexture, "SawWaveTexture"),
         waveTexture(Type::SineWaveTexture, "SineWaveTexture"),
         waveTexture(Type::TriangleWaveTexture, "TriangleWaveTexture"),
         textureNode(Type::GaussSpectrumTexture, "GaussSpectrumTexture",
-                {texturePin(Pin::Wavelength, "wavelength", 0.5), texturePin(Pin::Width, "width", 0.2), powerPin()}),
+                    {texturePin(Pin::Wavelength, "wavelength", 0.5), texturePin(Pin::Width, "width", 0.2), powerPin()}),
         oslNode(Type::OslTexture, "OslTexture", PinType::Texture),
 
         textureNode(Type::FalloffTexture, "FalloffTexture", falloffPins()),

@@ -53,7 +53,8 @@ Attributes gridDefaultAttributes()
 
 NodeSpec volume(NodeType type, const char* name, const PinSpec& filling, const Attributes& own)
 {
-    return {type, name, PinType::Geometry, {filling, objectLayerPin()}, join({fileAttributes(), gridAttributes(), own})};
+    return {
+        type, name, PinType::Geometry, {filling, objectLayerPin()}, join({fileAttributes(), gridAttributes(), own})};
 }
 
 } // namespace
@@ -62,7 +63,8 @@ Nodes volumeNodes()
 {
     return {
         volume(Type::Volume, "Volume", mediumPin(), voxelAttributes()),
-        volume(Type::SdfVolume, "SdfVolume", linkPin(Pin::Material, "material", PinType::Material), gridDefaultAttributes()),
+        volume(Type::SdfVolume, "SdfVolume", linkPin(Pin::Material, "material", PinType::Material),
+               gridDefaultAttributes()),
     };
 }
 
