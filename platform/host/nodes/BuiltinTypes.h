@@ -1,0 +1,26 @@
+#pragma once
+
+// The node types that the host brings along, and the nodes that every scene starts with.
+
+namespace host {
+
+class NodeTypes;
+
+void registerBuiltinTypes(NodeTypes& types);
+void createDefaultScene();
+
+// The families that registerBuiltinTypes is made of.
+void registerDagTypes(NodeTypes& types);
+void registerCameraType(NodeTypes& types);
+void registerLightTypes(NodeTypes& types);
+void registerMeshTypes(NodeTypes& types);
+void registerMeshHistoryTypes(NodeTypes& types);
+void registerSetTypes(NodeTypes& types);
+void registerShaderTypes(NodeTypes& types);
+void registerTextureTypes(NodeTypes& types);
+void registerRenderTypes(NodeTypes& types);
+void registerTimeTypes(NodeTypes& types);
+void registerAnimCurveTypes(NodeTypes& types);
+void registerExpressionType(NodeTypes& types);
+
+} // namespace host

@@ -1,0 +1,24 @@
+#pragma once
+
+// Geometry on plugs and in mesh nodes.
+
+#include "graph/Node.h"
+#include "nodes/mesh/Mesh.h"
+
+namespace host {
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+Value meshValue(Mesh mesh);
+/// Null if the value is no mesh.
+MeshPtr meshIn(const Value& value);
+
+/// What the shape shows: its input or else its own geometry, moved by the offsets in "pnts". Never null.
+MeshPtr evaluatedMesh(const Node& shape, const Context& context = {});
+
+/// The geometry that a shape holds itself and a scene file saves: without offsets, and null while history feeds it.
+MeshPtr ownMesh(const Node& shape);
+/// Throws Error if the mesh is not consistent.
+void setOwnMesh(Node& shape, Mesh mesh);
+
+} // namespace host
