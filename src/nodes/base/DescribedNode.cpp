@@ -1,0 +1,48 @@
+#include "nodes/base/DescribedNode.h"
+
+#include "render/RenderManager.h"
+
+#include <maya/MDGContext.h>
+#include <maya/MDataBlock.h>
+#include <maya/MDataHandle.h>
+#include <vantor/ApiChangeManager.h>
+#include <vantor/ApiNode.h>
+
+bool ComputeSteps::isNormalContext(MDataBlock& data)
+{
+    MStatus status;
+    const bool isNormal = data.context(&status).isNormal();
+    return isNormal || !status;
+}
+
+MStatus ComputeSteps::computeOutput(NodeVantorBase& node, MDataBlock& data)
+{
+    const NodeDescription& type = description();
+    MStatus status;
+    MDataHandle output = data.outputValue(*type.output.attribute, &status);
+    if (!status)
+        return status;
+    DataVantor* pinData = type.output.dataKind->findOrCreate(output);
+    if (!pinData)
+        return MS::kFailure;
+
+    if ((status = prepareEngineNode(data)))
+        status = sendInputs(data);
+    // Also after a failure: the engine node that the data pointed at until now may have been replaced.
+    pinData->m_pNode = node.m_pVntNode;
+    if (!status)
+        return status;
+
+    if (node.m_pVntNode)
+        node.m_pVntNode->evaluate();
+    if (type.pushesChanges && RenderManager::isRendering())
+        Vantor::ApiChangeManager::update();
+
+    output.setClean();
+    for (const Input& input : type.inputs) {
+        if (input.affectsOutput && !type.isListChild(input))
+            data.inputValue(*input.attribute); // cleans an input that was not sent, without losing its new value
+    }
+    published();
+    return MS::kSuccess;
+}

@@ -1,0 +1,20 @@
+// The one render session of the plug-in.
+#pragma once
+
+#include "settings/NodeVantorSettings.h"
+
+// TODO(render-command): the session itself
+class RenderManager {
+public:
+    struct RenderMode {
+        enum Mode { None, Ipr, Frame, Sequence, Batch, Viewport };
+    };
+
+    /// Whether a change has to be pushed to the engine at once.
+    static bool isRendering()
+    {
+        return m_RenderMode != RenderMode::None || NodeVantorSettings::m_Settings.exportActive;
+    }
+
+    static inline RenderMode::Mode m_RenderMode = RenderMode::None;
+};
