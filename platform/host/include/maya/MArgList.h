@@ -11,6 +11,11 @@ public:
     static constexpr unsigned kInvalidArgIndex = ~0u;
 
     unsigned length(MStatus* status = nullptr) const;
+    /// For the host, which would lose digits by passing such an argument on as text.
+    bool isDouble(unsigned index) const
+    {
+        return index < m_arguments.size() && std::holds_alternative<double>(m_arguments[index]);
+    }
 
     bool asBool(unsigned index, MStatus* status = nullptr) const;
     int asInt(unsigned index, MStatus* status = nullptr) const;
