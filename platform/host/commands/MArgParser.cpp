@@ -126,4 +126,3 @@ MStatus MArgParser::getCommandArgument(unsigned index, MString& result) const
 {
     return read(objectAt(*m_arguments, index), result);
 }
-

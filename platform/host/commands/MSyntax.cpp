@@ -11,9 +11,7 @@ std::string withoutDash(const char* flag)
 
 } // namespace
 
-MSyntax::MSyntax() : m_definition(std::make_shared<mel::Syntax>(mel::Syntax{.maxObjects = 0}))
-{
-}
+MSyntax::MSyntax() : m_definition(std::make_shared<mel::Syntax>(mel::Syntax{.maxObjects = 0})) {}
 
 /// Copies share their definition until one of them changes.
 mel::Syntax& MSyntax::change()

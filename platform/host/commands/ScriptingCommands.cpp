@@ -5,18 +5,18 @@
 #include "mel/Interpreter.h"
 #include "ui/UiCommands.h"
 
-#include <maya/MTypes.h>
-
 namespace host {
 namespace {
 
+constexpr int kApiVersion = 20190000;
+
 mel::Value about(const mel::Arguments& arguments)
 {
-    const std::string year = std::to_string(MAYA_API_VERSION / 10000);
+    const std::string year = std::to_string(kApiVersion / 10000);
     const std::map<std::string, mel::Value> facts = {
         {"version", year},
         {"file", year},
-        {"apiVersion", MAYA_API_VERSION},
+        {"apiVersion", kApiVersion},
         {"application", "maya"},
         {"batch", instance().options().batch},
         {"operatingSystem", "linux64"},

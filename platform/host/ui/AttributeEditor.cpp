@@ -71,7 +71,8 @@ void AttributeEditor::editorTemplate(const mel::Arguments& arguments)
     } else if (arguments.has("addSeparator")) {
         rows.push_back({Row::Kind::Separator});
     } else if (arguments.has("addExtraControls")) {
-        rows.push_back({.kind = Row::Kind::BeginFrame, .label = arguments.string("extraControlsLabel", "Extra Attributes")});
+        rows.push_back(
+            {.kind = Row::Kind::BeginFrame, .label = arguments.string("extraControlsLabel", "Extra Attributes")});
         rows.insert(rows.end(), {{Row::Kind::Extra}, {Row::Kind::End}});
     } else if (arguments.has("suppress")) {
         m_described->handled.insert(arguments.string("suppress"));
@@ -100,7 +101,8 @@ void AttributeEditor::describe(Page& page, const Node& node)
 void AttributeEditor::build(Page& page, const Node& node)
 {
     const auto column = [](const std::string& parent) { return call("columnLayout", {"-parent", parent}).toString(); };
-    page.layout = call("columnLayout", {"-parent", kEditorLayout, "AttrEd" + node.type().name + "FormLayout"}).toString();
+    page.layout =
+        call("columnLayout", {"-parent", kEditorLayout, "AttrEd" + node.type().name + "FormLayout"}).toString();
     mel::StringArray open{page.layout};
     for (Row& row : page.rows) {
         switch (row.kind) {
@@ -109,7 +111,9 @@ void AttributeEditor::build(Page& page, const Node& node)
                                                        true, "-collapse", row.collapsed})
                                       .toString()));
             break;
-        case Row::Kind::BeginScroll: open.push_back(column(call("scrollLayout", {"-parent", open.back()}).toString())); break;
+        case Row::Kind::BeginScroll:
+            open.push_back(column(call("scrollLayout", {"-parent", open.back()}).toString()));
+            break;
         case Row::Kind::End:
             if (open.size() > 1)
                 open.pop_back();

@@ -96,7 +96,8 @@ bool act(Control& control, const std::string& flag, const Values& values)
         for (Control* item : control.menuItems())
             tree().remove(*item);
     } else if (isOptionMenu && (flag == "select" || flag == "value")) {
-        selectItem(control, flag == "select" ? values[0].toInt() : positionOf(choiceLabels(control), values[0].toString()));
+        selectItem(control,
+                   flag == "select" ? values[0].toInt() : positionOf(choiceLabels(control), values[0].toString()));
     } else if (flag == "append") {
         std::ranges::copy(values[0].toStrings(), std::back_inserter(control.flags[flag]));
     } else if (flag == "selectItem" || flag == "selectIndexedItem") {
@@ -182,7 +183,7 @@ void setFlag(Control& control, const mel::Flag& flag, const Values& values)
     if (act(control, name, values))
         return;
     if (name == "attribute")
-        bind(control, 1, values[0].toString());
+        bindPlug(control, 1, values[0].toString());
     if (name.starts_with("attach"))
         checkAttachment(control, values);
 
@@ -211,7 +212,7 @@ mel::Value queryFlag(const Control& control, const mel::Flag& flag)
     return values.size() == 1 ? values.front() : mel::makeArray(values);
 }
 
-void bind(Control& control, int field, const std::string& plug)
+void bindPlug(Control& control, int field, const std::string& plug)
 {
     if (!graph().findPlug(plug))
         throw Error("No object matches name: " + plug);

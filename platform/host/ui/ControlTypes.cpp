@@ -130,7 +130,8 @@ std::vector<Row> table()
         {"floatSliderGrp", Control, sliderGroup("f"), "value"},
         {"floatSliderButtonGrp", Control, sliderGroup("f") + kButtons, "value"},
         {"colorSliderGrp", Control, kGroup + kChange + "rgbValue/rgb:fff dragCommand/dc:s", "rgbValue"},
-        {"colorSliderButtonGrp", Control, kGroup + kChange + kButtons + "rgbValue/rgb:fff dragCommand/dc:s", "rgbValue"},
+        {"colorSliderButtonGrp", Control, kGroup + kChange + kButtons + "rgbValue/rgb:fff dragCommand/dc:s",
+         "rgbValue"},
         {"textScrollList", Control,
          kControl + "append/a:a* removeAll/ra allItems/ai numberOfItems/ni numberOfRows/nr:i deselectAll/da "
                     "allowMultiSelection/ams:b selectItem/si:s* selectIndexedItem/sii:i* numberOfSelectedItems/nsi "
@@ -190,10 +191,8 @@ const std::vector<ControlType>& controlTypes()
     static const std::vector<ControlType> types = [] {
         std::vector<ControlType> result;
         for (const Row& row : table())
-            result.push_back({row.name,
-                              row.role,
-                              row.valueFlag,
-                              {mel::flagTable(row.flags, mostColumns), true, true, 0, 1}});
+            result.push_back(
+                {row.name, row.role, row.valueFlag, {mel::flagTable(row.flags, mostColumns), true, true, 0, 1}});
         return result;
     }();
     return types;

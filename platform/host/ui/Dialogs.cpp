@@ -47,7 +47,8 @@ mel::Value confirmDialog(const mel::Arguments& arguments)
     const auto button = show("confirmDialog", arguments);
     if (!button)
         return arguments.string("dismissString", "dismiss");
-    const mel::StringArray buttons = arguments.has("button") ? arguments.strings("button") : mel::StringArray{"Confirm"};
+    const mel::StringArray buttons =
+        arguments.has("button") ? arguments.strings("button") : mel::StringArray{"Confirm"};
     if (std::ranges::find(buttons, *button) == buttons.end())
         throw Error("confirmDialog: There is no button '" + *button + "'.");
     return *button;
@@ -80,10 +81,11 @@ mel::Value layoutDialog(const mel::Arguments& arguments)
 
 void addDialogCommands(mel::Interpreter& interpreter)
 {
-    addUiCommand(interpreter, "fileDialog2",
-                 {.flags = mel::flagTable("fileMode/fm:i fileFilter/ff:s startingDirectory/dir:s caption/cap:s "
-                                          "dialogStyle/ds:i okCaption/okc:s cancelCaption/cc:s selectFileFilter/sff:s")},
-                 fileDialog);
+    addUiCommand(
+        interpreter, "fileDialog2",
+        {.flags = mel::flagTable("fileMode/fm:i fileFilter/ff:s startingDirectory/dir:s caption/cap:s "
+                                 "dialogStyle/ds:i okCaption/okc:s cancelCaption/cc:s selectFileFilter/sff:s")},
+        fileDialog);
     addUiCommand(interpreter, "confirmDialog",
                  {.flags = mel::flagTable("title/t:s message/m:s messageAlign/ma:s button/b:s* defaultButton/db:s "
                                           "cancelButton/cb:s dismissString/ds:s icon/icn:s parent/p:s")},

@@ -58,7 +58,7 @@ mel::Value connectControl(const Arguments& arguments)
     Control& control = tree().get(arguments.object());
     // In a group, the label counts as the first child.
     const int field = std::max(arguments.integer("index", 1) - control.has("label"), 1);
-    bind(control, control.type->valueFlag.ends_with('#') ? field : 1, arguments.object(1));
+    bindPlug(control, control.type->valueFlag.ends_with('#') ? field : 1, arguments.object(1));
     return {};
 }
 
@@ -121,7 +121,9 @@ mel::Value sceneUIReplacement(const Arguments& arguments)
         next = 0;
         return {};
     }
-    const auto ofType = [&](const Control& panel) { return panel.type->name == arguments.value("getNextPanel").toString(); };
+    const auto ofType = [&](const Control& panel) {
+        return panel.type->name == arguments.value("getNextPanel").toString();
+    };
     return mel::Value(panels(ofType)).element(next++);
 }
 
@@ -139,8 +141,8 @@ constexpr Row kCommands[] = {
     {"uiTemplate", "exists/ex", uiTemplate},
     {"setUITemplate", "pushTemplate/pst popTemplate/ppt", setUITemplate},
     {"objectTypeUI", "", [](const Arguments& in) -> mel::Value { return tree().get(in.object()).type->name; }},
-    {"getPanel", "type/typ:s scriptType/sty:s typeOf/to:s allPanels/all visiblePanels/vis withFocus/wf atPosition/ap:ii",
-     getPanel},
+    {"getPanel",
+     "type/typ:s scriptType/sty:s typeOf/to:s allPanels/all visiblePanels/vis withFocus/wf atPosition/ap:ii", getPanel},
     {"sceneUIReplacement", "clear/cl update/u:s getNextPanel/gp:ss", sceneUIReplacement},
 };
 

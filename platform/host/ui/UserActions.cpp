@@ -88,7 +88,8 @@ void enter(const std::string& name, const ui::Values& entered, int field)
 
     const std::string number = std::to_string(field);
     const std::string switched = values.front().toBool() ? "onCommand" : "offCommand";
-    for (const std::string& flag : {switched + number, switched, "changeCommand" + number, std::string("changeCommand")})
+    for (const std::string& flag :
+         {switched + number, switched, "changeCommand" + number, std::string("changeCommand")})
         runScript(*control, flag, values);
 }
 
