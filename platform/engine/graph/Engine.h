@@ -51,7 +51,7 @@ private:
     std::source_location m_Caller;
 };
 
-/// How the renderer follows the graph. The calls come on the caller's thread, without the lock.
+/// How the renderer follows the graph. The calls come on the caller's thread, the first three without the lock.
 class EngineListener {
 public:
     virtual void engineStarted() = 0;
@@ -61,6 +61,12 @@ public:
 
     /// `ApiChangeManager::update` was called.
     virtual void changesPushed() = 0;
+
+    // These two come under the lock.
+
+    /// `Attr::Reload` still holds what the caller set.
+    virtual void nodeEvaluated(Node&) {}
+    virtual void nodeDestroyed(const Vantor::ApiNode*) {}
 
 protected:
     ~EngineListener() = default;

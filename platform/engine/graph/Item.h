@@ -59,8 +59,14 @@ public:
     /// An attribute that the item lacks reads as a value without a type.
     const Value& attribute(Vantor::AttributeId id) const;
 
-    /// The item must have the attribute, and the value must have its type.
-    void setAttribute(Vantor::AttributeId id, Value value);
+    /// The item must have the attribute, and the value must have its type. False when it held that value already.
+    bool setAttribute(Vantor::AttributeId id, Value value);
+
+    template <Vantor::AttributeElement T>
+    bool setAttribute(Vantor::AttributeId id, const T& element)
+    {
+        return setAttribute(id, Value(attribute(id).type(), {Vantor::attributeTypeOf<T>, &element}));
+    }
 
     void* pluginData = nullptr;
 

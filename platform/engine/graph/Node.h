@@ -34,6 +34,9 @@ public:
     Value value() const;
     Value defaultValue() const;
 
+    /// Whether the types match and the link would close no cycle.
+    bool accepts(const Node& source) const;
+
     // Both destroy the node that the pin owned.
     void link(Node* source);
     Node& own(std::unique_ptr<Node> source);
@@ -43,6 +46,8 @@ public:
 
 private:
     friend class Node;
+
+    void detach();
 
     Node& m_Node;
     std::size_t m_Index;
@@ -70,20 +75,21 @@ public:
     std::span<const std::unique_ptr<InputPin>> pins() const { return m_Pins; }
     std::span<const std::unique_ptr<InputPin>> dynamicPins() const { return pins().subspan(m_Spec.pins.size()); }
     InputPin* findPin(Vantor::PinId id) const;
-    InputPin* findPin(std::string_view name) const;
+    InputPin* findPin(std::string_view name) const; ///< A dynamic pin hides a fixed one of the same name.
+    InputPin* findDynamicPin(std::string_view name) const;
 
     /// `InputPin::input` and `InputPin::value` by id. A pin that the node lacks gives null, or a value without a type.
     Node* input(Vantor::PinId id) const;
     Value pinValue(Vantor::PinId id) const;
-
-    /// The attribute that holds the constant of a value node, a constant texture or a matrix; else `Attr::None`.
-    Vantor::AttributeId constantAttribute() const;
 
     /// The pins that this node feeds, oldest link first.
     const std::list<InputPin*>& destinations() const { return m_Destinations; }
 
     /// Whether `other` is this node or lies downstream of it.
     bool feeds(const Node& other) const;
+
+    /// Whether an attribute decides which dynamic pins the node has.
+    bool derivesDynamicPins() const;
 
     /// The name must be new on this node.
     InputPin& addDynamicPin(PinSpec spec);
@@ -96,6 +102,7 @@ private:
 
     void attributeChanged(Vantor::AttributeId id) override;
     void resizeIndexedPins(std::size_t units);
+    void nameMaterialPins(std::span<const std::string> names);
     InputPin& append(std::unique_ptr<InputPin> pin);
     std::unique_ptr<InputPin> takeLastPin();
 
@@ -105,5 +112,11 @@ private:
     std::unordered_map<std::string_view, InputPin*> m_DynamicPinsByName;
     std::list<InputPin*> m_Destinations;
 };
+
+/// The attribute that holds the constant of a value node, a constant texture or a matrix; else null.
+const AttributeSpec* constantAttributeOf(Vantor::NodeType type);
+
+/// The node type that holds a pin's default; `Type::None` for a pin that takes no constant.
+Vantor::NodeType constantNodeType(const PinSpec& pin);
 
 } // namespace engine

@@ -105,8 +105,10 @@ public:
     /// The same test without making a value first. It is false for texts and for elements that need converting.
     bool holds(const Vantor::RawValue& raw) const;
 
-private:
     bool isText() const;
+
+private:
+    std::size_t elementBytes() const { return layoutOf(m_Type).bytes; }
 
     Vantor::AttributeType m_Type = Vantor::AttrType::None;
     bool m_IsArray = false;

@@ -7,6 +7,7 @@
 
 #include <vantor/Values.h>
 
+#include <memory>
 #include <string>
 
 namespace Vantor {
@@ -127,9 +128,9 @@ public:
     template <AttributeElement T>
     std::vector<T> getElements(AttributeId id) const
     {
-        const ApiArray<std::byte> bytes = elementBytes(id, attributeTypeOf<T>);
-        const auto* first = reinterpret_cast<const T*>(bytes.data);
-        return std::vector<T>(first, first + bytes.size / sizeof(T));
+        std::size_t bytes = 0;
+        const auto elements = std::static_pointer_cast<const T>(share(id, attributeTypeOf<T>, bytes));
+        return std::vector<T>(elements.get(), elements.get() + bytes / sizeof(T));
     }
     std::vector<std::string> getStrings(AttributeId id) const;
 
@@ -147,9 +148,7 @@ private:
 
     void read(AttributeId id, AttributeType type, void* value) const;
     void write(AttributeId id, const RawValue& value, bool evaluate);
-
-    /// Valid until this thread's next call.
-    ApiArray<std::byte> elementBytes(AttributeId id, AttributeType type) const;
+    std::shared_ptr<const void> share(AttributeId id, AttributeType type, std::size_t& bytes) const;
 };
 
 } // namespace Vantor

@@ -38,7 +38,7 @@ public:
 /// A graph without an owner, which can be turned into text and back. See docs/graph-format.md.
 class ApiRootNodeGraph : public ApiNodeGraph {
 public:
-    /// Gives the path to use for a file that imported text names, or null to leave it as it is.
+    /// Gives the path to use for a file that imported text names, or null to leave it. It must not call the engine.
     using AssetResolver = const char* (*)(const char* path, void* userData);
 
     /// `version` is what its exports are marked with. The caller destroys the graph.
