@@ -22,7 +22,7 @@ private:
     void copyBasics(const Item& original, Item& copy);
 
     std::unordered_map<const Vantor::ApiItem*, Item*> m_Copies;
-    
+
     /// Sources are kept as handles, since giving a clone its owner can destroy the node that it replaces.
     std::vector<std::pair<InputPin*, const Vantor::ApiItem*>> m_Links;
 };

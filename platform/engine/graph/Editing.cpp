@@ -1,7 +1,7 @@
 #include "Editing.h"
 
-#include "osl/Compile.h"
 #include "State.h"
+#include "osl/Compile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -26,7 +26,8 @@ void collect(const Graph* graph, ApiHandleArray<Handle>& found, bool recurse, co
 void collectLinkers(const Graph* graph, NodeRole role, ApiNodeArray& linkers)
 {
     linkers.clear();
-    collect(graph, linkers, false, [role](const Item& item) { return item.asNode() && item.asNode()->spec().role == role; });
+    collect(graph, linkers, false,
+            [role](const Item& item) { return item.asNode() && item.asNode()->spec().role == role; });
 }
 
 bool copyInto(Graph& graph, const std::vector<const Item*>& originals, Copier& copier)

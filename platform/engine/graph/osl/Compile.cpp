@@ -39,7 +39,8 @@ void compileShaderIfPending(Node& node)
     } catch (const std::runtime_error& error) {
         message = error.what();
     }
-    node.setAttribute<int>(Attr::OslCompileState, message.empty() ? OslCompileState::Succeeded : OslCompileState::Failed);
+    node.setAttribute<int>(Attr::OslCompileState,
+                           message.empty() ? OslCompileState::Succeeded : OslCompileState::Failed);
     node.setAttribute(Attr::OslCompileMessage, message.c_str());
 }
 

@@ -56,7 +56,8 @@ std::vector<EnumItem> parseOptions(const std::string& options)
         const std::size_t end = std::min(options.find('|', start), options.size());
         const std::string option = options.substr(start, end - start);
         const std::size_t colon = option.rfind(':');
-        const long value = colon == std::string::npos ? std::ssize(items) : std::strtol(&option[colon + 1], nullptr, 10);
+        const long value =
+            colon == std::string::npos ? std::ssize(items) : std::strtol(&option[colon + 1], nullptr, 10);
         items.push_back({static_cast<int>(value), option.substr(0, colon)});
         start = end + 1;
     }
@@ -67,7 +68,8 @@ Numbers defaultOf(const Parameter& parameter, int dimensions)
 {
     const std::vector<double>& given = parameter.initial.numbers;
     const bool fillsAll = given.size() == 1 && parameter.arraySize == 0;
-    const double largest = parameter.type == "int" ? std::numeric_limits<int>::max() : std::numeric_limits<float>::max();
+    const double largest =
+        parameter.type == "int" ? std::numeric_limits<int>::max() : std::numeric_limits<float>::max();
     Numbers numbers{};
     for (std::size_t i = 0; i < std::min<std::size_t>(dimensions, numbers.size()); ++i)
         if (fillsAll || i < given.size())
@@ -83,7 +85,8 @@ PinSpec pinFor(const Parameter& parameter)
     });
     if (rule == std::end(pinRules))
         throw SyntaxError(parameter.line, "unknown type '" + parameter.type + "'");
-    const bool isPlainNumber = rule->dimensions == 1 && (rule->pinType == PinType::Int || rule->pinType == PinType::Float);
+    const bool isPlainNumber =
+        rule->dimensions == 1 && (rule->pinType == PinType::Int || rule->pinType == PinType::Float);
     if (parameter.arraySize > 0 && !isPlainNumber)
         throw SyntaxError(parameter.line, "only int and float inputs can be arrays");
 
