@@ -92,7 +92,7 @@ private:
     bool readAsciiValue(const MArgList& args, unsigned& index, int depth);
     bool readAsciiGroup(const MArgList& args, unsigned& index, int depth);
     bool readBinaryValue(std::istream& in, int depth);
-    bool readBinaryFields(std::istream& in, int depth);
+    bool readBinaryFields(std::istream& in);
     void adoptStoredType(std::int32_t stored);
     bool finishRead(bool succeeded);
 
