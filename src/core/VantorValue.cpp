@@ -132,7 +132,7 @@ bool VantorValue::setValue(const MString& text)
 bool VantorValue::setValue(float x, float y, float z)
 {
     if (intCount(m_Type) > 0)
-        return setValue(saturatedInt(x), saturatedInt(y), saturatedInt(z));
+        return setValue(saturatingInt(x), saturatingInt(y), saturatingInt(z));
     const float floats[] = {x, y, z};
     std::copy_n(floats, floatCount(m_Type), m_aFloats.begin());
     return floatCount(m_Type) > 0;
@@ -157,7 +157,7 @@ bool VantorValue::getBool() const
 int VantorValue::getInt() const
 {
     if (isPlainFloat(m_Type))
-        return saturatedInt(m_aFloats[0]);
+        return saturatingInt(m_aFloats[0]);
     return intCount(m_Type) > 0 ? m_aInts[0] : 0;
 }
 
