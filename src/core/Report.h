@@ -36,3 +36,11 @@ Failure reportWarning(const MString& message, const MStatus& status);
 
 /// `text` between double quotes, for naming something in a message. MEL text needs melQuote() instead.
 MString inQuotes(const MString& text);
+
+/// Whether `status` is success. When it is not, this reports it as reportError() does.
+inline bool checked(const MStatus& status, const MString& message)
+{
+    if (!status)
+        reportError(message, status);
+    return !status.error();
+}

@@ -1,0 +1,73 @@
+#include "core/ViewportRegistration.h"
+
+#include "core/NodeTable.h"
+#include "core/Report.h"
+
+#include <maya/MDrawRegistry.h>
+#include <maya/MHWShaderSwatchGenerator.h>
+#include <maya/MSwatchRenderRegister.h>
+
+using MHWRender::MDrawRegistry;
+
+namespace {
+
+// Has one of the two creators.
+struct Override {
+    const char* drawClassification;
+    const char* registrantId;
+    const char* words; // names it in messages
+    MDrawRegistry::DrawOverrideCreator drawCreator = nullptr;
+    MDrawRegistry::ShaderOverrideCreator shaderCreator = nullptr;
+};
+
+std::vector<Override> overrideTable()
+{
+    return {
+        // TODO(viewport)
+        // {DrawClassification::material, "vantorShaderRegistrantId", "shader", nullptr, ShaderOverride::creator},
+
+        // TODO(locators)
+        // {DrawClassification::volume, "vantorVolumeRegistrantId", "volume", VolumeOverride::creator},
+
+        // TODO(packages)
+        // {DrawClassification::vpakProxy, "vantorVpakProxyRegistrantId", "VPAK proxy", VpakProxyOverride::creator},
+
+        // TODO(locators)
+        // {DrawClassification::oslGeometry, "vantorOslGeometryRegistrantId", "OSL geometry", OslGeometryOverride::creator},
+
+        // TODO(lights)
+        // {DrawClassification::light, "vantorLightRegistrantId", "light", LightOverride::creator},
+    };
+}
+
+} // namespace
+
+MStatus registerOverrides()
+{
+    for (const Override& row : overrideTable()) {
+        const MStatus status =
+            row.drawCreator
+                ? MDrawRegistry::registerDrawOverrideCreator(row.drawClassification, row.registrantId, row.drawCreator)
+                : MDrawRegistry::registerShaderOverrideCreator(row.drawClassification, row.registrantId, row.shaderCreator);
+        if (!status)
+            return reportError(MString("Error register Vantor ") + row.words + " override: ", status);
+    }
+    return MS::kSuccess;
+}
+
+void unregisterOverrides()
+{
+    for (const Override& row : overrideTable()) {
+        if (row.drawCreator)
+            MDrawRegistry::deregisterDrawOverrideCreator(row.drawClassification, row.registrantId);
+        else
+            MDrawRegistry::deregisterShaderOverrideCreator(row.drawClassification, row.registrantId);
+    }
+}
+
+SwatchGenerators registerSwatchGenerators()
+{
+    const MString name = "vantorRenderCustomSwatchGen";
+    // TODO(viewport): MSwatchRenderRegister::registerSwatchRender(name, createMaterialSwatchGenerator);
+    return {.materials = MHWShaderSwatchGenerator::initialize(), .others = name};
+}
