@@ -26,12 +26,12 @@ MString blanks(std::size_t count)
     return std::string(count, ' ').c_str();
 }
 
-MString number(int value)
+MString number(unsigned value)
 {
     return std::to_string(value).c_str();
 }
 
-std::vector<Switch> switchesOf(const GpuDevice& device, int index)
+std::vector<Switch> switchesOf(const GpuDevice& device, unsigned index)
 {
     const MString model = number(device.computeModel / 10) + "." + number(device.computeModel % 10);
     std::vector<Switch> switches = {
@@ -48,12 +48,12 @@ std::vector<Switch> switchesOf(const GpuDevice& device, int index)
     return switches;
 }
 
-MString plugName(const Switch& row, int index)
+MString plugName(const Switch& row, unsigned index)
 {
     return MString("vantorSettings.") + row.attribute + "[" + number(index) + "]";
 }
 
-MString sceneControl(const Switch& row, int index)
+MString sceneControl(const Switch& row, unsigned index)
 {
     return "attrControlGrp -a " + melQuote(plugName(row, index)) + " -label " +
            melQuote(row.label + blanks(row.isPeer ? 0 : labelPadding));
@@ -65,7 +65,7 @@ MString checkBoxHead()
 }
 
 // Setting the attribute to its own value makes the settings node look at the option variable again.
-MString machineControl(const Switch& row, int index)
+MString machineControl(const Switch& row, unsigned index)
 {
     const MString variable = row.optionVar + number(index);
     const MString plug = plugName(row, index);
@@ -76,10 +76,10 @@ MString machineControl(const Switch& row, int index)
 }
 
 // A block of controls for each device, and the end of the column that holds them.
-MString deviceBlocks(std::span<const GpuDevice> devices, MString (*control)(const Switch&, int))
+MString deviceBlocks(std::span<const GpuDevice> devices, MString (*control)(const Switch&, unsigned))
 {
     MString script;
-    int index = 0;
+    unsigned index = 0;
     for (const GpuDevice& device : devices) {
         script += "separator;\ncolumnLayout -adjustableColumn true;\n";
         for (const Switch& row : switchesOf(device, index)) {

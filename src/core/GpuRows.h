@@ -8,10 +8,10 @@
 
 struct GpuDevice {
     MString name;
-    int computeModel = 0;    // ten times the model number
-    std::optional<int> peer; // the index of the device that it is linked to
+    unsigned computeModel = 0;   // ten times the model number
+    std::optional<unsigned> peer; // the index of the device that it is linked to
 };
 
-// The rest of the body of vantorGPUTabCreate, which has defined $iSceneSpecific. There are two columns, of which one
-// shows: the scene's edits the settings node, the machine's edits option variables.
+/// The rest of the body of vantorGPUTabCreate, which has defined $iSceneSpecific. There are two columns, of which one
+/// shows: the scene's edits the settings node, the machine's edits option variables.
 MString gpuRowsScript(std::span<const GpuDevice> devices);

@@ -5,8 +5,8 @@
 
 class MString;
 
-// Always succeeds: an icon that cannot be written is not worth a failed load.
+/// Always succeeds: an icon that cannot be written is not worth a failed load.
 MStatus storeResourcesToFiles();
 
-// `directory` ends in a separator.
+/// `directory` ends in a separator.
 MStatus storeResourceToFile(const unsigned char* data, int length, const MString& directory, const MString& fileName);

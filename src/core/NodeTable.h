@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// The Viewport 2.0 overrides, by the draw classification that ties each to its nodes.
+/// The Viewport 2.0 overrides, by the draw classification that ties each to its nodes.
 namespace DrawClassification {
 constexpr const char* material = "drawdb/shader/surface/vantorShaderOverride";
 constexpr const char* volume = "drawdb/geometry/vantorVolumeOverride";
@@ -14,10 +14,10 @@ constexpr const char* oslGeometry = "drawdb/geometry/vantorOslGeometryOverride";
 constexpr const char* light = "drawdb/geometry/vantorLightOverride";
 } // namespace DrawClassification
 
-// The table's sections in order. They are withdrawn last to first, each in its own order.
+/// The table's sections in order. They are withdrawn last to first, each in its own order.
 enum class NodeSection { Materials, Textures, Mappings, Emissions, Media, Scene };
 
-// What node types that appear under one heading of Maya's node lister have in common.
+/// What node types that appear under one heading of Maya's node lister have in common.
 struct NodeGroup {
     NodeSection section;
     const char* classification; // whole in batch mode; otherwise the override and the swatch generator are appended
@@ -34,5 +34,5 @@ struct NodeRow {
     const char* words; // names the type in messages
 };
 
-// In the order of registration.
+/// In the order of registration.
 std::vector<NodeRow> nodeTable();

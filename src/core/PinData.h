@@ -7,7 +7,7 @@
 
 #include <span>
 
-// Derives the statics and overrides that Maya expects of a data type from `Data::kind`.
+/// Derives the statics and overrides that Maya expects of a data type from `Data::kind`.
 template <class Data>
 struct PinData : DataVantor {
     static inline const MTypeId id{Data::kind.id};
@@ -24,11 +24,11 @@ struct PinData : DataVantor {
     MString name() const override { return m_szTypeName; }
 };
 
-// The only type whose constant means something: an unconnected texture input holds a float or a colour.
+/// The only type whose constant means something: an unconnected texture input holds a float or a colour.
 struct DataTexture : PinData<DataTexture> {
     static constexpr PinDataKind kind{0x11A201, "vantorTextureData", creator, "texture", "vantorTexture"};
 
-    // With a `source` node, the constant of its same attribute is taken in place of the default, if it has one.
+    /// With a `source` node, the constant of its same attribute is taken in place of the default, if it has one.
     using PinData::setPlugDefaultValue;
     static bool setPlugDefaultValue(const MObject& node, const MObject& attribute, const MObject* source);
     static bool setPlugDefaultValue(const MObject& node, const MObject& attribute, float value, const MObject* source);
@@ -37,7 +37,7 @@ struct DataTexture : PinData<DataTexture> {
     static bool setPlugDefaultValue(const MObject& node, const MObject& attribute, const VantorValue& value,
                                     const MObject* source);
 
-    // Copies the constant that `source` holds, or that of the constant engine texture it refers to.
+    /// Copies the constant that `source` holds, or that of the constant engine texture it refers to.
     static bool copyInternalValueFromPlug(const MPlug& source, MPlug& destination);
 
     static DataTexture* createNewFloat(MDataHandle& handle, float value);
@@ -118,8 +118,8 @@ struct DataMaterialLayer : PinData<DataMaterialLayer> {
                                       "vantorMaterialLayer"};
 };
 
-// All kinds, in the order in which they are registered.
+/// All kinds, in the order in which they are registered.
 std::span<const PinDataKind* const> pinDataKinds();
 
-// Null for an id that is not pin data.
+/// Null for an id that is not pin data.
 const PinDataKind* findPinDataKind(const MTypeId& id);

@@ -7,7 +7,9 @@
 #include "core/RendererRegistration.h"
 #include "core/Report.h"
 #include "core/Resources.h"
+#include "nodes/base/NodeVantor.h"
 #include "render/RenderManager.h"
+#include "settings/NodeVantorSettings.h"
 
 #include <maya/MFileIO.h>
 #include <maya/MFnPlugin.h>
@@ -22,8 +24,6 @@
 #include <ctime>
 #include <string>
 
-[[gnu::visibility("default")]] MStatus initializePlugin(MObject pluginObject);
-[[gnu::visibility("default")]] MStatus uninitializePlugin(MObject pluginObject);
 
 std::unique_ptr<MFnPlugin> g_pPlugin;
 
@@ -32,9 +32,14 @@ bool isBatchMode()
     return MGlobal::mayaState() == MGlobal::kBatch;
 }
 
+bool namesThisPlugin(const MStringArray& message)
+{
+    return g_pPlugin && message.length() > 0 && message[0] == g_pPlugin->name();
+}
+
 namespace {
 
-constexpr const char* refreshEvent = "vntRfrShdrs";
+constexpr const char* refreshEvent = NodeVantorBase::m_szRefreshEvent;
 constexpr const char* vdbTranslator = "Vantor-VDB";
 constexpr const char* loadError = "Error loading Vantor plugin: ";
 
@@ -270,9 +275,8 @@ MStatus initializePlugin(MObject pluginObject)
     if (wasUnloadedBefore())
         return reportError("Vantor: you need to restart Maya to load the Vantor plugin again");
 
-    // TODO(settings)
-    // if (MFileIO::isOpeningFile() || MFileIO::isReadingFile())
-    //     NodeVantorSettings::m_bSceneOpened = false;
+    if (MFileIO::isOpeningFile() || MFileIO::isReadingFile())
+        NodeVantorSettings::m_bSceneOpened = false;
 
     if (!checked(createPluginObject(pluginObject), loadError))
         return MS::kFailure;

@@ -4,9 +4,13 @@
 #include <memory>
 
 class MFnPlugin;
+class MStringArray;
 
-// Every registration goes through it. Null while the plug-in is not loaded.
+/// Every registration goes through it. Null while the plug-in is not loaded.
 extern std::unique_ptr<MFnPlugin> g_pPlugin;
 
-// Every other state of Maya counts as interactive.
+/// Every other state of Maya counts as interactive.
 bool isBatchMode();
+
+/// Whether the strings of a before-unload or after-unload message, which Maya sends for every plug-in, mean this one.
+bool namesThisPlugin(const MStringArray& message);

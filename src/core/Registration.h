@@ -9,8 +9,8 @@
 MStatus registerVantorData();
 MStatus unregisterVantorData();
 
-// The node types come with their viewport overrides, their swatch generator and the drag-and-drop behaviour. Their
-// attributes need the data types.
+/// The node types come with their viewport overrides, their swatch generator and the drag-and-drop behaviour. Their
+/// attributes need the data types.
 MStatus registerVantorNodes();
 MStatus unregisterVantorNodes();
 
@@ -20,6 +20,6 @@ MStatus unregisterRenderSettings();
 MStatus registerRenderCommand();
 MStatus unregisterRenderCommand();
 
-// These do nothing in batch mode.
+/// These do nothing in batch mode.
 MStatus registerToolShelfCommands();
 MStatus unregisterToolShelfCommands();

@@ -6,6 +6,7 @@
 #include "core/Plugin.h"
 #include "core/Report.h"
 #include "core/ViewportRegistration.h"
+#include "nodes/base/LocatorNaming.h"
 
 #include <maya/MFnPlugin.h>
 
@@ -71,7 +72,7 @@ MStatus registerVantorNodes()
 
 MStatus unregisterVantorNodes()
 {
-    LOCATORS
+    LocatorNaming::removeNodeAddedCallbacks();
     g_pPlugin->deregisterDragAndDropBehavior(dragAndDropName);
 
     std::vector<NodeRow> rows = nodeTable();

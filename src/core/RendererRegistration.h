@@ -3,10 +3,10 @@
 
 #include <maya/MStatus.h>
 
-// Tells Maya which commands render, and which tabs the render settings have. Reports a failure.
+/// Tells Maya which commands render, and which tabs the render settings have. Reports a failure.
 MStatus registerVantorRenderer();
 
-// The material viewer, the icons, the scripts and the viewport's render override; nothing in batch mode. It stops at
-// the first failure and undoes nothing. The scripts' procedures stay defined after the unload.
+/// The material viewer, the icons, the scripts and the viewport's render override; nothing in batch mode. It stops at
+/// the first failure and undoes nothing. The scripts' procedures stay defined after the unload.
 MStatus registerVantorUI();
 MStatus unregisterVantorUI();

@@ -11,11 +11,11 @@ struct Resource {
     std::string_view bytes; // followed by a NUL
 };
 
-// Defined in the source that cmake/EmbedResources.cmake writes.
+/// Defined in the source that cmake/EmbedResources.cmake writes.
 std::span<const Resource> embeddedResources();
 
-// The content of an embedded file, text or binary; empty when there is none of that name.
+/// The content of an embedded file, text or binary; empty when there is none of that name.
 std::string_view resourceText(std::string_view name);
 
-// Runs an embedded MEL script. A name that is not embedded is a failure.
+/// Runs an embedded MEL script. A name that is not embedded is a failure.
 MStatus runResourceScript(std::string_view name);

@@ -19,42 +19,42 @@ class ApiNodeGraph;
 
 namespace Utils {
 
-// The CRC-32 of zlib and PNG, and its lookup table.
+/// The CRC-32 of zlib and PNG, and its lookup table.
 extern const std::array<std::uint64_t, 256> crc_32_tab;
 std::uint32_t CRC32(const char* data, std::uint64_t length);
 
-// Wall-clock time.
+/// Wall-clock time.
 std::int64_t timeMicroseconds();
 
-// The path of `subPath` below the system's temporary folder; its last level is created. `clear` deletes the regular
-// files in it, but only when it really lies below that folder, which other programs share.
+/// The path of `subPath` below the system's temporary folder; its last level is created. `clear` deletes the regular
+/// files in it, but only when it really lies below that folder, which other programs share.
 std::string getTempDir(bool clear, const char* subPath);
 
-// Writes frame + offset over the frame number in a file name, if it has one: "a.0001.exr", "a.0001", "a0001.exr".
+/// Writes frame + offset over the frame number in a file name, if it has one: "a.0001.exr", "a.0001", "a0001.exr".
 void getSequenceFileName(MString& fileName, int frame, int offset);
 
-// Projects an image texture through a camera, so that it fills the frame's width or, with `fitVertically`, keeps its
-// aspect and fills the height. A scale counts only when above 0; `upAngle` (radians) turns the up vector about z.
+/// Projects an image texture through a camera, so that it fills the frame's width or, with `fitVertically`, keeps its
+/// aspect and fills the height. A scale counts only when above 0; `upAngle` (radians) turns the up vector about z.
 void mapImageTexToCamera(Vantor::ApiNode* texture, Vantor::ApiNode* camera, Vantor::ApiNode* target, bool fitVertically,
                          float scaleX, float scaleY, float upAngle);
 
-// Appends the files that the nodes of a graph and its sub-graphs name. The flags are MPxNode::getFilesToArchive's.
+/// Appends the files that the nodes of a graph and its sub-graphs name. The flags are MPxNode::getFilesToArchive's.
 bool collectFilesFromGraph(const Vantor::ApiNodeGraph* graph, MStringArray& files, bool shortName, bool unresolvedName,
                            bool markSequence);
 
-// Whether Maya's time warp is on and driven. `warpedTime` then becomes the plug that maps scene time to warped time.
+/// Whether Maya's time warp is on and driven. `warpedTime` then becomes the plug that maps scene time to warped time.
 bool timeWarpEnabled(MPlug& warpedTime);
 
 MStatus connectAttr(const MPlug& source, const MPlug& destination, bool force);
 MStatus disconnectAttr(const MPlug& source, const MPlug& destination);
 
-// A null object and kInvalidParameter when nothing has that name.
+/// A null object and kInvalidParameter when nothing has that name.
 MObject getObjFromName(const MString& name, MStatus* status = nullptr);
 
-// The node's writable user-defined attributes.
+/// The node's writable user-defined attributes.
 MStringArray listDynWriteAttributes(const MString& nodeName);
 
-// Composes a transform's local matrix from its plugs.
+/// Composes a transform's local matrix from its plugs.
 bool calculateTransformMatrix(const MFnTransform& transform, MMatrix& result);
 
 } // namespace Utils

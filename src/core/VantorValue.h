@@ -12,7 +12,7 @@ class MArgList;
 
 class VantorValue {
 public:
-    // Stored in scene files. The numbers up to `Last` that have no name are valid, and pass through unchanged.
+    /// Stored in scene files. The numbers up to `Last` that have no name are valid, and pass through unchanged.
     enum class ValueType : std::int32_t {
         None = 0,
         Bool = 1,
@@ -53,7 +53,7 @@ public:
     bool isValid() const;
     bool isTextureConstant() const { return m_Type == ValueType::FloatTexture || m_Type == ValueType::RgbTexture; }
 
-    // A change of type empties the text; the numbers and the flag stay.
+    /// A change of type empties the text; the numbers and the flag stay.
     bool setType(ValueType type);
     bool setNone() { return setType(ValueType::None); }
 
@@ -66,13 +66,13 @@ public:
     bool setInt3(int x, int y, int z);
     bool setString(const char* text);
 
-    // These keep the type, store as many components as it has, and answer false when it has none of that sort.
+    /// These keep the type, store as many components as it has, and answer false when it has none of that sort.
     bool setValue(bool value);
     bool setValue(const MString& text);
     bool setValue(float x, float y, float z);
     bool setValue(int x, int y, int z);
 
-    // A type that a getter does not know gives zero, false or an empty text.
+    /// A type that a getter does not know gives zero, false or an empty text.
     bool getBool() const;
     int getInt() const;
     float getFloat() const;
@@ -80,7 +80,7 @@ public:
     std::array<float, 3> getFloat3() const;
     MString getString() const;
 
-    // A failed read leaves the type None. An invalid value is not written.
+    /// A failed read leaves the type None. An invalid value is not written.
     MStatus writeAscii(std::ostream& out) const;
     MStatus readAscii(const MArgList& args, unsigned& index);
     MStatus writeBinary(std::ostream& out) const;

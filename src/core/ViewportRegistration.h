@@ -3,15 +3,15 @@
 
 #include <maya/MString.h>
 
-// Stops at the first failure and reports it.
+/// Stops at the first failure and reports it.
 MStatus registerOverrides();
 void unregisterOverrides();
 
-// The names by which a node's classification chooses its swatch generator.
+/// The names by which a node's classification chooses its swatch generator.
 struct SwatchGenerators {
     MString materials; // Maya's own, which asks the material node for the image
     MString others;
 };
 
-// Maya offers no way to withdraw one. No node type names it after the unload.
+/// Maya offers no way to withdraw one. No node type names it after the unload.
 SwatchGenerators registerSwatchGenerators();
