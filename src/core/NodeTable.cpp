@@ -4,6 +4,7 @@
 
 // TODO(packages): include the headers of these nodes here
 
+#include "nodes/textures/ProceduralTextures.h"
 // TODO(textures): include the headers of these nodes here
 
 // TODO(lights): include the headers of these nodes here
@@ -80,13 +81,16 @@ std::vector<NodeRow> nodeTable()
         // row<NodeRGBSpectrumTexture>(texture, "RGB-spectrum texture"),
         // row<NodeColorVertexAttrTexture>(texture, "color vertex attribute texture"),
         // row<NodeGaussSpectrumTexture>(texture, "gauss spectrum texture"),
-        // row<NodeChecksTexture>(procedural, "checks texture"),
-        // row<NodeMarbleTexture>(procedural, "marble texture"),
-        // row<NodeRidgedFractalTexture>(procedural, "ridged fractal texture"),
-        // row<NodeSawWaveTexture>(procedural, "saw wave texture"),
-        // row<NodeSineWaveTexture>(procedural, "sine wave texture"),
-        // row<NodeTriangleWaveTexture>(procedural, "triangle wave texture"),
-        // row<NodeTurbulenceTexture>(procedural, "turbulence texture"),
+
+        row<NodeChecksTexture>(procedural, "checks texture"),
+        row<NodeMarbleTexture>(procedural, "marble texture"),
+        row<NodeRidgedFractalTexture>(procedural, "ridged fractal texture"),
+        row<NodeSawWaveTexture>(procedural, "saw wave texture"),
+        row<NodeSineWaveTexture>(procedural, "sine wave texture"),
+        row<NodeTriangleWaveTexture>(procedural, "triangle wave texture"),
+        row<NodeTurbulenceTexture>(procedural, "turbulence texture"),
+
+        // TODO(textures)
         // row<NodeClampTexture>(operation, "clamp texture"),
         // row<NodeCosineMixTexture>(operation, "cosine mix texture"),
         // row<NodeInvertTexture>(operation, "invert texture"),
@@ -107,7 +111,10 @@ std::vector<NodeRow> nodeTable()
         // row<NodeRandomColorTexture>(geometric, "random color texture"),
         // row<NodeGradientTexture>(operation, "gradient texture"),
         // row<NodePolySideTexture>(geometric, "polygon-side texture"),
-        // row<NodeNoiseTexture>(procedural, "noise texture"),
+
+        row<NodeNoiseTexture>(procedural, "noise texture"),
+
+        // TODO(textures)
         // row<NodeWTexture>(geometric, "W texture"),
         // row<NodeAddTexture>(operation, "add texture"),
         // row<NodeSubtractTexture>(operation, "subtract texture"),

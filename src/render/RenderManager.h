@@ -16,5 +16,8 @@ public:
         return m_RenderMode != RenderMode::None || NodeVantorSettings::m_Settings.exportActive;
     }
 
+    /// Prints a line of the engine's log at idle time. Called on the engine's log thread.
+    static bool setEngineLogMessage(const char* text);
+
     static inline RenderMode::Mode m_RenderMode = RenderMode::None;
 };

@@ -1,0 +1,32 @@
+// Brings the engine's log to Maya's script editor.
+#include "render/RenderManager.h"
+
+#include "core/Mel.h"
+
+#include <string_view>
+
+namespace {
+
+// The engine reports every object that is scaled to nothing, with its matrix; a scene may hide thousands that way.
+bool isSingularMatrixReport(std::string_view line)
+{
+    constexpr int rowsInReport = 3;
+    static int rowsToDrop = 0; // only the log thread touches it
+
+    if (line == "Singular matrix:") {
+        rowsToDrop = rowsInReport;
+        return true;
+    }
+    const bool isRow = rowsToDrop > 0 && line == "   0.000 0.000 0.000 0.000";
+    rowsToDrop = isRow ? rowsToDrop - 1 : 0;
+    return isRow;
+}
+
+} // namespace
+
+bool RenderManager::setEngineLogMessage(const char* text)
+{
+    if (!isSingularMatrixReport(text) && *text)
+        runMelOnIdle("print(" + melQuote(MString(text) + "\n") + ")");
+    return true;
+}
