@@ -11,14 +11,14 @@ namespace {
 bool isSingularMatrixReport(std::string_view line)
 {
     constexpr int rowsInReport = 3;
-    static int rowsToDrop = 0; // only the log thread touches it
+    static int cSingularMatrixMessageActive = 0; // the rows still to drop; only the log thread touches it
 
     if (line == "Singular matrix:") {
-        rowsToDrop = rowsInReport;
+        cSingularMatrixMessageActive = rowsInReport;
         return true;
     }
-    const bool isRow = rowsToDrop > 0 && line == "   0.000 0.000 0.000 0.000";
-    rowsToDrop = isRow ? rowsToDrop - 1 : 0;
+    const bool isRow = cSingularMatrixMessageActive > 0 && line == "   0.000 0.000 0.000 0.000";
+    cSingularMatrixMessageActive = isRow ? cSingularMatrixMessageActive - 1 : 0;
     return isRow;
 }
 
