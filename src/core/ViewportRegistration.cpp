@@ -5,7 +5,6 @@
 
 #include <maya/MDrawRegistry.h>
 #include <maya/MHWShaderSwatchGenerator.h>
-#include <maya/MSwatchRenderRegister.h>
 
 using MHWRender::MDrawRegistry;
 
