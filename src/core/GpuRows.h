@@ -8,7 +8,7 @@
 
 struct GpuDevice {
     MString name;
-    unsigned computeModel = 0;   // ten times the model number
+    unsigned computeModel = 0;    // ten times the model number
     std::optional<unsigned> peer; // the index of the device that it is linked to
 };
 

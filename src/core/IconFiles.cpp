@@ -32,33 +32,67 @@ const NodePicture nodePictures[] = {
     {"Imager", {"vantorImager"}},
     {"PostProcessing", {"vantorPostProcessor"}},
     {"Lut", {"vantorLut"}},
-    {"Layer", {"vantorRenderLayer", "vantorMaterialLayerDiffuse", "vantorMaterialLayerMetallic", "vantorMaterialLayerSpecular", "vantorMaterialLayerSheen", "vantorMaterialLayerGroup"}},
-    {"TexProcedural", {"vantorChecksTexture", "vantorClampTexture", "vantorCosineMixTexture", "vantorInvertTexture", "vantorMultiplyTexture", "vantorSawWaveTexture", "vantorSineWaveTexture", "vantorTriangleWaveTexture", "vantorAddTexture", "vantorSubtractTexture", "vantorCompareTexture"}},
+    {"Layer",
+     {"vantorRenderLayer", "vantorMaterialLayerDiffuse", "vantorMaterialLayerMetallic", "vantorMaterialLayerSpecular",
+      "vantorMaterialLayerSheen", "vantorMaterialLayerGroup"}},
+    {"TexProcedural",
+     {"vantorChecksTexture", "vantorClampTexture", "vantorCosineMixTexture", "vantorInvertTexture",
+      "vantorMultiplyTexture", "vantorSawWaveTexture", "vantorSineWaveTexture", "vantorTriangleWaveTexture",
+      "vantorAddTexture", "vantorSubtractTexture", "vantorCompareTexture"}},
     {"TexSpectrumBW", {"vantorFloatTexture", "vantorFloatVertexAttrTexture"}},
-    {"TexSpectrum", {"vantorGaussSpectrumTexture", "vantorRGBSpectrumTexture", "vantorColorVertexAttrTexture", "vantorRandomColorTexture", "vantorInstanceColorTexture"}},
+    {"TexSpectrum",
+     {"vantorGaussSpectrumTexture", "vantorRGBSpectrumTexture", "vantorColorVertexAttrTexture",
+      "vantorRandomColorTexture", "vantorInstanceColorTexture"}},
     {"TexBitmap", {"vantorImageTexture", "vantorImageTilesTexture", "vantorBakingTexture"}},
     {"TexBitmapBW", {"vantorFloatImageTexture", "vantorInstanceRangeTexture"}},
     {"TexAlpha", {"vantorAlphaImageTexture"}},
-    {"TexProceduralBW", {"vantorMarbleTexture", "vantorPolygonSideTexture", "vantorNoiseTexture", "vantorWTexture", "vantorRidgedFractalTexture", "vantorTurbulenceTexture", "vantorFalloffTexture", "vantorColorCorrectTexture", "vantorDirtTexture"}},
+    {"TexProceduralBW",
+     {"vantorMarbleTexture", "vantorPolygonSideTexture", "vantorNoiseTexture", "vantorWTexture",
+      "vantorRidgedFractalTexture", "vantorTurbulenceTexture", "vantorFalloffTexture", "vantorColorCorrectTexture",
+      "vantorDirtTexture"}},
     {"TexMix", {"vantorMixTexture"}},
     {"TexGradient", {"vantorGradientTexture", "vantorToonRampTexture", "vantorVolumeGradient"}},
     {"TexTriplanar", {"vantorTriplanarTexture"}},
-    {"Transform", {"vantorUvwTransformTexture", "vantorFullTransform", "vantorTransform3D", "vantorTransform2D", "vantorRotationTransform", "vantorScaleTransform"}},
+    {"Transform",
+     {"vantorUvwTransformTexture", "vantorFullTransform", "vantorTransform3D", "vantorTransform2D",
+      "vantorRotationTransform", "vantorScaleTransform"}},
     {"TexOsl", {"vantorOslTexture", "vantorOslProjection"}},
-    {"Displacement", {"vantorDisplacementNode", "vantorVertexDisplacementNode", "vantorDisplacementMixerNode", "vantorRoundEdgesNode"}},
+    {"Displacement",
+     {"vantorDisplacementNode", "vantorVertexDisplacementNode", "vantorDisplacementMixerNode", "vantorRoundEdgesNode"}},
     {"EmitterBBody", {"vantorBlackBodyEmission"}},
     {"EmitterTex", {"vantorTextureEmission"}},
     {"Light", {"vantorLight"}},
     {"LightToonPoint", {"vantorToonPointLight"}},
     {"LightToonDirectional", {"vantorToonDirectionalLight"}},
-    {"Projection", {"vantorBoxProjection", "vantorPerspProjection", "vantorCylindricalProjection", "vantorSphericalProjection", "vantorLinearProjection", "vantorUVProjection", "vantorTriplanarProjection", "vantorOslUvProjection"}},
+    {"Projection",
+     {"vantorBoxProjection", "vantorPerspProjection", "vantorCylindricalProjection", "vantorSphericalProjection",
+      "vantorLinearProjection", "vantorUVProjection", "vantorTriplanarProjection", "vantorOslUvProjection"}},
     {"Medium", {"vantorAbsorptionMedium", "vantorScatteringMedium", "vantorVolumeMedium", "vantorRandomWalkMedium"}},
     {"Volume", {"vantorVolume"}},
 };
 
 // Written under the name they are embedded with.
 constexpr const char* plainIcons[] = {
-"WorldLatLong.png", "Camera32.png", "Camera16.png", "CameraPin16.png", "Reload.png", "Pause.png", "Stop.png", "PinIcon16.png", "PinIcon12.png", "ValBool16.png", "ValInt16.png", "ValFloat16.png", "ValFile16.png", "Imager16.png", "VantorMtlConv.png", "VantorSelMtlConv.png", "VantorUnNamesConv.png", "RenderStart.png", "Help.png", "EmptyValue.png",
+    "WorldLatLong.png",
+    "Camera32.png",
+    "Camera16.png",
+    "CameraPin16.png",
+    "Reload.png",
+    "Pause.png",
+    "Stop.png",
+    "PinIcon16.png",
+    "PinIcon12.png",
+    "ValBool16.png",
+    "ValInt16.png",
+    "ValFloat16.png",
+    "ValFile16.png",
+    "Imager16.png",
+    "VantorMtlConv.png",
+    "VantorSelMtlConv.png",
+    "VantorUnNamesConv.png",
+    "RenderStart.png",
+    "Help.png",
+    "EmptyValue.png",
 };
 
 constexpr struct {
@@ -80,7 +114,8 @@ MStatus storeResourcesToFiles()
 
     const auto store = [&](const MString& image, const MString& fileName) {
         const std::string_view bytes = resourceText(image.asChar());
-        storeResourceToFile(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), directory, fileName);
+        storeResourceToFile(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                            directory, fileName);
     };
     for (const auto& [picture, nodeTypes] : nodePictures) {
         for (const MString type : nodeTypes) {

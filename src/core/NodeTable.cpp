@@ -19,7 +19,8 @@ namespace {
 
 using enum NodeSection;
 
-constexpr NodeGroup material{Materials, "rendernode/vantor/material:shader/surface", MPxNode::kHardwareShader, DrawClassification::material};
+constexpr NodeGroup material{Materials, "rendernode/vantor/material:shader/surface", MPxNode::kHardwareShader,
+                             DrawClassification::material};
 constexpr NodeGroup texture{Textures, "texture/2d:rendernode/vantor/texture/texture"};
 constexpr NodeGroup procedural{Textures, "texture/2d:rendernode/vantor/texture/procedural"};
 constexpr NodeGroup operation{Textures, "texture/2d:rendernode/vantor/texture/operator"};
@@ -35,8 +36,10 @@ constexpr NodeGroup emission{Emissions, "rendernode/vantor/emission:texture/2d"}
 constexpr NodeGroup medium{Media, "rendernode/vantor/medium:texture/2d"};
 constexpr NodeGroup sunSky{Scene, "rendernode/vantor/node:light", MPxNode::kLocatorNode};
 constexpr NodeGroup volume{Scene, "rendernode/vantor/node:vdb", MPxNode::kLocatorNode, DrawClassification::volume};
-constexpr NodeGroup vpakProxy{Scene, "rendernode/vantor/node:vpakproxy", MPxNode::kLocatorNode, DrawClassification::vpakProxy};
-constexpr NodeGroup oslGeometry{Scene, "rendernode/vantor/node:oslgeometry", MPxNode::kLocatorNode, DrawClassification::oslGeometry};
+constexpr NodeGroup vpakProxy{Scene, "rendernode/vantor/node:vpakproxy", MPxNode::kLocatorNode,
+                              DrawClassification::vpakProxy};
+constexpr NodeGroup oslGeometry{Scene, "rendernode/vantor/node:oslgeometry", MPxNode::kLocatorNode,
+                                DrawClassification::oslGeometry};
 constexpr NodeGroup lut{Scene, "rendernode/vantor/node:lut"};
 constexpr NodeGroup light{Scene, "rendernode/vantor/node:light", MPxNode::kLocatorNode, DrawClassification::light};
 constexpr NodeGroup kernel{Scene, "rendernode/vantor/node:kernel"};
@@ -82,8 +85,7 @@ std::vector<NodeRow> nodeTable()
         // row<NodeColorVertexAttrTexture>(texture, "color vertex attribute texture"),
         // row<NodeGaussSpectrumTexture>(texture, "gauss spectrum texture"),
 
-        row<NodeChecksTexture>(procedural, "checks texture"),
-        row<NodeMarbleTexture>(procedural, "marble texture"),
+        row<NodeChecksTexture>(procedural, "checks texture"), row<NodeMarbleTexture>(procedural, "marble texture"),
         row<NodeRidgedFractalTexture>(procedural, "ridged fractal texture"),
         row<NodeSawWaveTexture>(procedural, "saw wave texture"),
         row<NodeSineWaveTexture>(procedural, "sine wave texture"),

@@ -9,7 +9,11 @@
 namespace {
 
 constexpr const PinDataKind* kinds[] = {
-&DataMaterial::kind, &DataTexture::kind, &DataEmission::kind, &DataMedium::kind, &DataTransform::kind, &DataGeo::kind, &DataProjection::kind, &DataEnvironment::kind, &DataDisplacement::kind, &DataRoundEdges::kind, &DataMaterialLayer::kind, &DataKernel::kind, &DataPasses::kind, &DataImager::kind, &DataPostProcessor::kind, &DataTarget::kind, &DataToonTexture::kind, &DataLut::kind, &DataLayer::kind,
+    &DataMaterial::kind,     &DataTexture::kind,    &DataEmission::kind,      &DataMedium::kind,
+    &DataTransform::kind,    &DataGeo::kind,        &DataProjection::kind,    &DataEnvironment::kind,
+    &DataDisplacement::kind, &DataRoundEdges::kind, &DataMaterialLayer::kind, &DataKernel::kind,
+    &DataPasses::kind,       &DataImager::kind,     &DataPostProcessor::kind, &DataTarget::kind,
+    &DataToonTexture::kind,  &DataLut::kind,        &DataLayer::kind,
 };
 
 // The constant that an engine texture stands for; of type None for any other node.

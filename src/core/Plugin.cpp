@@ -24,7 +24,6 @@
 #include <ctime>
 #include <string>
 
-
 std::unique_ptr<MFnPlugin> g_pPlugin;
 
 bool isBatchMode()
@@ -140,7 +139,8 @@ bool registerInteractiveServices()
 bool addSceneCallbacks()
 {
     MStatus status;
-    g_SceneOpenedCallbackID = MSceneMessage::addCallback(MSceneMessage::kAfterOpen, gSceneOpenedCallback, nullptr, &status);
+    g_SceneOpenedCallbackID =
+        MSceneMessage::addCallback(MSceneMessage::kAfterOpen, gSceneOpenedCallback, nullptr, &status);
     if (!status)
         return reportError("Vantor: Error setting \"scene open\" callback: ", status);
     g_MayaExitCallbackID = MSceneMessage::addCallback(MSceneMessage::kMayaExiting, gMayaExitCallback, nullptr, &status);
@@ -247,7 +247,8 @@ void unregisterInteractiveServices()
 
     MString script;
     for (const auto& [procedure, hook] : melHooks)
-        script += MString("callbacks -removeCallback ") + procedure + " -hook \"" + hook + "\" -owner \"VantorRender\";";
+        script +=
+            MString("callbacks -removeCallback ") + procedure + " -hook \"" + hook + "\" -owner \"VantorRender\";";
     runMel(script);
 }
 

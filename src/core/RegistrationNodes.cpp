@@ -24,7 +24,8 @@ MString classificationOf(const NodeGroup& group, const SwatchGenerators& swatche
         return classification;
     if (group.drawClassification)
         classification += MString(":") + group.drawClassification;
-    return classification + ":swatch/" + (group.kind == MPxNode::kHardwareShader ? swatches.materials : swatches.others);
+    return classification + ":swatch/" +
+           (group.kind == MPxNode::kHardwareShader ? swatches.materials : swatches.others);
 }
 
 } // namespace
@@ -32,7 +33,8 @@ MString classificationOf(const NodeGroup& group, const SwatchGenerators& swatche
 MStatus registerVantorData()
 {
     for (const PinDataKind* kind : pinDataKinds()) {
-        const MStatus status = g_pPlugin->registerData(kind->typeName, MTypeId(kind->id), kind->creator, MPxData::kData);
+        const MStatus status =
+            g_pPlugin->registerData(kind->typeName, MTypeId(kind->id), kind->creator, MPxData::kData);
         if (!status)
             return reportError(MString("Error registering Vantor ") + kind->words + " data type: ", status);
     }
@@ -57,8 +59,8 @@ MStatus registerVantorNodes()
 
     for (const NodeRow& row : nodeTable()) {
         const MString classification = classificationOf(*row.group, swatches);
-        const MStatus status =
-            g_pPlugin->registerNode(row.typeName, row.id, row.creator, row.initialize, row.group->kind, &classification);
+        const MStatus status = g_pPlugin->registerNode(row.typeName, row.id, row.creator, row.initialize,
+                                                       row.group->kind, &classification);
         if (!status)
             return reportError(MString("Error register Vantor ") + row.words + " node: ", status);
     }

@@ -40,9 +40,10 @@ MString rendererProcedure()
         script += " -renderSequenceProcedure \"vantor\"";
     script += " -commandRenderProcedure \"vantor -cmd\" VantorRender;";
     if (interactive) {
-        script += "renderer -edit -addGlobalsTab \"Common\" createVantorCommonGlobalsTab updateVantorCommonGlobalsTab VantorRender;"
-                  "renderer -edit -addGlobalsTab \"Vantor\" vantorGlobalsTabCreate vantorGlobalsTabUpdate VantorRender;"
-                  "renderer -edit -addGlobalsTab \"GPU Devices\" vantorGPUTabCreate vantorGPUTabUpdate VantorRender;";
+        script +=
+            "renderer -edit -addGlobalsTab \"Common\" createVantorCommonGlobalsTab updateVantorCommonGlobalsTab VantorRender;"
+            "renderer -edit -addGlobalsTab \"Vantor\" vantorGlobalsTabCreate vantorGlobalsTabUpdate VantorRender;"
+            "renderer -edit -addGlobalsTab \"GPU Devices\" vantorGPUTabCreate vantorGPUTabUpdate VantorRender;";
     }
     return script + "}";
 }

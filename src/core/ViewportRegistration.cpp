@@ -32,7 +32,8 @@ std::vector<Override> overrideTable()
         // {DrawClassification::vpakProxy, "vantorVpakProxyRegistrantId", "VPAK proxy", VpakProxyOverride::creator},
 
         // TODO(locators)
-        // {DrawClassification::oslGeometry, "vantorOslGeometryRegistrantId", "OSL geometry", OslGeometryOverride::creator},
+        // {DrawClassification::oslGeometry, "vantorOslGeometryRegistrantId", "OSL geometry",
+        // OslGeometryOverride::creator},
 
         // TODO(lights)
         // {DrawClassification::light, "vantorLightRegistrantId", "light", LightOverride::creator},
@@ -47,7 +48,8 @@ MStatus registerOverrides()
         const MStatus status =
             row.drawCreator
                 ? MDrawRegistry::registerDrawOverrideCreator(row.drawClassification, row.registrantId, row.drawCreator)
-                : MDrawRegistry::registerShaderOverrideCreator(row.drawClassification, row.registrantId, row.shaderCreator);
+                : MDrawRegistry::registerShaderOverrideCreator(row.drawClassification, row.registrantId,
+                                                               row.shaderCreator);
         if (!status)
             return reportError(MString("Error register Vantor ") + row.words + " override: ", status);
     }

@@ -20,11 +20,16 @@ TEST(GpuRows, DescribeEachDeviceInBothColumns)
     const std::string script = gpuRowsScript(devices).asChar();
     const std::string padding(110, ' ');
 
-    EXPECT_THAT(script, HasSubstr(R"(-a "vantorSettings.GPU[0]" -label "1:  First (compute model 6.1))" + padding + "\";\n"));
+    EXPECT_THAT(script,
+                HasSubstr(R"(-a "vantorSettings.GPU[0]" -label "1:  First (compute model 6.1))" + padding + "\";\n"));
     EXPECT_THAT(script, HasSubstr(R"(-label "2:  A \"B\\ (compute model 7.5))"));
     EXPECT_THAT(script, HasSubstr(R"(-label1 "2:  A \"B\\ (compute model 7.5))"));
-    EXPECT_THAT(script, HasSubstr("\"optionVar -iv vantorGPUForDenoising1 #1; setAttr vantorSettings.GPUdenoise[1] `getAttr vantorSettings.GPUdenoise[1]`\""
-                                  " -value1 `optionVar -q vantorGPUForDenoising1` -label1 \"Use for denoising" + padding + "\" -annotation \"Use device for denoising\";\n"));
+    EXPECT_THAT(
+        script,
+        HasSubstr(
+            "\"optionVar -iv vantorGPUForDenoising1 #1; setAttr vantorSettings.GPUdenoise[1] `getAttr vantorSettings.GPUdenoise[1]`\""
+            " -value1 `optionVar -q vantorGPUForDenoising1` -label1 \"Use for denoising" +
+            padding + "\" -annotation \"Use device for denoising\";\n"));
     EXPECT_THAT(script, HasSubstr(R"(-a "vantorSettings.peerGPU[0]" -label "Peer to GPU #2" -annotation)"));
     EXPECT_THAT(script, HasSubstr("vantorPeerGPU0"));
     EXPECT_THAT(script, Not(HasSubstr("peerGPU[1]")));

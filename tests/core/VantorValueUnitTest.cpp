@@ -39,7 +39,8 @@ std::string binaryOf(const VantorValue& value)
 
 std::string withNestedCount(std::string bytes, std::int32_t count)
 {
-    return bytes.replace(bytes.size() - sizeof count, sizeof count, reinterpret_cast<const char*>(&count), sizeof count);
+    return bytes.replace(bytes.size() - sizeof count, sizeof count, reinterpret_cast<const char*>(&count),
+                         sizeof count);
 }
 
 bool readBinary(VantorValue& value, const std::string& bytes)
@@ -78,7 +79,8 @@ TEST(VantorValue, GettersReadOnlyTheComponentsOfTheType)
         SCOPED_TRACE(expected.type);
         VantorValue value;
         unsigned index = 0;
-        ASSERT_TRUE(value.readAscii(argumentsOf("t " + std::to_string(expected.type) + " f -1.5 2 3 i 4 5 6 b 1 s word"), index));
+        ASSERT_TRUE(value.readAscii(
+            argumentsOf("t " + std::to_string(expected.type) + " f -1.5 2 3 i 4 5 6 b 1 s word"), index));
         EXPECT_EQ(value.type(), static_cast<Type>(expected.type));
         EXPECT_EQ(value.getBool(), expected.flag);
         EXPECT_EQ(value.getInt(), expected.integer);
@@ -124,7 +126,8 @@ TEST(VantorValue, WritesTheTextFormWithItsTextEscaped)
     VantorValue text;
     text.setString("\"; quit;\\\r\n\t");
     text.writeAscii(out);
-    EXPECT_THAT(out.str(), testing::EndsWith(R"("\"; quit;\\\r\n)" "\t\""));
+    EXPECT_THAT(out.str(), testing::EndsWith(R"("\"; quit;\\\r\n)"
+                                             "\t\""));
 }
 
 TEST(VantorValue, ReadsOddAndDamagedText)
@@ -167,7 +170,12 @@ TEST(VantorValue, BinaryFormHasItsLayoutAndRoundTrips)
     value.setInt3(1, 2, -1);
     value.setBool(true);
     value.setString("ab");
-    const std::string bytes = "\x08\0\0\0" "\0\0\x80\x3f\0\0\0\xc0\0\0\0\x3f" "\1\0\0\0\2\0\0\0\xff\xff\xff\xff" "\1" "\3\0\0\0ab\0" "\xff\xff\xff\xff"s;
+    const std::string bytes = "\x08\0\0\0"
+                              "\0\0\x80\x3f\0\0\0\xc0\0\0\0\x3f"
+                              "\1\0\0\0\2\0\0\0\xff\xff\xff\xff"
+                              "\1"
+                              "\3\0\0\0ab\0"
+                              "\xff\xff\xff\xff"s;
     EXPECT_EQ(binaryOf(value), bytes);
 
     std::istringstream in(bytes + "next");

@@ -22,7 +22,8 @@ using namespace Vantor;
 namespace Utils {
 namespace {
 
-/// The removal of a node's stale attributes. It waits for idle time, because the callers are in the middle of a compute.
+/// The removal of a node's stale attributes. It waits for idle time, because the callers are in the middle of a
+/// compute.
 struct IdleEvent {
     MObjectHandle mayaNode;
     std::vector<MObject> keptAttributes;
@@ -105,7 +106,8 @@ MObject provideAttribute(const DynamicPin& pin, const MObject& node, const MObje
         return {};
     }
     if (exists && !isOurs) {
-        reportError("Vantor: Attribute " + inQuotes(pin.name()) + " already exists in " + inQuotes(fnNode.name()) + " node");
+        reportError("Vantor: Attribute " + inQuotes(pin.name()) + " already exists in " + inQuotes(fnNode.name()) +
+                    " node");
         return {};
     }
     if (exists && pin.fits(plug.attribute()))
@@ -116,7 +118,8 @@ MObject provideAttribute(const DynamicPin& pin, const MObject& node, const MObje
 }
 
 /// An absent pin fails the call without a message, once those before it have their attributes.
-bool provideAttributes(const std::vector<std::optional<DynamicPin>>& pins, const MObject& node, const MObject& outAttribute)
+bool provideAttributes(const std::vector<std::optional<DynamicPin>>& pins, const MObject& node,
+                       const MObject& outAttribute)
 {
     std::vector<MObject> kept;
     for (const auto& pin : pins) {

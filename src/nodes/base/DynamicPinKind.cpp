@@ -100,7 +100,8 @@ const PinDataKind* DynamicPin::dataKind() const
 
 bool DynamicPin::hasAttributeKind() const
 {
-    return numericType() != MFnNumericData::kInvalid || dataKind() || type() == PinType::Enum || type() == PinType::String;
+    return numericType() != MFnNumericData::kInvalid || dataKind() || type() == PinType::Enum ||
+           type() == PinType::String;
 }
 
 void DynamicPin::reportRefusal(const MObject& mayaNode) const

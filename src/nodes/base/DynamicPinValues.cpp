@@ -82,7 +82,8 @@ bool send(const Destination& to, const MObject& mayaNode, const MPlug& plug, con
         if (pin.isNumeric())
             pin.reportRefusal(mayaNode);
         else
-            reportError("Vantor: Error compiling dynamic attribute " + inQuotes(pin.name()) + ": wrong pin type" + nodeRemark(mayaNode));
+            reportError("Vantor: Error compiling dynamic attribute " + inQuotes(pin.name()) + ": wrong pin type" +
+                        nodeRemark(mayaNode));
         return false;
     }
 

@@ -19,7 +19,9 @@ bool createDynInputs(const Vantor::ApiNodeGraph* graph, const MObject& mayaNode,
 
 /// Sends a dynamic plug to the pin of its name: its samples, or the engine node behind `source`, which is the plug
 /// that feeds it or a null plug. A static plug sends nothing and succeeds.
-bool setOutNodePinFromDynamicPlug(Vantor::ApiNode* node, const MObject& mayaNode, const MPlug& plug, const MPlug& source);
-bool setOutNodePinFromDynamicPlug(Vantor::ApiNodeGraph* graph, const MObject& mayaNode, const MPlug& plug, const MPlug& source);
+bool setOutNodePinFromDynamicPlug(Vantor::ApiNode* node, const MObject& mayaNode, const MPlug& plug,
+                                  const MPlug& source);
+bool setOutNodePinFromDynamicPlug(Vantor::ApiNodeGraph* graph, const MObject& mayaNode, const MPlug& plug,
+                                  const MPlug& source);
 
 } // namespace Utils

@@ -16,9 +16,11 @@ public:
     using DrawOverrideCreator = MPxDrawOverride* (*)(const MObject& node);
     using ShaderOverrideCreator = MPxShaderOverride* (*)(const MObject& node);
 
-    static MStatus registerDrawOverrideCreator(const MString& drawClassification, const MString& registrantId, DrawOverrideCreator creator);
+    static MStatus registerDrawOverrideCreator(const MString& drawClassification, const MString& registrantId,
+                                               DrawOverrideCreator creator);
     static MStatus deregisterDrawOverrideCreator(const MString& drawClassification, const MString& registrantId);
-    static MStatus registerShaderOverrideCreator(const MString& drawClassification, const MString& registrantId, ShaderOverrideCreator creator);
+    static MStatus registerShaderOverrideCreator(const MString& drawClassification, const MString& registrantId,
+                                                 ShaderOverrideCreator creator);
     static MStatus deregisterShaderOverrideCreator(const MString& drawClassification, const MString& registrantId);
 };
 
