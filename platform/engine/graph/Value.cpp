@@ -42,7 +42,8 @@ bool sameBytes(const void* left, const void* right, std::size_t count)
 /// Wraps, so that a default of 0xFFFFFFFF gives a full bit mask.
 int toInt(double number)
 {
-    return static_cast<int>(static_cast<std::int64_t>(number));
+    constexpr double limit = 0xFFFFFFFF;
+    return static_cast<int>(static_cast<std::int64_t>(std::clamp(number, -limit, limit)));
 }
 
 } // namespace

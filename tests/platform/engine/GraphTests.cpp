@@ -14,56 +14,56 @@ using EngineGraph = GraphFixture;
 TEST_F(EngineGraph, PinOwnedNodesDieWithTheirPinAndLinkedOnesLiveOn)
 {
     ApiNode* material = make(Type::DiffuseMaterial);
-    ApiNode* noise = make(Type::NoiseTexture);
+    ApiNode* marble = make(Type::MarbleTexture);
     ApiNode* initial = material->inputNode(Pin::Diffuse);
     EXPECT_TRUE(initial->pinOwned());
     EXPECT_EQ(initial->graphOwner(), nullptr);
 
-    material->connectTo(Pin::Diffuse, noise);
+    material->connectTo(Pin::Diffuse, marble);
     EXPECT_FALSE(isAlive(initial));
     ApiNode* owned = material->createInternal(Pin::Diffuse, Type::RgbTexture);
     ApiNodeArray destinations;
-    noise->destinationNodes(destinations);
+    marble->destinationNodes(destinations);
     EXPECT_THAT(destinations, IsEmpty());
     owned->destinationNodes(destinations);
     EXPECT_THAT(destinations, ElementsAre(material));
 
-    noise->connectTo(Pin::Omega, owned);
+    marble->connectTo(Pin::Omega, owned);
     material->destroy();
-    EXPECT_EQ(noise->inputNode(Pin::Omega), nullptr);
-    noise->destroy();
+    EXPECT_EQ(marble->inputNode(Pin::Omega), nullptr);
+    marble->destroy();
     EXPECT_EQ(liveItemCount(), 0u);
 }
 
 TEST_F(EngineGraph, PinValuesGoThroughAValueNodeOfThePinsOwn)
 {
-    ApiNode* noise = ApiNode::create(Type::NoiseTexture, root, false);
-    EXPECT_EQ(noise->inputNode(Pin::Octaves), nullptr);
-    EXPECT_EQ(noise->getPinInt(Pin::Octaves), noise->pinInfo(Pin::Octaves).intInfo.defaultValue.x);
+    ApiNode* marble = ApiNode::create(Type::MarbleTexture, root, false);
+    EXPECT_EQ(marble->inputNode(Pin::Octaves), nullptr);
+    EXPECT_EQ(marble->getPinInt(Pin::Octaves), marble->pinInfo(Pin::Octaves).intInfo.defaultValue.x);
 
     ApiNode* shared = make(Type::IntValue);
     shared->set(Attr::Value, 3);
     ApiNode* linker = make(NodeType(Type::InputLinkerBase + std::uint32_t{PinType::Int}));
     linker->connectTo(Pin::Input, shared);
-    noise->connectTo(Pin::Octaves, linker);
-    EXPECT_EQ(noise->getPinInt(Pin::Octaves), 3);
-    EXPECT_EQ(noise->inputNode(Pin::Octaves), linker);
-    EXPECT_EQ(noise->inputNode(Pin::Octaves, true), shared);
+    marble->connectTo(Pin::Octaves, linker);
+    EXPECT_EQ(marble->getPinInt(Pin::Octaves), 3);
+    EXPECT_EQ(marble->inputNode(Pin::Octaves), linker);
+    EXPECT_EQ(marble->inputNode(Pin::Octaves, true), shared);
 
-    noise->setPinValue(Pin::Octaves, 7);
-    ApiNode* owned = noise->inputNode(Pin::Octaves);
-    noise->setPinValue(Pin::Octaves, 9);
+    marble->setPinValue(Pin::Octaves, 7);
+    ApiNode* owned = marble->inputNode(Pin::Octaves);
+    marble->setPinValue(Pin::Octaves, 9);
     EXPECT_EQ(owned->getInt3(Attr::Value), (Vec3<int>{9, 0, 0}));
     EXPECT_EQ(shared->getInt(Attr::Value), 3);
 
-    noise->setPinValue(Pin::Omega, Vec3<float>{1, 2, 3});
-    EXPECT_EQ(noise->inputNode(Pin::Omega)->type(), Type::RgbTexture);
-    noise->setPinValue(Pin::Omega, 0.25f);
-    EXPECT_EQ(noise->inputNode(Pin::Omega)->type(), Type::FloatTexture);
+    marble->setPinValue(Pin::Omega, Vec3<float>{1, 2, 3});
+    EXPECT_EQ(marble->inputNode(Pin::Omega)->type(), Type::RgbTexture);
+    marble->setPinValue(Pin::Omega, 0.25f);
+    EXPECT_EQ(marble->inputNode(Pin::Omega)->type(), Type::FloatTexture);
 
     const Matrix<float> matrix{{{1, 0, 0, 4}, {0, 1, 0, 5}, {0, 0, 1, 6}}};
-    noise->setPinValue(Pin::Transform, matrix);
-    EXPECT_EQ(noise->inputNode(Pin::Transform)->getMatrix(Attr::Transform), matrix);
+    marble->setPinValue(Pin::Transform, matrix);
+    EXPECT_EQ(marble->inputNode(Pin::Transform)->getMatrix(Attr::Transform), matrix);
 }
 
 TEST_F(EngineGraph, AttributesKeepArraysAndAnimations)
@@ -96,9 +96,9 @@ TEST_F(EngineGraph, AttributesKeepArraysAndAnimations)
 
 TEST_F(EngineGraph, MisuseIsLoggedAndChangesNothing)
 {
-    ApiNode* noise = make(Type::NoiseTexture, "noise");
+    ApiNode* marble = make(Type::MarbleTexture, "marble");
     ApiNode* downstream = make(Type::InvertTexture);
-    downstream->connectTo(Pin::Texture, noise);
+    downstream->connectTo(Pin::Texture, marble);
     ApiNode* group = make(Type::GeometryGroup);
     ApiNode* mesh = make(Type::Mesh);
     ApiNode* dead = make(Type::RgbTexture);
@@ -107,27 +107,36 @@ TEST_F(EngineGraph, MisuseIsLoggedAndChangesNothing)
     const float floats[] = {1, 2, 3};
 
     const std::pair<const char*, std::function<void()>> misuses[] = {
-        {"ApiNode::inputNode: NoiseTexture \"noise\" has no pin 19", [&] { noise->inputNode(Pin::Camera); }},
+        {"ApiNode::inputNode: MarbleTexture \"marble\" has no pin 19", [&] { marble->inputNode(Pin::Camera); }},
         {"has no pin at index 0", [&] { group->connectToIx(0, mesh); }},
-        {"has no pin \"x\"", [&] { noise->pinType("x"); }},
-        {"can't take Mesh", [&] { noise->connectTo(Pin::Omega, mesh); }},
-        {"can't take Mesh", [&] { noise->createInternal(Pin::Omega, Type::Mesh); }},
-        {"cycle", [&] { noise->connectTo(Pin::Omega, downstream); }},
-        {"cycle", [&] { noise->connectTo(Pin::Omega, noise); }},
-        {"a copy of", [&] { noise->copyFrom(Pin::Omega, downstream); }},
-        {"a value of type float", [&] { noise->setPinValue(Pin::Octaves, 1.0f); }},
-        {"can't be read as bool", [&] { noise->getPinBool(Pin::Octaves); }},
+        {"has no pin \"x\"", [&] { marble->pinType("x"); }},
+        {"can't take Mesh", [&] { marble->connectTo(Pin::Omega, mesh); }},
+        {"can't take Mesh", [&] { marble->createInternal(Pin::Omega, Type::Mesh); }},
+        {"cycle", [&] { marble->connectTo(Pin::Omega, downstream); }},
+        {"cycle", [&] { marble->connectTo(Pin::Omega, marble); }},
+        {"a copy of", [&] { marble->copyFrom(Pin::Omega, downstream); }},
+        {"a value of type float", [&] { marble->setPinValue(Pin::Octaves, 1.0f); }},
+        {"can't be read as bool", [&] { marble->getPinBool(Pin::Octaves); }},
         {"no attribute 185", [&] { mesh->set(Attr::Value, 1); }},
         {"holds float, not int", [&] { mesh->set(Attr::SmoothAngle, 1); }},
         {"holds float3 array, not float array", [&] { mesh->set(Attr::Points, floats, 3, false); }},
-        {"3 samples for 2 times", [&] { mesh->setAnim(Attr::SmoothAngle, samplingAt({0, 1}), floats, 3, false); }},
-        {"don't ascend", [&] { mesh->setAnim(Attr::SmoothAngle, samplingAt({1, 0}), floats, 2, false); }},
-        {"divide", [&] { mesh->setAnim(Attr::HairThickness, samplingAt({0, 1}), 2, floats, 3, false); }},
+        {"3 samples for 2 times",
+         [&] {
+             mesh->setAnim(Attr::SmoothAngle, samplingAt({0, 1}), floats, 3, false);
+         }},
+        {"don't ascend",
+         [&] {
+             mesh->setAnim(Attr::SmoothAngle, samplingAt({1, 0}), floats, 2, false);
+         }},
+        {"divide",
+         [&] {
+             mesh->setAnim(Attr::HairThickness, samplingAt({0, 1}), 2, floats, 3, false);
+         }},
         {"can't count -1", [&] { group->set(Attr::PinCount, -1); }},
         {"can't gain a pin", [&] { group->addDynamicPinForLoading(PinType::Geometry, "x"); }},
         {"destroyed", [&] { dead->set(Attr::Value, 1.0f); }},
         {"destroyed", [&] { dead->destroy(); }},
-        {"destroyed", [&] { noise->connectTo(Pin::Omega, dead); }},
+        {"destroyed", [&] { marble->connectTo(Pin::Omega, dead); }},
         {"null", [&] { ApiNode::create(Type::Mesh, nullptr); }},
         {"no node type 9999", [&] { ApiNode::create(NodeType(9999), root); }},
         {"belongs to the engine", [&] { root->destroy(); }},
@@ -139,8 +148,8 @@ TEST_F(EngineGraph, MisuseIsLoggedAndChangesNothing)
         expectError(message);
         EXPECT_EQ(dump(root), before);
     }
-    EXPECT_FALSE(noise->canConnectTo(Pin::Omega, mesh));
-    EXPECT_FALSE(noise->canConnectTo(Pin::Omega, downstream));
+    EXPECT_FALSE(marble->canConnectTo(Pin::Omega, mesh));
+    EXPECT_FALSE(marble->canConnectTo(Pin::Omega, downstream));
 }
 
 TEST_F(EngineGraph, CountAttributeResizesPinsAndKeepsTheirLinks)
@@ -194,7 +203,7 @@ TEST_F(EngineGraph, DeleteUnconnectedItemsKeepsWhatTheItemNeeds)
     ApiNodeGraph* graph = ApiNodeGraph::create(GraphType::Standard, root);
     ApiNodeGraph* nested = ApiNodeGraph::create(GraphType::Standard, graph);
     ApiNode* output = make(Type::MaterialOutputLinker, "", graph);
-    ApiNode* texture = make(Type::NoiseTexture, "", graph);
+    ApiNode* texture = make(Type::MarbleTexture, "", graph);
     make(Type::Mesh, "stray", graph);
     ApiNode* outside = make(Type::Mesh);
     ApiNode* inner = make(Type::MaterialOutputLinker, "", nested);
@@ -247,9 +256,9 @@ TEST_F(EngineGraph, ThreadsMayEditCopyAndDestroyAtOnce)
             }
         });
         for (int i = 0; i < 200; ++i) {
-            ApiNode* noise = make(Type::NoiseTexture);
-            material->connectTo(Pin::Diffuse, noise);
-            noise->destroy();
+            ApiNode* marble = make(Type::MarbleTexture);
+            material->connectTo(Pin::Diffuse, marble);
+            marble->destroy();
             material->setPinValue(Pin::Diffuse, 0.5f);
         }
     }

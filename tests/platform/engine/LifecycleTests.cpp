@@ -21,7 +21,10 @@ struct DeletionObserver {
                                         },
                                         this};
 
-    void observe(ApiItem* item) const { ApiChangeManager::observeApiItem(item, observer, ApiChangeManager::ItemDeleted); }
+    void observe(ApiItem* item) const
+    {
+        ApiChangeManager::observeApiItem(item, observer, ApiChangeManager::ItemDeleted);
+    }
 };
 
 } // namespace

@@ -47,3 +47,8 @@ std::string ApiLocalDB::rootDirectory()
 }
 
 } // namespace Vantor
+
+bool vantorSaveRootGraph(const char* path)
+{
+    return isRunning() && Vantor::ApiProjectManager::rootNodeGraph()->exportToFile(path, false);
+}

@@ -20,3 +20,6 @@ public:
 };
 
 } // namespace Vantor
+
+/// Writes the project's root graph to a file as text. For programs that find the engine with `dlsym` and don't link it.
+extern "C" bool vantorSaveRootGraph(const char* path);
