@@ -44,6 +44,9 @@ void setRowPadding(unsigned pixels);
 /// Makes `previewMaterial` fail.
 void setPreviewsFail(bool fail);
 
+/// How many image nodes were evaluated with `Attr::Reload` set since the last call. Evaluating clears the attribute.
+std::size_t takeImageReloads();
+
 /// Waits for the render to finish, the final image callback included. False if it takes longer or nothing renders.
 bool waitForRender(int milliseconds = 60000);
 

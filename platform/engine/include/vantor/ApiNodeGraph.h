@@ -35,6 +35,12 @@ public:
     ApiItem* copyItemTree(const ApiItem* item);
 };
 
+/// Seconds.
+struct ApiTimeSpan {
+    float begin = 0;
+    float end = 0;
+};
+
 /// A graph without an owner, which can be turned into text and back. See docs/graph-format.md.
 class ApiRootNodeGraph : public ApiNodeGraph {
 public:
@@ -45,6 +51,13 @@ public:
     static ApiRootNodeGraph* create(std::uint32_t version = engineVersion);
 
     static constexpr std::uint32_t engineVersion = 8010400;
+
+    /// From the first to the last sample of all that is animated within the graph; empty when nothing is.
+    ApiTimeSpan animationTimeSpan() const;
+
+    /// Sets the time that is rendered, which all graphs share. Without `push` it takes effect with the next update.
+    void updateTime(float seconds, bool push);
+    float time() const;
 
     /// With `relativePaths`, files below `assetsFolder` (which may be null) are named relative to it. Empty on failure.
     std::string exportToString(const char* assetsFolder = nullptr, bool relativePaths = true) const;

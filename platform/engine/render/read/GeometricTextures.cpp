@@ -1,0 +1,56 @@
+#include "render/Sampling.h"
+#include "render/read/Textures.h"
+
+namespace engine::render {
+namespace {
+
+/// The values of the falloff's `Pin::Mode`.
+enum class FalloffMode { EyeRay, Vector90, Vector180 };
+
+Texture readVertexAttribute(const NodeView& in)
+{
+    return [name = in.node().pinValue(Pin::Name).textAt(in.time())](Point point) {
+        return point.shape ? point.shape->attribute(point, name).value_or(black) : black;
+    };
+}
+
+Texture readFalloff(const NodeView& in)
+{
+    return [mode = static_cast<FalloffMode>(in.integer(Pin::Mode)), facing = in.number(Pin::Normal),
+            grazing = in.number(Pin::Grazing), skew = in.number(Pin::FalloffSkew),
+            direction = in.vector(Pin::FalloffDirection).normalized()](Point point) {
+        const float cosine = point.normal.dot(mode == FalloffMode::EyeRay ? point.toViewer : direction);
+        const float away = mode == FalloffMode::Vector180 ? (1 - cosine) / 2 : 1 - std::abs(cosine);
+        return Color(mix(facing, grazing, std::pow(saturate(away), skew)));
+    };
+}
+
+Texture readInstanceRange(const NodeView& in)
+{
+    return [max = static_cast<float>(in.integer(Pin::Max)), invert = in.flag(Pin::Invert)](Point point) {
+        const float value = saturate(static_cast<float>(point.instanceId) / max);
+        return Color(invert ? 1 - value : value);
+    };
+}
+
+} // namespace
+
+std::optional<Texture> readGeometricTexture(const NodeView& in)
+{
+    switch (in.type()) {
+    case Type::ColorVertexAttributeTexture:
+    case Type::FloatVertexAttributeTexture: return readVertexAttribute(in);
+    case Type::FalloffTexture: return readFalloff(in);
+    case Type::InstanceRangeTexture: return readInstanceRange(in);
+    case Type::PolygonSideTexture:
+        return [invert = in.flag(Pin::Invert)](Point point) { return point.front != invert ? white : black; };
+    case Type::RandomColorTexture:
+        return [seed = in.integer(Pin::RandomSeed)](Point point) {
+            return Color(toUnitFloat(hash(point.instanceId, hash(point.randomSeed, seed))));
+        };
+    case Type::DirtTexture: in.noteFallback(); return white;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace engine::render
