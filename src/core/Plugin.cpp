@@ -174,7 +174,7 @@ bool startRenderer()
 }
 
 // Whether the load goes on. A user can read the message and decide; a batch render would only go wrong unseen.
-[[maybe_unused]] bool mayGoOnAfter(bool initialized, const char* message)
+bool mayGoOnAfter(bool initialized, const char* message)
 {
     if (!initialized)
         reportError(message);
@@ -183,9 +183,8 @@ bool startRenderer()
 
 bool initSettingsAndTranslators()
 {
-    // TODO(settings): also drop [[maybe_unused]] above
-    // if (!mayGoOnAfter(NodeVantorSettings::init(), "Vantor: Error initializing settings"))
-    //     return false;
+    if (!mayGoOnAfter(NodeVantorSettings::init(), "Vantor: Error initializing settings"))
+        return false;
 
     // TODO(translators)
     // if (!mayGoOnAfter(TranslatorBase::init(), "Vantor: Error initializing translators"))
@@ -227,7 +226,7 @@ void stopListening()
 
     // TODO(translators): TranslatorBase::uninit();
 
-    // TODO(settings): NodeVantorSettings::uninit();
+    NodeVantorSettings::uninit();
 
     // TODO(viewport): tell the preview worker to end and wait for it, if it was started
 

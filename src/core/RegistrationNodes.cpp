@@ -7,6 +7,7 @@
 #include "core/Report.h"
 #include "core/ViewportRegistration.h"
 #include "nodes/base/LocatorNaming.h"
+#include "settings/NodeVantorSettings.h"
 
 #include <maya/MFnPlugin.h>
 
@@ -89,16 +90,15 @@ MStatus unregisterVantorNodes()
 
 MStatus registerRenderSettings()
 {
-    // TODO(settings)
-    // const MStatus status = g_pPlugin->registerNode(NodeVantorSettings::m_szTypeName, NodeVantorSettings::id,
-    //                                                NodeVantorSettings::creator, NodeVantorSettings::initialize);
-    // if (!status)
-    //     return reportError("Error register Vantor settings node: ", status);
+    const MStatus status = g_pPlugin->registerNode(NodeVantorSettings::m_szTypeName, NodeVantorSettings::id,
+                                                   NodeVantorSettings::creator, NodeVantorSettings::initialize);
+    if (!status)
+        return reportError("Error register Vantor settings node: ", status);
     return MS::kSuccess;
 }
 
 MStatus unregisterRenderSettings()
 {
-    // TODO(settings): g_pPlugin->deregisterNode(NodeVantorSettings::id);
+    g_pPlugin->deregisterNode(NodeVantorSettings::id);
     return MS::kSuccess;
 }

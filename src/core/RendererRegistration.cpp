@@ -116,7 +116,7 @@ MStatus registerVantorUI()
             return reportError(script.failureMessage, status);
     }
 
-    // TODO(settings): also drop [[maybe_unused]] above
+    // TODO(settings-window): also drop [[maybe_unused]] above
     // if (const MStatus status = runMel(settingsWindowScript()); !status)
     //     return reportError("Error register Vantor settings window: ", status);
 

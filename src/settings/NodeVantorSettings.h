@@ -48,6 +48,8 @@ public:
 
     /// Fills the block from this node and the option variables, and pushes the engine's preferences.
     void initSettingsValuesCache();
+    /// Brings the block and the engine up to date with one attribute of this node.
+    void settingChanged(const MPlug& plug);
 
     // The frames that the engine holds (SettingsFrameSpan.cpp).
 
@@ -94,9 +96,9 @@ private:
     static void setMainInstance(NodeVantorSettings* node);
     static void timeChangedCallback(MTime& time, void* self);
     static void cancelTimeChange();
+    static void forgetFrameSpan();
 
     void stampVersions();
-    void settingChanged(const MPlug& plug);
     MStatus assembleTarget(MDataBlock& data);
 
     static inline NodeVantorSettings* m_pMainInstance = nullptr;

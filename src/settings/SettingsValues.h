@@ -10,6 +10,9 @@
 #include <cstdint>
 
 struct SettingsValues {
+    /// Where the open shutter lies relative to the frame's time. Scene files store these values.
+    enum ShutterAlignment { ShutterAfter, ShutterBefore, ShutterSymmetric };
+
     bool sceneSpecificSettings = false;
     bool renderSetupEnabled = false; // Maya's Render Setup is in use, not the legacy render layers
     bool interactive = false;
@@ -40,7 +43,7 @@ struct SettingsValues {
     std::uint64_t oocHeadroomBytes = 0;
 
     float shutterPercent = 0; // of one frame
-    int shutterAlignment = 0; // 0 after the frame, 1 before it, 2 symmetric
+    int shutterAlignment = ShutterAfter;
 
     int hdrTonemapMode = 0;     // 0 linear, 1 tonemapped, 2 ACES
     int imgPixelResolution = 0; // 0 32-bit float, 1 16-bit, 2 8-bit

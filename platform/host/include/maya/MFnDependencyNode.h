@@ -36,6 +36,9 @@ public:
 
     bool isDefaultNode(MStatus* status = nullptr) const;
     bool isShared(MStatus* status = nullptr) const;
+    bool isFromReferencedFile(MStatus* status = nullptr) const;
+    /// Empty for a node in the root namespace.
+    MString parentNamespace(MStatus* status = nullptr) const;
     bool isLocked(MStatus* status = nullptr) const;
     MStatus setLocked(bool locked);
     MStatus setDoNotWrite(bool state);

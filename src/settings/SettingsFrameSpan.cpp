@@ -1,0 +1,208 @@
+// Chooses the frames that the engine holds, and follows Maya's current time. Frames are in Maya's UI time unit.
+#include "core/IdleEvent.h"
+#include "render/RenderManager.h"
+#include "settings/NodeVantorSettings.h"
+// TODO(translators): #include "translators/base/TranslatorBase.h"
+
+#include <maya/MAnimControl.h>
+#include <maya/MFileIO.h>
+#include <maya/MUserEventMessage.h>
+#include <vantor/ApiChangeManager.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Settings = NodeVantorSettings;
+
+SettingsValues& block = Settings::m_Settings;
+
+IdleEvents g_TimeChange("idle");
+/// The idle event has to bring the running render to the current frame.
+bool g_bFrameOwed = false;
+
+struct Frames {
+    double first;
+    double last;
+
+    bool contains(const Frames& other) const { return first <= other.first && other.last <= last; }
+    bool operator==(const Frames&) const = default;
+};
+
+constexpr Frames kNoSpan{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+
+double inFrames(const MTime& time)
+{
+    return time.as(MTime::uiUnit());
+}
+
+Frames loadedSpan()
+{
+    return {block.spanStartFrame, block.spanEndFrame};
+}
+
+void setLoadedSpan(const Frames& span)
+{
+    block.spanStartFrame = span.first;
+    block.spanEndFrame = span.last;
+}
+
+/// Centred on the frame for a user, who scrubs both ways. A batch render only goes forward.
+Frames preCachedFrames(double frame, const Frames& range)
+{
+    const int width = block.framesToPreCache;
+    const int behind = block.interactive ? width / 2 : 0;
+    Frames frames{frame - behind, frame + (width - behind)};
+    if (frames.first < range.first)
+        frames = {range.first, std::min(range.last, range.first + width)};
+    else if (frames.last > range.last)
+        frames = {std::max(range.first, range.last - width), range.last};
+    if (!block.interactive)
+        frames.first = std::max(frames.first, frame);
+    return frames;
+}
+
+/// The frames that the shutter needs when it opens around `time`, which is `frame` before it was clamped.
+Frames shutterFrames(double time, double frame, const Frames& range)
+{
+    const double open = block.shutterPercent / 100.0;
+    if (open <= 0)
+        return {frame, frame};
+
+    const auto before = [&](double length) { return std::max(range.first, std::floor(time - length)); };
+    const auto after = [&](double length) { return std::min(range.last, std::ceil(time + length)); };
+    switch (block.shutterAlignment) {
+    case SettingsValues::ShutterAfter: return {frame, after(open)};
+    case SettingsValues::ShutterBefore: return {before(open), frame};
+    case SettingsValues::ShutterSymmetric: return {before(open / 2), after(open / 2)};
+    default: return {frame, frame};
+    }
+}
+
+bool isSceneBeingRead()
+{
+    if (!MFileIO::isOpeningFile() && !MFileIO::isReadingFile())
+        Settings::m_bSceneOpened = true;
+    return !Settings::m_bSceneOpened;
+}
+
+void dropSpan()
+{
+    if (loadedSpan() == kNoSpan)
+        return;
+    setLoadedSpan(kNoSpan);
+    // TODO(translators): if (!TranslatorBase::m_bSceneIsDirty)
+    // TODO(translators):     TranslatorBase::setSceneDirty(false);
+}
+
+void replaceSpan(const Frames& span, [[maybe_unused]] bool sceneDirtyOnly)
+{
+    const bool startMoved = span.first != block.spanStartFrame;
+    setLoadedSpan(span);
+    Settings::fillSettingsSampling();
+    // TODO(translators): TranslatorBase::setSceneDirty(sceneDirtyOnly);
+    Settings::refreshVantorNodes();
+    if (Settings::m_bMayaBatchMode && Settings::mainInstance() && startMoved &&
+        inFrames(MAnimControl::currentTime()) != span.first)
+        MAnimControl::setCurrentTime(MTime(span.first, MTime::uiUnit()));
+}
+
+void moveRenderTo([[maybe_unused]] double frame)
+{
+    // TODO(translators): if (TranslatorBase::m_bSceneIsDirty) {
+    // TODO(translators):     Settings::refreshVantorNodes();
+    // TODO(translators):     TranslatorBase::loadScene();
+    // TODO(translators): }
+    // TODO(render-command): RenderManager::setCurrentFrame(frame, true);
+    Vantor::ApiChangeManager::update();
+}
+
+void idleEventCallback()
+{
+    const double frame = inFrames(MAnimControl::currentTime());
+    if (std::exchange(g_bFrameOwed, false) && Settings::mainInstance() && RenderManager::isRendering()) {
+        // TODO(render-command): only when frame != RenderManager::m_dCurrentFrame
+        // TODO(translators): TranslatorBase::setSceneDirty(true);
+        moveRenderTo(frame);
+    }
+    block.timeChangePending = false;
+}
+
+} // namespace
+
+bool NodeVantorSettings::setFramesSpanToLoad(const MTime& time, bool sceneDirtyOnly)
+{
+    const Frames range{std::ceil(inFrames(MAnimControl::minTime())), std::floor(inFrames(MAnimControl::maxTime()))};
+    const double frame = std::min(std::max(inFrames(time), range.first), range.last);
+    const bool frameChanged = std::exchange(block.loadedFrame, frame) != frame;
+    if (isSceneBeingRead()) {
+        dropSpan();
+        return false;
+    }
+
+    static int iPrevFramesToCache = block.framesToPreCache;
+    const Frames cached = preCachedFrames(frame, range);
+    const Frames needed = shutterFrames(inFrames(time), frame, range);
+    const Frames span{std::min(cached.first, needed.first), std::max(cached.last, needed.last)};
+
+    // A step inside the loaded span needs no new one. A change of settings at the same frame always does.
+    const bool isStepInside = (frameChanged || sceneDirtyOnly) && loadedSpan().contains(needed) &&
+                              block.framesToPreCache == iPrevFramesToCache;
+    if (span == loadedSpan() || isStepInside) {
+        // A render starts this way. Its nodes have not heard of a span that was replaced while nothing rendered.
+        if (!sceneDirtyOnly)
+            refreshVantorNodes();
+        return false;
+    }
+
+    iPrevFramesToCache = block.framesToPreCache;
+    replaceSpan(span, sceneDirtyOnly);
+    return true;
+}
+
+void NodeVantorSettings::forgetFrameSpan()
+{
+    setLoadedSpan(kNoSpan);
+}
+
+void NodeVantorSettings::fillSettingsSampling()
+{
+    Vantor::ApiTimeSampling sampling;
+    for (const double frame : FrameWindow::current().sampleTimes())
+        sampling.times.push_back(static_cast<float>(MTime(frame, MTime::uiUnit()).as(MTime::kSeconds)));
+    block.timeSampling = std::move(sampling);
+}
+
+void NodeVantorSettings::refreshVantorNodes()
+{
+    if (mainInstance() && RenderManager::isRendering())
+        MUserEventMessage::postUserEvent(m_szRefreshEvent);
+}
+
+void NodeVantorSettings::timeChangedCallback(MTime& time, void* self)
+{
+    if (m_cIgnoreTimeChangedCallback || static_cast<NodeVantorSettings*>(self)->isUnusedNode())
+        return;
+
+    block.timeChangePending = true;
+    setFramesSpanToLoad(time, true);
+    if (!RenderManager::isRendering()) {
+        // TODO(translators): TranslatorBase::setSceneDirty(true);
+    } else {
+        // Without pre-cached frames every step is a reload, so a run of them is left to one idle event.
+        if (block.framesToPreCache != 0 || MAnimControl::isScrubbing())
+            moveRenderTo(inFrames(time));
+        if (block.framesToPreCache == 0)
+            g_bFrameOwed = true;
+    }
+    if (!g_TimeChange.postOnce(idleEventCallback))
+        idleEventCallback(); // the translators would otherwise ignore every edit from now on
+}
+
+void NodeVantorSettings::cancelTimeChange()
+{
+    g_TimeChange.cancel();
+    g_bFrameOwed = false;
+    block.timeChangePending = false;
+}
