@@ -2,12 +2,16 @@
 
 // The node types that the host brings along, and the nodes that every scene starts with.
 
-namespace host {
+#include "graph/NodeType.h"
 
-class NodeTypes;
+namespace host {
 
 void registerBuiltinTypes(NodeTypes& types);
 void createDefaultScene();
+
+void addAll(NodeType& type, const std::vector<AttributePtr>& attributes);
+/// Makes the outputs depend on every writable attribute that the type itself has declared so far.
+void dependOnAll(NodeType& type, const std::vector<std::string>& outputs);
 
 // The families that registerBuiltinTypes is made of.
 void registerDagTypes(NodeTypes& types);

@@ -5,6 +5,8 @@
 
 #include "graph/Value.h"
 
+#include <maya/MObject.h>
+
 #include <vector>
 
 namespace host {
@@ -16,5 +18,13 @@ std::vector<int> facesIn(const ComponentList& list, int faceCount);
 std::vector<int> facesIn(const Value& list, int faceCount);
 /// `faces` must be ascending.
 ComponentList faceList(const std::vector<int>& faces);
+
+/// Faces as the API passes them. No faces give the null object, and the other way round.
+MObject faceComponent(const std::vector<int>& faces);
+std::vector<int> facesOf(const MObject& component);
+
+// Of ascending lists.
+std::vector<int> unite(const std::vector<int>& faces, const std::vector<int>& more);
+std::vector<int> subtract(const std::vector<int>& faces, const std::vector<int>& unwanted);
 
 } // namespace host

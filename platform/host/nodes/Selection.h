@@ -5,8 +5,6 @@
 #include "nodes/Components.h"
 #include "nodes/dag/DagPath.h"
 
-class MSelectionList;
-
 namespace host {
 
 /// A node, an instance of a DAG node, some faces of such an instance, or a plug.
@@ -30,17 +28,18 @@ std::vector<SelectionItem> findItems(const std::string& pattern);
 /// Keeps the order of adding, and finds an item in constant time.
 class Selection {
 public:
-    /// Adding what is there already changes nothing; faces of one instance merge.
+    /// Adding what is there already changes nothing; faces of one instance merge, and move to the end.
     void add(const SelectionItem& item);
     void remove(const SelectionItem& item);
-    void removeNode(const Node& node);
+    /// Answers whether it had any item.
+    bool removeNode(const Node& node);
     bool contains(const SelectionItem& item) const;
     std::size_t size() const { return m_items.size(); }
     const SelectionItem& operator[](std::size_t index) const;
     std::vector<SelectionItem> items() const;
 
 private:
-    using Entry = std::shared_ptr<SelectionItem>;
+    using Entry = std::shared_ptr<const SelectionItem>;
     Entry find(const SelectionItem& item) const;
     void erase(const Entry& entry);
 
@@ -55,5 +54,8 @@ std::vector<SelectionItem> activeSelection();
 bool isSelected(const SelectionItem& item);
 /// Sends the event "SelectionChanged".
 void select(const std::vector<SelectionItem>& items, SelectMode mode = SelectMode::Replace);
+
+/// Call once for each graph.
+void trackSelection();
 
 } // namespace host

@@ -12,7 +12,6 @@
 #include <maya/MUintArray.h>
 
 namespace host {
-struct ColorSet;
 struct Mesh;
 struct MeshNormals;
 struct UvSet;
@@ -74,7 +73,8 @@ private:
     /// Null on failure.
     std::shared_ptr<const host::Mesh> mesh(MStatus* status = nullptr) const;
     const host::MeshNormals* normals() const;
-    MString chosenSet(const MString* name, const char* currentAttribute) const;
+    template <class Set>
+    std::shared_ptr<const Set> findSet(std::vector<Set> host::Mesh::*sets, const MString* name, const char* currentAttribute) const;
     std::shared_ptr<const host::UvSet> uvSetNamed(const MString* name) const;
     template <class Array>
     MStatus copyPoints(Array& points, MSpace::Space space) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Animation curve nodes. Their keys live in ordinary attributes (keyTimeValue or keyValue, keyTanInType and so on).
+// Animation curve nodes. Their keys live in ordinary attributes (keyTimeValue, keyTanInType and so on).
 
 #include "graph/Node.h"
 #include "nodes/anim/Curve.h"
@@ -15,7 +15,7 @@ const NodeList& timeDrivenCurves();
 
 /// The curve that drives a plug, if any.
 Node* curveDriving(const Plug& plug);
-/// Keys a number plug, on a new curve if it has none. `value` is in internal units. Answers false if a listener to
+/// Keys a number plug, on a new curve if it has none. `value` is in internal units (seconds for a time). Answers false if a listener to
 /// keyframeEditCheck refuses, and throws Error if the plug is locked or something else drives it.
 bool setKeyframe(const Plug& plug, const MTime& time, double value, Tangent in = Tangent::Auto,
                  Tangent out = Tangent::Auto);

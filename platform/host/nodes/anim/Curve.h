@@ -28,6 +28,8 @@ struct Key {
     Tangent in = Tangent::Auto, out = Tangent::Auto;
     /// Used by fixed tangents only.
     double inSlope = 0, outSlope = 0;
+
+    bool operator==(const Key&) const = default;
 };
 
 struct Curve {

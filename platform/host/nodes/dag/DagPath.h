@@ -50,6 +50,8 @@ DagPath firstPath(Node& node);
 std::vector<DagPath> allPaths(Node& node);
 /// The paths that a name, a partial path or a full path fits.
 std::vector<DagPath> findPaths(const std::string& name);
+/// The node and its descendants, each once.
+std::vector<Node*> subtreeOf(Node& root);
 /// The children that are shapes and not intermediate objects.
 std::vector<Node*> shapesBelow(const Node& node);
 

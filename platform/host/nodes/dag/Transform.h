@@ -9,8 +9,10 @@
 
 namespace host {
 
-/// What the attributes say. A joint's orientation is not part of it; its "matrix" plug has that too.
+/// What the attributes say, without a joint's orientation.
 MTransformationMatrix transformationOf(const Node& transform, const Context& context = {});
+/// What the "matrix" plug computes.
+MMatrix localMatrix(const Node& transform, const Context& context = {});
 /// Sets translate, rotate, scale and shear so that the node's matrix is `matrix`. Pivots and rotate order stay.
 void setLocalMatrix(Node& transform, const MMatrix& matrix);
 void setWorldMatrix(const DagPath& transform, const MMatrix& matrix);

@@ -13,6 +13,9 @@ Signal<Node&>& worldMatrixSignal(Node& node);
 /// read and need no dirtying, so moving a group does not dirty the shapes in it.
 void addWorldSpaceDependents(Node& node, std::vector<Plug>& dependents);
 
+/// Computes one element of an array that has one for each instance, or all of them.
+void computeInstances(const Plug& plug, const Block& block, const std::function<Value(const DagPath&)>& valueFor);
+
 /// Call once for each graph.
 void trackWorldMatrices();
 

@@ -108,6 +108,13 @@ void Mesh::addFace(std::span<const int> vertices)
     cornerVertices.insert(cornerVertices.end(), vertices.begin(), vertices.end());
 }
 
+bool Mesh::hasSoundFaces() const
+{
+    return std::ranges::all_of(faceSizes, [](int size) { return size >= 3; }) &&
+           std::accumulate(faceSizes.begin(), faceSizes.end(), std::size_t(0)) == cornerVertices.size() &&
+           allWithin(cornerVertices, points.size());
+}
+
 void Mesh::buildEdges(bool smooth)
 {
     edges.clear();
@@ -135,9 +142,7 @@ bool Mesh::isConsistent() const
 {
     using std::ranges::all_of;
     const std::size_t corners = cornerVertices.size();
-    return all_of(faceSizes, [](int size) { return size >= 3; }) &&
-           std::accumulate(faceSizes.begin(), faceSizes.end(), std::size_t(0)) == corners &&
-           allWithin(cornerVertices, points.size()) && cornerEdges.size() == corners &&
+    return hasSoundFaces() && cornerEdges.size() == corners &&
            allWithin(cornerEdges, edges.size()) &&
            all_of(edges,
                   [&](auto& edge) { return within(edge.from, points.size()) && within(edge.to, points.size()); }) &&

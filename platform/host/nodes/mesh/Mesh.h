@@ -53,6 +53,8 @@ struct Mesh {
     std::map<int, std::vector<int>> faceGroups;
 
     void addFace(std::span<const int> vertices);
+    /// Whether the faces fit the corners, and the corners the points.
+    bool hasSoundFaces() const;
     /// Derives `edges` and `cornerEdges` from the faces.
     void buildEdges(bool smooth);
     /// Whether every count and index fits. Everything else relies on it, so check meshes that come from outside.

@@ -16,6 +16,9 @@ MeshPtr meshIn(const Value& value);
 /// What the shape shows: its input or else its own geometry, moved by the offsets in "pnts". Never null.
 MeshPtr evaluatedMesh(const Node& shape, const Context& context = {});
 
+/// Zero for a node that is no mesh.
+int faceCount(const Node& shape);
+
 /// The geometry that a shape holds itself and a scene file saves: without offsets, and null while history feeds it.
 MeshPtr ownMesh(const Node& shape);
 /// Throws Error if the mesh is not consistent.

@@ -23,8 +23,10 @@ std::vector<Membership> membershipsOf(const Node& node, int instance, bool shadi
 void copyMemberships(const DagPath& from, const DagPath& to);
 
 /// A shadingEngine with its materialInfo, in the render partition.
-Node& createShadingGroup(const std::string& name);
+Node& createShadingGroup(const std::string& name, const std::string& infoName = {});
 /// Connects `source` to the next free element of `array`.
 void appendConnection(const Plug& source, const Plug& array);
+/// What feeds the elements of `array`.
+std::vector<Plug> sourcesOf(const Plug& array);
 
 } // namespace host
