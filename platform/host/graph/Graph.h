@@ -43,6 +43,8 @@ public:
     void addParent(Node& child, Node& parent);
     /// Only unlinks: the caller gives an orphan another parent or deletes it.
     void removeParent(Node& child, Node& parent);
+    /// Moves the child; the new parent takes the old one's place among its parents.
+    void replaceParent(Node& child, Node& from, Node& to);
 
     /// Refuses a destination that is connected already, unless `force` replaces that connection.
     void connect(const Plug& source, const Plug& destination, bool force = false);
@@ -59,6 +61,9 @@ public:
     Signal<Node&, Node&> parentAdded, parentRemoved;          // child, parent; not sent for a new node's first parent
     Signal<const Plug&, const Plug&, bool> connectionChanged; // source, destination, made
     Signal<const Plug&> plugSet;
+    /// Just before and after a child leaves a parent, joins one, or both: child, old parent, new parent. They come
+    /// before any message to a plug-in, and not for a new node's first parent.
+    Signal<Node&, Node*, Node*> hierarchyChanging, hierarchyChanged;
     Signal<const Plug&> plugDirtied;
 
     /// Keeps a deleted node or attribute in memory for those who still point to it.

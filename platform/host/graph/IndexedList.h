@@ -26,9 +26,24 @@ public:
             return;
         if (m_positions)
             m_positions->erase(item);
+        if (position + 1 == m_items.size()) {
+            m_items.pop_back();
+            return;
+        }
         m_items[position] = T{};
         if (++m_gaps > m_items.size() / 2)
             closeGaps();
+    }
+
+    /// `item` must be in the list, and `successor` not.
+    void replace(const T& item, const T& successor)
+    {
+        const std::size_t position = find(item);
+        if (m_positions) {
+            m_positions->erase(item);
+            (*m_positions)[successor] = position;
+        }
+        m_items[position] = successor;
     }
 
     const std::vector<T>& items() const

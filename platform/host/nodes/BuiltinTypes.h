@@ -2,7 +2,7 @@
 
 // The node types that the host brings along, and the nodes that every scene starts with.
 
-#include "graph/NodeType.h"
+#include "graph/Node.h"
 
 namespace host {
 

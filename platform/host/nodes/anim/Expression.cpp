@@ -7,8 +7,6 @@
 #include "nodes/anim/Arithmetic.h"
 #include "nodes/anim/Timeline.h"
 
-#include <maya/MAngle.h>
-#include <maya/MDistance.h>
 #include <maya/MString.h>
 
 #include <cctype>
@@ -21,13 +19,6 @@ namespace {
 std::string placeholder(char array, std::size_t index)
 {
     return std::string(".") + array + "[" + std::to_string(index) + "]";
-}
-
-/// Expressions count in the user's units.
-double internalPerUiUnit(const Plug& plug)
-{
-    const Unit unit = plug ? plug.attribute->unit : Unit::None;
-    return unit == Unit::Angle ? MAngle::uiToInternal(1) : unit == Unit::Distance ? MDistance::uiToInternal(1) : 1;
 }
 
 Plug firstDestination(const Plug& plug)
@@ -49,10 +40,8 @@ bool computeExpression(const Plug&, const Block& block)
 {
     const Plug inputs = block.node.plug("input"), outputs = block.node.plug("output");
     Variables variables = timeVariables(block.get("time").toTime());
-    for (const int index : inputs.elements()) {
-        const Plug input = inputs.element(index);
-        variables[placeholder('I', index)] = input.read(block.context).toDouble() / internalPerUiUnit(input.source());
-    }
+    for (const int index : inputs.elements())
+        variables[placeholder('I', index)] = inputs.element(index).read(block.context).toDouble();
     const std::string text = block.get("internalExpression").toString();
     try {
         runAssignments(text, variables);
@@ -61,12 +50,9 @@ bool computeExpression(const Plug&, const Block& block)
             display(control::Severity::Warning, block.node.name() + ": " + error.what());
     }
     for (const int index : outputs.elements()) {
-        const Plug output = outputs.element(index), target = firstDestination(output);
+        const Plug output = outputs.element(index);
         const auto result = variables.find(placeholder('O', index));
-        if (result != variables.end())
-            block.set(output, result->second * internalPerUiUnit(target));
-        else
-            block.set(output, target ? target.stored().toDouble() : 0.0);
+        block.set(output, result != variables.end() ? result->second : output.stored());
     }
     return true;
 }

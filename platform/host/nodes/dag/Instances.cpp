@@ -21,8 +21,11 @@ struct Numbering {
 
 const Numbering& numberingOf(Node& node)
 {
-    // A parent that was appended since the last call only extends the numbering.
     Numbering& numbering = node.attachments.get<Numbering>();
+    // A node that is being deleted loses its parents without notice.
+    if (numbering.startOf.size() > node.parents().size())
+        numbering = {};
+    // A parent that was appended since the last call only extends the numbering.
     while (numbering.startOf.size() < node.parents().size()) {
         Node& parent = *node.parents()[numbering.startOf.size()];
         numbering.startOf[&parent] = numbering.starts.back();
@@ -35,6 +38,17 @@ void forgetNumbering(Node& node)
 {
     if (auto* numbering = node.attachments.find<Numbering>())
         *numbering = {};
+}
+
+/// Losing the last parent, as happens over and over when a scene is cleared, leaves the other numbers alone.
+bool dropLastParent(Node& node, const Node& parent)
+{
+    auto* numbering = node.attachments.find<Numbering>();
+    if (!numbering || !numbering->startOf.contains(&parent) || numbering->startOf[&parent] != numbering->starts.end()[-2])
+        return false;
+    numbering->startOf.erase(&parent);
+    numbering->starts.pop_back();
+    return true;
 }
 
 /// The instances of `node`, ascending, whose path has the step from `parent` to `child`.
@@ -147,7 +161,7 @@ void beforeChange(Node& child, Node* from, Node* to)
 
 void afterChange(Node& child, Node* from, Node* to)
 {
-    if (from)
+    if (from && !dropLastParent(child, *from))
         forgetNumbering(child);
     if (keepsNumbers(from, to))
         return;
