@@ -72,7 +72,8 @@ ComponentList faceList(const std::vector<int>& faces)
     for (std::size_t first = 0, last = 0; first < faces.size(); first = ++last) {
         while (last + 1 < faces.size() && faces[last + 1] == faces[last] + 1)
             ++last;
-        list.push_back("f[" + std::to_string(faces[first]) + (last > first ? ":" + std::to_string(faces[last]) : "") + "]");
+        list.push_back("f[" + std::to_string(faces[first]) + (last > first ? ":" + std::to_string(faces[last]) : "") +
+                       "]");
     }
     return list;
 }

@@ -74,7 +74,8 @@ private:
     std::shared_ptr<const host::Mesh> mesh(MStatus* status = nullptr) const;
     const host::MeshNormals* normals() const;
     template <class Set>
-    std::shared_ptr<const Set> findSet(std::vector<Set> host::Mesh::*sets, const MString* name, const char* currentAttribute) const;
+    std::shared_ptr<const Set> findSet(std::vector<Set> host::Mesh::*sets, const MString* name,
+                                       const char* currentAttribute) const;
     std::shared_ptr<const host::UvSet> uvSetNamed(const MString* name) const;
     template <class Array>
     MStatus copyPoints(Array& points, MSpace::Space space) const;

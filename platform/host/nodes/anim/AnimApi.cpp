@@ -121,7 +121,8 @@ bool MAnimUtil::isAnimated(const MPlug& plug, bool checkParent, MStatus* status)
     return findAnimation(plug, curves, status) || (checkParent && !plug.isNull() && isAnimated(plug.parent(), true));
 }
 
-MCallbackId MAnimMessage::addAnimKeyframeEditCheckCallback(MCheckPlugFunction function, void* clientData, MStatus* status)
+MCallbackId MAnimMessage::addAnimKeyframeEditCheckCallback(MCheckPlugFunction function, void* clientData,
+                                                           MStatus* status)
 {
     return subscribe(&service<AnimSignals>().keyframeEditCheck, "MAnimMessage::addAnimKeyframeEditCheckCallback",
                      function, status, [=](bool* allowed, const Plug& keyed) {

@@ -75,22 +75,31 @@ void addCurveType(NodeTypes& types, const char* name, MFn::Type apiType, Unit in
 {
     using namespace attr;
     const auto number = [](Name longName, Name shortName, Unit unit) {
-        return unit == Unit::Time ? time(longName, shortName) : numeric(longName, shortName, MFnNumericData::kDouble, 0, unit);
+        return unit == Unit::Time ? time(longName, shortName)
+                                  : numeric(longName, shortName, MFnNumericData::kDouble, 0, unit);
     };
     const char* infinities = "Constant:Linear:Cycle=3:Cycle with offset:Oscillate";
     NodeType& type = types.add(name, "animCurve", apiType);
     addAll(type, {
-        number("input", "i", inputUnit),
-        number("output", "o", outputUnit).output(),
-        compound("keyTimeValue", "ktv", {number("keyTime", "kt", inputUnit), number("keyValue", "kv", outputUnit)}).array(),
-        integer("tangentType", "tan", static_cast<int>(Tangent::Auto)),
-        integer("keyTanInType", "kit").array(), integer("keyTanOutType", "kot").array(),
-        real("keyTanInX", "kix").array(), real("keyTanInY", "kiy").array(),
-        real("keyTanOutX", "kox").array(), real("keyTanOutY", "koy").array(),
-        boolean("weightedTangents", "wgt"),
-        boolean("keyTanLocked", "ktl").array(), boolean("keyWeightLocked", "kwl").array(), boolean("keyBreakdown", "kbd").array(),
-        enumeration("preInfinity", "pre", infinities), enumeration("postInfinity", "pst", infinities),
-    });
+                     number("input", "i", inputUnit),
+                     number("output", "o", outputUnit).output(),
+                     compound("keyTimeValue", "ktv",
+                              {number("keyTime", "kt", inputUnit), number("keyValue", "kv", outputUnit)})
+                         .array(),
+                     integer("tangentType", "tan", static_cast<int>(Tangent::Auto)),
+                     integer("keyTanInType", "kit").array(),
+                     integer("keyTanOutType", "kot").array(),
+                     real("keyTanInX", "kix").array(),
+                     real("keyTanInY", "kiy").array(),
+                     real("keyTanOutX", "kox").array(),
+                     real("keyTanOutY", "koy").array(),
+                     boolean("weightedTangents", "wgt"),
+                     boolean("keyTanLocked", "ktl").array(),
+                     boolean("keyWeightLocked", "kwl").array(),
+                     boolean("keyBreakdown", "kbd").array(),
+                     enumeration("preInfinity", "pre", infinities),
+                     enumeration("postInfinity", "pst", infinities),
+                 });
     dependOnAll(type, {"output"});
     type.compute = computeCurve;
 }
@@ -189,7 +198,8 @@ bool setKeyframe(const Plug& plug, const MTime& time, double value, Tangent in, 
 {
     Node* node = plug.source().node;
     const bool hasCurve = node && node->hasFn(MFn::kAnimCurve) && isTimeDriven(*node);
-    if (!plug.attribute->isNumber() || plug.isArray() || !plug.attribute->writable || plug.isLocked() || (plug.driver() && !hasCurve))
+    if (!plug.attribute->isNumber() || plug.isArray() || !plug.attribute->writable || plug.isLocked() ||
+        (plug.driver() && !hasCurve))
         throw Error("'" + plug.name() + "' cannot be keyed.");
     bool allowed = true;
     service<AnimSignals>().keyframeEditCheck.emit(&allowed, plug);
@@ -198,7 +208,8 @@ bool setKeyframe(const Plug& plug, const MTime& time, double value, Tangent in, 
 
     if (!hasCurve)
         node = &graph().createNode(curveTypeFor(plug.attribute->unit), plug.node->name() + "_" + plug.attribute->name);
-    const bool discrete = plug.attribute->kind == Attribute::Kind::Enum || plug.attribute->numericType == MFnNumericData::kBoolean;
+    const bool discrete =
+        plug.attribute->kind == Attribute::Kind::Enum || plug.attribute->numericType == MFnNumericData::kBoolean;
     Curve curve = curveOf(*node);
     curve.setKey({time.as(MTime::kSeconds), value, in, discrete ? Tangent::Step : out});
     setCurve(*node, curve);

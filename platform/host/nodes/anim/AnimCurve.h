@@ -15,8 +15,8 @@ const NodeList& timeDrivenCurves();
 
 /// The curve that drives a plug, if any.
 Node* curveDriving(const Plug& plug);
-/// Keys a number plug, on a new curve if it has none. `value` is in internal units (seconds for a time). Answers false if a listener to
-/// keyframeEditCheck refuses, and throws Error if the plug is locked or something else drives it.
+/// Keys a number plug, on a new curve if it has none. `value` is in internal units (seconds for a time). Answers false
+/// if a listener to keyframeEditCheck refuses, and throws Error if the plug is locked or something else drives it.
 bool setKeyframe(const Plug& plug, const MTime& time, double value, Tangent in = Tangent::Auto,
                  Tangent out = Tangent::Auto);
 

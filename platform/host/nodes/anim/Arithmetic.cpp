@@ -149,7 +149,8 @@ private:
     {
         for (double left = operand();;) {
             skipBlanks();
-            const auto next = std::ranges::find_if(operators, [&](auto& row) { return m_rest.starts_with(row.symbol); });
+            const auto next =
+                std::ranges::find_if(operators, [&](auto& row) { return m_rest.starts_with(row.symbol); });
             if (next == std::end(operators) || next->precedence < leastPrecedence)
                 return left;
             accept(next->symbol);

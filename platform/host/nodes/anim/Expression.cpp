@@ -83,7 +83,8 @@ Translation translate(std::string_view rest, const Node* defaultObject)
         rest.remove_prefix(length);
         const std::string_view after = rest.substr(std::min(rest.find_first_not_of(" \t\r\n"), rest.size()));
         const bool isName = std::isalpha(static_cast<unsigned char>(word[0])) || word[0] == '_';
-        if (!isName || after.starts_with('(') || word == "frame" || word == "time" || word == "float" || word == "int") {
+        if (!isName || after.starts_with('(') || word == "frame" || word == "time" || word == "float" ||
+            word == "int") {
             result.text += word;
             continue;
         }

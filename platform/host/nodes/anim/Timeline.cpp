@@ -49,7 +49,8 @@ void addTimeType(NodeTypes& types)
 void addUnitConversionType(NodeTypes& types)
 {
     NodeType& type = types.add("unitConversion", "node", MFn::kUnitConversion);
-    addAll(type, {attr::generic("input", "i"), attr::real("conversionFactor", "cf", 1), attr::generic("output", "o").output()});
+    addAll(type, {attr::generic("input", "i"), attr::real("conversionFactor", "cf", 1),
+                  attr::generic("output", "o").output()});
     dependOnAll(type, {"output"});
     type.compute = [](const Plug& plug, const Block& block) {
         block.set(plug, block.get("input").toDouble() * block.get("conversionFactor").toDouble());
@@ -119,7 +120,8 @@ MTime MAnimControl::currentTime()
 
 MStatus MAnimControl::setCurrentTime(const MTime& time)
 {
-    return injectedFailure("MAnimControl::setCurrentTime") ? MS::kFailure : attempt([&] { host::setCurrentTime(time); });
+    return injectedFailure("MAnimControl::setCurrentTime") ? MS::kFailure
+                                                           : attempt([&] { host::setCurrentTime(time); });
 }
 
 MTime MAnimControl::minTime()

@@ -148,8 +148,8 @@ bool DagPath::isTemplated() const
 {
     constexpr int displayAsTemplate = 1;
     return std::ranges::any_of(m_nodes, [](const NodePtr& step) {
-        return isOn(*step, "template") ||
-               (isOn(*step, "overrideEnabled") && step->plug("overrideDisplayType").read().toInt() == displayAsTemplate);
+        return isOn(*step, "template") || (isOn(*step, "overrideEnabled") &&
+                                           step->plug("overrideDisplayType").read().toInt() == displayAsTemplate);
     });
 }
 

@@ -26,7 +26,8 @@ Builder corner(Name name, Name shortName, Name childPrefix)
 
 MMatrix instanceMatrix(const DagPath& path, const std::string& attribute, const Context& context)
 {
-    const MMatrix matrix = attribute.starts_with("world") ? path.inclusiveMatrix(context) : path.exclusiveMatrix(context);
+    const MMatrix matrix =
+        attribute.starts_with("world") ? path.inclusiveMatrix(context) : path.exclusiveMatrix(context);
     return attribute.ends_with("InverseMatrix") ? matrix.inverse() : matrix;
 }
 
@@ -55,32 +56,41 @@ void addDagNode(NodeTypes& types)
     NodeType& type = types.add("dagNode", "node", MFn::kDagNode);
     type.isAbstract = true;
     addAll(type, {
-        boolean("visibility", "v", true).keyable(),
-        boolean("lodVisibility", "lodv", true),
-        boolean("intermediateObject", "io"),
-        boolean("template", "tmp"),
-        boolean("hiddenInOutliner", "hio"),
-        matrix("matrix", "m").output().hidden(),
-        matrix("inverseMatrix", "im").output().hidden(),
-        perInstanceMatrix("worldMatrix", "wm"),
-        perInstanceMatrix("worldInverseMatrix", "wim"),
-        perInstanceMatrix("parentMatrix", "pm"),
-        perInstanceMatrix("parentInverseMatrix", "pim"),
-        compound("boundingBox", "bb", {corner("boundingBoxMin", "bbmn", "bbn"), corner("boundingBoxMax", "bbmx", "bbx"),
-                                       corner("boundingBoxSize", "bbsi", "bbs")}).output().notCached(),
-        compound("instObjGroups", "iog", {
-            compound("objectGroups", "og", {typed("objectGrpCompList", "gcl", MFnData::kComponentList),
-                                            integer("objectGroupId", "gid"), integer("objectGrpColor", "gco", -1)}).array()
-        }).array().hidden(),
-        compound("drawOverride", "do", {
-            enumeration("overrideDisplayType", "ovdt", "Normal:Template:Reference"),
-            enumeration("overrideLevelOfDetail", "ovlod", "Full:Bounding Box"),
-            boolean("overrideShading", "ovs", true), boolean("overrideTexturing", "ovt", true),
-            boolean("overridePlayback", "ovp", true), boolean("overrideEnabled", "ove"),
-            boolean("overrideVisibility", "ovv", true), integer("overrideColor", "ovc")}),
-        compound("renderLayerInfo", "rlio", {integer("renderLayerId", "rlid"), boolean("renderLayerRenderable", "rndr", true),
-                                             integer("renderLayerColor", "rlc")}).list().hidden(),
-    });
+                     boolean("visibility", "v", true).keyable(),
+                     boolean("lodVisibility", "lodv", true),
+                     boolean("intermediateObject", "io"),
+                     boolean("template", "tmp"),
+                     boolean("hiddenInOutliner", "hio"),
+                     matrix("matrix", "m").output().hidden(),
+                     matrix("inverseMatrix", "im").output().hidden(),
+                     perInstanceMatrix("worldMatrix", "wm"),
+                     perInstanceMatrix("worldInverseMatrix", "wim"),
+                     perInstanceMatrix("parentMatrix", "pm"),
+                     perInstanceMatrix("parentInverseMatrix", "pim"),
+                     compound("boundingBox", "bb",
+                              {corner("boundingBoxMin", "bbmn", "bbn"), corner("boundingBoxMax", "bbmx", "bbx"),
+                               corner("boundingBoxSize", "bbsi", "bbs")})
+                         .output()
+                         .notCached(),
+                     compound("instObjGroups", "iog",
+                              {compound("objectGroups", "og",
+                                        {typed("objectGrpCompList", "gcl", MFnData::kComponentList),
+                                         integer("objectGroupId", "gid"), integer("objectGrpColor", "gco", -1)})
+                                   .array()})
+                         .array()
+                         .hidden(),
+                     compound("drawOverride", "do",
+                              {enumeration("overrideDisplayType", "ovdt", "Normal:Template:Reference"),
+                               enumeration("overrideLevelOfDetail", "ovlod", "Full:Bounding Box"),
+                               boolean("overrideShading", "ovs", true), boolean("overrideTexturing", "ovt", true),
+                               boolean("overridePlayback", "ovp", true), boolean("overrideEnabled", "ove"),
+                               boolean("overrideVisibility", "ovv", true), integer("overrideColor", "ovc")}),
+                     compound("renderLayerInfo", "rlio",
+                              {integer("renderLayerId", "rlid"), boolean("renderLayerRenderable", "rndr", true),
+                               integer("renderLayerColor", "rlc")})
+                         .list()
+                         .hidden(),
+                 });
     type.affects({}, {"matrix", "inverseMatrix", "worldMatrix", "worldInverseMatrix", "parentMatrix",
                       "parentInverseMatrix", "boundingBox"});
     type.compute = computeDagNode;
@@ -90,20 +100,20 @@ void addTransform(NodeTypes& types)
 {
     NodeType& type = types.add("transform", "dagNode", MFn::kTransform);
     addAll(type, {
-        vector("translate", "t", {}, Unit::Distance).keyable(),
-        vector("rotate", "r", {}, Unit::Angle).keyable(),
-        enumeration("rotateOrder", "ro", "xyz:yzx:zxy:xzy:yxz:zyx"),
-        vector("scale", "s", {1, 1, 1}).keyable(),
-        tuple("shear", "sh", {real("shearXY", "shxy"), real("shearXZ", "shxz"), real("shearYZ", "shyz")}),
-        vector("rotatePivot", "rp", {}, Unit::Distance),
-        vector("rotatePivotTranslate", "rpt", {}, Unit::Distance),
-        vector("scalePivot", "sp", {}, Unit::Distance),
-        vector("scalePivotTranslate", "spt", {}, Unit::Distance),
-        vector("rotateAxis", "ra", {}, Unit::Angle),
-        boolean("inheritsTransform", "it", true),
-        boolean("displayHandle", "dh"),
-        boolean("displayLocalAxis", "dla"),
-    });
+                     vector("translate", "t", {}, Unit::Distance).keyable(),
+                     vector("rotate", "r", {}, Unit::Angle).keyable(),
+                     enumeration("rotateOrder", "ro", "xyz:yzx:zxy:xzy:yxz:zyx"),
+                     vector("scale", "s", {1, 1, 1}).keyable(),
+                     tuple("shear", "sh", {real("shearXY", "shxy"), real("shearXZ", "shxz"), real("shearYZ", "shyz")}),
+                     vector("rotatePivot", "rp", {}, Unit::Distance),
+                     vector("rotatePivotTranslate", "rpt", {}, Unit::Distance),
+                     vector("scalePivot", "sp", {}, Unit::Distance),
+                     vector("scalePivotTranslate", "spt", {}, Unit::Distance),
+                     vector("rotateAxis", "ra", {}, Unit::Angle),
+                     boolean("inheritsTransform", "it", true),
+                     boolean("displayHandle", "dh"),
+                     boolean("displayLocalAxis", "dla"),
+                 });
     type.affects({"translate", "rotate", "rotateOrder", "scale", "shear", "rotatePivot", "rotatePivotTranslate",
                   "scalePivot", "scalePivotTranslate", "rotateAxis", "inheritsTransform"},
                  {"matrix", "inverseMatrix"});
@@ -126,22 +136,31 @@ void addShapes(NodeTypes& types)
     locator.defaultName = "locatorShape#";
     locator.defaultParentName = "locator#";
     addAll(locator, {vector("localPosition", "lp", {}, Unit::Distance),
-                     tuple("localScale", "los", {distance("localScaleX", "lsx", 1), distance("localScaleY", "lsy", 1),
-                                                 distance("localScaleZ", "lsz", 1)})});
+                     tuple("localScale", "los",
+                           {distance("localScaleX", "lsx", 1), distance("localScaleY", "lsy", 1),
+                            distance("localScaleZ", "lsz", 1)})});
 
     NodeType& surface = types.add("surfaceShape", "shape", MFn::kSurface);
     surface.isAbstract = true;
     surface.functionSets = {MFn::kGeometric};
     addAll(surface, {
-        boolean("castsShadows", "csh", true), boolean("receiveShadows", "rcsh", true), boolean("motionBlur", "mb", true),
-        boolean("primaryVisibility", "vis", true), boolean("smoothShading", "smo", true),
-        boolean("visibleInReflections", "vir"), boolean("visibleInRefractions", "vif"),
-        boolean("doubleSided", "ds", true), boolean("opposite", "op"),
-        compound("compInstObjGroups", "ciog", {
-            compound("compObjectGroups", "cog", {typed("compObjectGrpCompList", "cgcl", MFnData::kComponentList),
-                                                 integer("compObjectGroupId", "cgid")}).array()
-        }).array().hidden(),
-    });
+                        boolean("castsShadows", "csh", true),
+                        boolean("receiveShadows", "rcsh", true),
+                        boolean("motionBlur", "mb", true),
+                        boolean("primaryVisibility", "vis", true),
+                        boolean("smoothShading", "smo", true),
+                        boolean("visibleInReflections", "vir"),
+                        boolean("visibleInRefractions", "vif"),
+                        boolean("doubleSided", "ds", true),
+                        boolean("opposite", "op"),
+                        compound("compInstObjGroups", "ciog",
+                                 {compound("compObjectGroups", "cog",
+                                           {typed("compObjectGrpCompList", "cgcl", MFnData::kComponentList),
+                                            integer("compObjectGroupId", "cgid")})
+                                      .array()})
+                            .array()
+                            .hidden(),
+                    });
 }
 
 } // namespace

@@ -44,7 +44,8 @@ void forgetNumbering(Node& node)
 bool dropLastParent(Node& node, const Node& parent)
 {
     auto* numbering = node.attachments.find<Numbering>();
-    if (!numbering || !numbering->startOf.contains(&parent) || numbering->startOf[&parent] != numbering->starts.end()[-2])
+    if (!numbering || !numbering->startOf.contains(&parent) ||
+        numbering->startOf[&parent] != numbering->starts.end()[-2])
         return false;
     numbering->startOf.erase(&parent);
     numbering->starts.pop_back();

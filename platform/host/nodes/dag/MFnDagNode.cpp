@@ -14,14 +14,16 @@ namespace {
 
 MObject itemOf(const NodeList* list, unsigned index, MStatus* status)
 {
-    return succeedIf(list && index < list->size(), status, MS::kInvalidParameter) ? toMObject((*list)[index]) : MObject();
+    return succeedIf(list && index < list->size(), status, MS::kInvalidParameter) ? toMObject((*list)[index])
+                                                                                  : MObject();
 }
 
 /// Answers the new node, or the transform that was made for it.
 MObject createDagNode(NodeType* type, const MString& name, const MObject& parentObject, MStatus* status)
 {
     Node* parent = toNode(parentObject);
-    if (!succeedIf(type && type->hasFn(MFn::kDagNode) && (parent || parentObject.isNull()), status, MS::kInvalidParameter))
+    if (!succeedIf(type && type->hasFn(MFn::kDagNode) && (parent || parentObject.isNull()), status,
+                   MS::kInvalidParameter))
         return {};
     MObject created;
     setStatus(status, attempt([&] {

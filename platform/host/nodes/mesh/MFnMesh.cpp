@@ -58,8 +58,9 @@ MeshPtr MFnMesh::mesh(MStatus* status) const
     return shape ? evaluatedMesh(*shape) : nullptr;
 }
 
-MObject MFnMesh::create(int vertexCount, int polygonCount, const MFloatPointArray& points, const MIntArray& polygonSizes,
-                        const MIntArray& polygonVertices, const MObject& parent, MStatus* status)
+MObject MFnMesh::create(int vertexCount, int polygonCount, const MFloatPointArray& points,
+                        const MIntArray& polygonSizes, const MIntArray& polygonVertices, const MObject& parent,
+                        MStatus* status)
 {
     Mesh built;
     built.points.assign(points.begin(), points.end());
@@ -201,7 +202,8 @@ MStatus MFnMesh::getCreaseVertices(MUintArray& vertices, MDoubleArray& sharpness
 
 MStatus MFnMesh::getConnectedShaders(unsigned instance, MObjectArray& shadingGroups, MIntArray& indices) const
 {
-    if (!m_object.hasFn(MFn::kMesh) || instance >= instanceCount(true) || injectedFailure("MFnMesh::getConnectedShaders"))
+    if (!m_object.hasFn(MFn::kMesh) || instance >= instanceCount(true) ||
+        injectedFailure("MFnMesh::getConnectedShaders"))
         return MS::kFailure;
     shadingGroups.clear();
     indices = MIntArray(numPolygons(), -1);

@@ -42,7 +42,8 @@ Nearest nearestOnTriangle(const MVector (&corners)[3])
             best = {distance, weights};
     };
     const MVector normal = (corners[1] - corners[0]) ^ (corners[2] - corners[0]);
-    const MVector areas((corners[1] ^ corners[2]) * normal, (corners[2] ^ corners[0]) * normal, (corners[0] ^ corners[1]) * normal);
+    const MVector areas((corners[1] ^ corners[2]) * normal, (corners[2] ^ corners[0]) * normal,
+                        (corners[0] ^ corners[1]) * normal);
     if (std::min({areas.x, areas.y, areas.z}) > 0) {
         consider(areas / (normal * normal));
         return best;
@@ -61,7 +62,8 @@ Nearest nearestOnTriangle(const MVector (&corners)[3])
 } // namespace
 
 template <class Set>
-std::shared_ptr<const Set> MFnMesh::findSet(std::vector<Set> Mesh::*member, const MString* name, const char* currentAttribute) const
+std::shared_ptr<const Set> MFnMesh::findSet(std::vector<Set> Mesh::*member, const MString* name,
+                                            const char* currentAttribute) const
 {
     const MeshPtr geometry = mesh();
     if (!geometry || ((*geometry).*member).empty())
@@ -132,7 +134,8 @@ MStatus MFnMesh::getAssignedUVs(MIntArray& countPerPolygon, MIntArray& uvIds, co
     return uvIds.setLength(static_cast<unsigned>(next - uvIds.begin()));
 }
 
-MStatus MFnMesh::getUVAtPoint(const MPoint& point, float2& uv, MSpace::Space space, const MString* uvSet, int* closestPolygon) const
+MStatus MFnMesh::getUVAtPoint(const MPoint& point, float2& uv, MSpace::Space space, const MString* uvSet,
+                              int* closestPolygon) const
 {
     const auto set = uvSetNamed(uvSet);
     MMatrix matrix;
@@ -140,7 +143,9 @@ MStatus MFnMesh::getUVAtPoint(const MPoint& point, float2& uv, MSpace::Space spa
         return MS::kFailure;
     const MeshPtr geometry = mesh();
     const MVector local = point * matrix.inverse();
-    const auto offsetOf = [&](int corner) { return MVector(geometry->points[geometry->cornerVertices[corner]]) - local; };
+    const auto offsetOf = [&](int corner) {
+        return MVector(geometry->points[geometry->cornerVertices[corner]]) - local;
+    };
 
     Nearest best;
     geometry->forEachFace([&](int face, int first, int size) {
@@ -178,7 +183,8 @@ MStatus MFnMesh::getVertexColors(MColorArray& colors, const MString* colorSet, c
         const int vertex = geometry->cornerVertices[corner];
         const float share = 1 / ++counts[vertex];
         for (unsigned channel = 0; channel < 4; ++channel)
-            colors[vertex][channel] = std::lerp(colors[vertex][channel], set->colors[set->cornerIds[corner]][channel], share);
+            colors[vertex][channel] =
+                std::lerp(colors[vertex][channel], set->colors[set->cornerIds[corner]][channel], share);
     }
     return MS::kSuccess;
 }

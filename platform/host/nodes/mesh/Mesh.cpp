@@ -142,8 +142,7 @@ bool Mesh::isConsistent() const
 {
     using std::ranges::all_of;
     const std::size_t corners = cornerVertices.size();
-    return hasSoundFaces() && cornerEdges.size() == corners &&
-           allWithin(cornerEdges, edges.size()) &&
+    return hasSoundFaces() && cornerEdges.size() == corners && allWithin(cornerEdges, edges.size()) &&
            all_of(edges,
                   [&](auto& edge) { return within(edge.from, points.size()) && within(edge.to, points.size()); }) &&
            (lockedNormals.empty() || lockedNormals.size() == corners || lockedNormals.size() == points.size()) &&

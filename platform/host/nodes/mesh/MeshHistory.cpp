@@ -63,7 +63,8 @@ void addGenerator(NodeTypes& types, const Generator& generator)
     NodeType& type = types.add(generator.name, "node", generator.apiType);
     addAll(type, generator.sizes);
     addAll(type, generator.subdivisions);
-    addAll(type, {vector("axis", "ax", {0, 1, 0}), integer("createUVs", "cuv", 1), typed("output", "out", MFnData::kMesh).output()});
+    addAll(type, {vector("axis", "ax", {0, 1, 0}), integer("createUVs", "cuv", 1),
+                  typed("output", "out", MFnData::kMesh).output()});
     dependOnAll(type, {"output"});
     type.compute = [generator](const Plug& plug, const Block& block) {
         block.set(plug, meshValue(generate(generator, block)));
@@ -73,19 +74,32 @@ void addGenerator(NodeTypes& types, const Generator& generator)
 
 void addGenerators(NodeTypes& types)
 {
-    const auto size = [](Name name, Name shortName, double initial = 1) { return distance(name, shortName, initial).min(0).keyable(); };
-    addGenerator(types, {"polyPlane", MFn::kPolyMesh, {size("width", "w"), size("height", "h")},
-                         {cuts("Width", "sw", 10, 1), cuts("Height", "sh", 10, 1)},
-                         [](auto& sizes, auto& counts) { return makePlane(sizes[0], sizes[1], counts[0], counts[1]); }});
-    addGenerator(types, {"polyCube", MFn::kPolyCube, {size("width", "w"), size("height", "h"), size("depth", "d")},
-                         {cuts("Width", "sw", 1, 1), cuts("Height", "sh", 1, 1), cuts("Depth", "sd", 1, 1)},
-                         [](auto& sizes, auto& counts) { return makeCube(sizes.data(), counts[0], counts[1], counts[2]); }});
-    addGenerator(types, {"polySphere", MFn::kPolySphere, {size("radius", "r")},
+    const auto size = [](Name name, Name shortName, double initial = 1) {
+        return distance(name, shortName, initial).min(0).keyable();
+    };
+    addGenerator(types,
+                 {"polyPlane",
+                  MFn::kPolyMesh,
+                  {size("width", "w"), size("height", "h")},
+                  {cuts("Width", "sw", 10, 1), cuts("Height", "sh", 10, 1)},
+                  [](auto& sizes, auto& counts) { return makePlane(sizes[0], sizes[1], counts[0], counts[1]); }});
+    addGenerator(types,
+                 {"polyCube",
+                  MFn::kPolyCube,
+                  {size("width", "w"), size("height", "h"), size("depth", "d")},
+                  {cuts("Width", "sw", 1, 1), cuts("Height", "sh", 1, 1), cuts("Depth", "sd", 1, 1)},
+                  [](auto& sizes, auto& counts) { return makeCube(sizes.data(), counts[0], counts[1], counts[2]); }});
+    addGenerator(types, {"polySphere",
+                         MFn::kPolySphere,
+                         {size("radius", "r")},
                          {cuts("Axis", "sa", 20, 3), cuts("Height", "sh", 20, 3)},
                          [](auto& sizes, auto& counts) { return makeSphere(sizes[0], counts[0], counts[1]); }});
-    addGenerator(types, {"polyTorus", MFn::kPolyTorus, {size("radius", "r"), size("sectionRadius", "sr", 0.5)},
-                         {cuts("Axis", "sa", 20, 3), cuts("Height", "sh", 20, 3)},
-                         [](auto& sizes, auto& counts) { return makeTorus(sizes[0], sizes[1], counts[0], counts[1]); }});
+    addGenerator(types,
+                 {"polyTorus",
+                  MFn::kPolyTorus,
+                  {size("radius", "r"), size("sectionRadius", "sr", 0.5)},
+                  {cuts("Axis", "sa", 20, 3), cuts("Height", "sh", 20, 3)},
+                  [](auto& sizes, auto& counts) { return makeTorus(sizes[0], sizes[1], counts[0], counts[1]); }});
 }
 
 /// A node that passes its input on, after `edit` if it is a mesh.

@@ -48,25 +48,27 @@ bool computeMesh(const Plug& plug, const Block& block)
 void registerMeshTypes(NodeTypes& types)
 {
     using namespace attr;
-    const auto offset = [](Name name, Name shortName) { return numeric(name, shortName, MFnNumericData::kFloat, 0, Unit::Distance); };
+    const auto offset = [](Name name, Name shortName) {
+        return numeric(name, shortName, MFnNumericData::kFloat, 0, Unit::Distance);
+    };
     NodeType& type = types.add("mesh", "surfaceShape", MFn::kMesh);
     type.defaultName = "polySurfaceShape#";
     type.defaultParentName = "polySurface#";
     addAll(type, {
-        typed("inMesh", "i", MFnData::kMesh).notStorable(),
-        typed("cachedInMesh", "ci", MFnData::kMesh).notStorable().hidden(),
-        typed("outMesh", "o", MFnData::kMesh).output(),
-        typed("worldMesh", "w", MFnData::kMesh).array().output().notCached(),
-        tuple("pnts", "pt", {offset("pntx", "px"), offset("pnty", "py"), offset("pntz", "pz")}).array(),
-        compound("uvSet", "uvst", {string("uvSetName", "uvsn")}).array().notStorable(),
-        string("currentUVSet", "cuvs"),
-        string("currentColorSet", "ccls"),
-        string("motionVectorColorSet", "mvcs"),
-        boolean("displayColors", "dcol"),
-        string("displayColorChannel", "dcc", "Ambient+Diffuse"),
-        enumeration("displaySmoothMesh", "dsm", "Base Mesh:Base and Smooth Mesh:Smooth Mesh"),
-        integer("smoothLevel", "lev", 2).min(0).max(15),
-    });
+                     typed("inMesh", "i", MFnData::kMesh).notStorable(),
+                     typed("cachedInMesh", "ci", MFnData::kMesh).notStorable().hidden(),
+                     typed("outMesh", "o", MFnData::kMesh).output(),
+                     typed("worldMesh", "w", MFnData::kMesh).array().output().notCached(),
+                     tuple("pnts", "pt", {offset("pntx", "px"), offset("pnty", "py"), offset("pntz", "pz")}).array(),
+                     compound("uvSet", "uvst", {string("uvSetName", "uvsn")}).array().notStorable(),
+                     string("currentUVSet", "cuvs"),
+                     string("currentColorSet", "ccls"),
+                     string("motionVectorColorSet", "mvcs"),
+                     boolean("displayColors", "dcol"),
+                     string("displayColorChannel", "dcc", "Ambient+Diffuse"),
+                     enumeration("displaySmoothMesh", "dsm", "Base Mesh:Base and Smooth Mesh:Smooth Mesh"),
+                     integer("smoothLevel", "lev", 2).min(0).max(15),
+                 });
     type.findAttribute("worldMesh")->worldSpace = true;
     type.affects({"inMesh", "cachedInMesh", "pnts"}, {"outMesh", "worldMesh"});
     type.compute = computeMesh;

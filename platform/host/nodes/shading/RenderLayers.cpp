@@ -108,7 +108,8 @@ std::vector<DagPath> renderLayerMembers(const Node& layer)
 
 bool isInRenderLayer(const Node& layer, const DagPath& path)
 {
-    return isGlobal(layer) || std::ranges::any_of(path.nodes(), [&](const NodePtr& node) { return bool(linkTo(layer, *node)); });
+    return isGlobal(layer) ||
+           std::ranges::any_of(path.nodes(), [&](const NodePtr& node) { return bool(linkTo(layer, *node)); });
 }
 
 } // namespace host
@@ -118,7 +119,8 @@ using namespace host;
 MObject MFnRenderLayer::findLayerByName(const MString& name, MStatus* status)
 {
     const Node* layer = graph().findNode(name.asChar());
-    return succeedIf(layer && layer->hasFn(MFn::kRenderLayer), status, MS::kInvalidParameter) ? toMObject(layer) : MObject();
+    return succeedIf(layer && layer->hasFn(MFn::kRenderLayer), status, MS::kInvalidParameter) ? toMObject(layer)
+                                                                                              : MObject();
 }
 
 MObject MFnRenderLayer::defaultRenderLayer(MStatus* status)
@@ -129,7 +131,8 @@ MObject MFnRenderLayer::defaultRenderLayer(MStatus* status)
 MObject MFnRenderLayer::currentLayer(MStatus* status)
 {
     // While the scene is being cleared there is none.
-    const bool exists = layerIds() && !defaultRenderLayer().isNull() && !injectedFailure("MFnRenderLayer::currentLayer");
+    const bool exists =
+        layerIds() && !defaultRenderLayer().isNull() && !injectedFailure("MFnRenderLayer::currentLayer");
     return succeedIf(exists, status) ? toMObject(currentRenderLayer()) : MObject();
 }
 

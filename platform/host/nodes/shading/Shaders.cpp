@@ -10,7 +10,8 @@ namespace {
 
 using namespace attr;
 
-NodeType& addMaterial(NodeTypes& types, Name name, Name base, MFn::Type apiType, const std::vector<AttributePtr>& attributes)
+NodeType& addMaterial(NodeTypes& types, Name name, Name base, MFn::Type apiType,
+                      const std::vector<AttributePtr>& attributes)
 {
     NodeType& type = types.add(name, base, apiType);
     type.classification = "shader/surface";
@@ -33,30 +34,35 @@ void addShadedMaterial(NodeType& type, MVector (*colorOf)(const Block&), MVector
 
 void addLambertFamily(NodeTypes& types)
 {
-    addShadedMaterial(addMaterial(types, "lambert", "node", MFn::kLambert, {
-        color("color", "c", {0.5, 0.5, 0.5}).keyable(),
-        color("transparency", "it").keyable(),
-        color("ambientColor", "ambc").keyable(),
-        color("incandescence", "ic").keyable(),
-        single("diffuse", "dc", 0.8).min(0).keyable(),
-        single("translucence", "tc").keyable(),
-        single("translucenceDepth", "trsd", 0.5),
-        single("translucenceFocus", "tcf", 0.5),
-        single("glowIntensity", "gi"),
-        single("matteOpacity", "mog", 1),
-        boolean("refractions", "rfc"),
-        single("refractiveIndex", "rfi", 1).min(0.01),
-        integer("refractionLimit", "rdl", 6),
-    }),
-    [](const Block& block) { return block.getVector("color") * block.get("diffuse").toDouble() + block.getVector("incandescence"); },
-    [](const Block& block) { return block.getVector("transparency"); });
+    addShadedMaterial(
+        addMaterial(types, "lambert", "node", MFn::kLambert,
+                    {
+                        color("color", "c", {0.5, 0.5, 0.5}).keyable(),
+                        color("transparency", "it").keyable(),
+                        color("ambientColor", "ambc").keyable(),
+                        color("incandescence", "ic").keyable(),
+                        single("diffuse", "dc", 0.8).min(0).keyable(),
+                        single("translucence", "tc").keyable(),
+                        single("translucenceDepth", "trsd", 0.5),
+                        single("translucenceFocus", "tcf", 0.5),
+                        single("glowIntensity", "gi"),
+                        single("matteOpacity", "mog", 1),
+                        boolean("refractions", "rfc"),
+                        single("refractiveIndex", "rfi", 1).min(0.01),
+                        integer("refractionLimit", "rdl", 6),
+                    }),
+        [](const Block& block) {
+            return block.getVector("color") * block.get("diffuse").toDouble() + block.getVector("incandescence");
+        },
+        [](const Block& block) { return block.getVector("transparency"); });
 
     const auto derive = [&](Name name, Name base, MFn::Type apiType, const std::vector<AttributePtr>& attributes) {
         dependOnAll(addMaterial(types, name, base, apiType, attributes), {"outColor"});
     };
     derive("reflect", "lambert", MFn::kInvalid,
-           {color("specularColor", "sc", {0.5, 0.5, 0.5}).keyable(), single("reflectivity", "rfl", 0.5).min(0).keyable(),
-            color("reflectedColor", "rc").keyable(), integer("reflectionLimit", "fll", 1)});
+           {color("specularColor", "sc", {0.5, 0.5, 0.5}).keyable(),
+            single("reflectivity", "rfl", 0.5).min(0).keyable(), color("reflectedColor", "rc").keyable(),
+            integer("reflectionLimit", "fll", 1)});
     types.find("reflect")->isAbstract = true;
     derive("blinn", "reflect", MFn::kBlinn,
            {single("eccentricity", "ec", 0.3).keyable(), single("specularRollOff", "sro", 0.7).keyable()});
@@ -71,15 +77,26 @@ void addLambertFamily(NodeTypes& types)
 
 void addOtherMaterials(NodeTypes& types)
 {
-    addShadedMaterial(addMaterial(types, "standardSurface", "node", MFn::kStandardSurface, {
-        single("base", "b", 0.8), color("baseColor", "bc", {1, 1, 1}), single("diffuseRoughness", "dr"),
-        single("metalness", "m"), single("specular", "s", 1), color("specularColor", "sc", {1, 1, 1}),
-        single("specularRoughness", "sr", 0.2), single("specularIOR", "sior", 1.5), single("transmission", "t"),
-        color("transmissionColor", "tc", {1, 1, 1}), single("coat", "ct"), single("emission", "e"),
-        color("emissionColor", "ec", {1, 1, 1}), color("opacity", "op", {1, 1, 1}),
-    }),
-    [](const Block& block) { return block.getVector("baseColor") * block.get("base").toDouble(); },
-    [](const Block& block) { return MVector::one - block.getVector("opacity"); });
+    addShadedMaterial(
+        addMaterial(types, "standardSurface", "node", MFn::kStandardSurface,
+                    {
+                        single("base", "b", 0.8),
+                        color("baseColor", "bc", {1, 1, 1}),
+                        single("diffuseRoughness", "dr"),
+                        single("metalness", "m"),
+                        single("specular", "s", 1),
+                        color("specularColor", "sc", {1, 1, 1}),
+                        single("specularRoughness", "sr", 0.2),
+                        single("specularIOR", "sior", 1.5),
+                        single("transmission", "t"),
+                        color("transmissionColor", "tc", {1, 1, 1}),
+                        single("coat", "ct"),
+                        single("emission", "e"),
+                        color("emissionColor", "ec", {1, 1, 1}),
+                        color("opacity", "op", {1, 1, 1}),
+                    }),
+        [](const Block& block) { return block.getVector("baseColor") * block.get("base").toDouble(); },
+        [](const Block& block) { return MVector::one - block.getVector("opacity"); });
 
     addMaterial(types, "surfaceShader", "node", MFn::kSurfaceShader,
                 {color("outColor", "oc").keyable(), color("outTransparency", "ot").keyable(),
@@ -101,11 +118,14 @@ void registerLightTypes(NodeTypes& types)
 {
     NodeType& light = types.add("light", "shape", MFn::kLight);
     light.isAbstract = true;
-    addAll(light, {tuple("color", "cl", {single("colorR", "cr", 1), single("colorG", "cg", 1), single("colorB", "cb", 1)}).keyable(),
-                   single("intensity", "in", 1).keyable(), boolean("useRayTraceShadows", "urs", true),
-                   tuple("shadowColor", "sc", {single("shadColorR", "scr"), single("shadColorG", "scg"), single("shadColorB", "scb")}),
-                   boolean("emitDiffuse", "edi", true), boolean("emitSpecular", "esp", true),
-                   enumeration("decayRate", "de", "No Decay:Linear:Quadratic:Cubic"), message("lightData", "ltd")});
+    addAll(light,
+           {tuple("color", "cl", {single("colorR", "cr", 1), single("colorG", "cg", 1), single("colorB", "cb", 1)})
+                .keyable(),
+            single("intensity", "in", 1).keyable(), boolean("useRayTraceShadows", "urs", true),
+            tuple("shadowColor", "sc",
+                  {single("shadColorR", "scr"), single("shadColorG", "scg"), single("shadColorB", "scb")}),
+            boolean("emitDiffuse", "edi", true), boolean("emitSpecular", "esp", true),
+            enumeration("decayRate", "de", "No Decay:Linear:Quadratic:Cubic"), message("lightData", "ltd")});
     light.findAttribute("color")->usedAsColor = light.findAttribute("shadowColor")->usedAsColor = true;
 
     const auto add = [&](Name name, MFn::Type apiType, const std::vector<AttributePtr>& attributes) {
@@ -119,8 +139,9 @@ void registerLightTypes(NodeTypes& types)
     add("areaLight", MFn::kAreaLight, {});
     add("directionalLight", MFn::kDirectionalLight, {single("lightAngle", "lang")});
     add("pointLight", MFn::kPointLight, {single("lightRadius", "lr")});
-    add("spotLight", MFn::kSpotLight, {angle("coneAngle", "ca", MAngle(40, MAngle::kDegrees).asRadians()).keyable(),
-                                       angle("penumbraAngle", "pa").keyable(), real("dropoff", "dro").keyable()});
+    add("spotLight", MFn::kSpotLight,
+        {angle("coneAngle", "ca", MAngle(40, MAngle::kDegrees).asRadians()).keyable(),
+         angle("penumbraAngle", "pa").keyable(), real("dropoff", "dro").keyable()});
 }
 
 } // namespace host

@@ -10,7 +10,8 @@ using namespace attr;
 
 Builder uvPair(Name name, Name shortName, Name stem, Name shortStem, double initial = 0)
 {
-    return tuple(name, shortName, {single(stem + "U", shortStem + "u", initial), single(stem + "V", shortStem + "v", initial)});
+    return tuple(name, shortName,
+                 {single(stem + "U", shortStem + "u", initial), single(stem + "V", shortStem + "v", initial)});
 }
 
 Builder floatPair(Name name, Name shortName, Name childStem)
@@ -20,7 +21,8 @@ Builder floatPair(Name name, Name shortName, Name childStem)
 
 std::vector<AttributePtr> sampleInputs()
 {
-    return {tuple("uvCoord", "uv", {single("uCoord", "u"), single("vCoord", "v")}), floatPair("uvFilterSize", "fs", "fs")};
+    return {tuple("uvCoord", "uv", {single("uCoord", "u"), single("vCoord", "v")}),
+            floatPair("uvFilterSize", "fs", "fs")};
 }
 
 /// What a placement holds and hands on to a file texture.
@@ -40,7 +42,9 @@ std::vector<AttributePtr> placementAttributes()
             uvPair("vertexUvOne", "vt1", "vertexUvOne", "t1"),
             uvPair("vertexUvTwo", "vt2", "vertexUvTwo", "t2"),
             uvPair("vertexUvThree", "vt3", "vertexUvThree", "t3"),
-            tuple("vertexCameraOne", "vc1", {single("vertexCameraOneX", "c1x"), single("vertexCameraOneY", "c1y"), single("vertexCameraOneZ", "c1z")})};
+            tuple("vertexCameraOne", "vc1",
+                  {single("vertexCameraOneX", "c1x"), single("vertexCameraOneY", "c1y"),
+                   single("vertexCameraOneZ", "c1z")})};
 }
 
 /// Moves into the frame, then repeats, offsets and turns about the middle of the texture.
@@ -48,9 +52,11 @@ MVector placedUv(const Block& block)
 {
     const auto turned = [](const MVector& uv, double angle) {
         const double u = uv.x - 0.5, v = uv.y - 0.5;
-        return MVector(0.5 + u * std::cos(angle) - v * std::sin(angle), 0.5 + u * std::sin(angle) + v * std::cos(angle));
+        return MVector(0.5 + u * std::cos(angle) - v * std::sin(angle),
+                       0.5 + u * std::sin(angle) + v * std::cos(angle));
     };
-    MVector uv = turned(block.getVector("uvCoord"), block.get("rotateFrame").toDouble()) - block.getVector("translateFrame");
+    MVector uv =
+        turned(block.getVector("uvCoord"), block.get("rotateFrame").toDouble()) - block.getVector("translateFrame");
     const MVector coverage = block.getVector("coverage"), repeat = block.getVector("repeatUV");
     for (unsigned axis = 0; axis < 2; ++axis)
         uv[axis] *= coverage[axis] == 0 ? 0 : repeat[axis] / coverage[axis];
@@ -63,7 +69,8 @@ void addPlacement(NodeTypes& types)
     type.classification = "utility/general";
     addAll(type, sampleInputs());
     addAll(type, placementAttributes());
-    addAll(type, {angle("rotateUV", "r"), uvPair("outUV", "o", "out", "o").output(), floatPair("outUvFilterSize", "ofs", "ofs").output()});
+    addAll(type, {angle("rotateUV", "r"), uvPair("outUV", "o", "out", "o").output(),
+                  floatPair("outUvFilterSize", "ofs", "ofs").output()});
     dependOnAll(type, {"outUV", "outUvFilterSize"});
     type.compute = [](const Plug&, const Block& block) {
         block.setVector(block.node.plug("outUV"), placedUv(block));
@@ -77,10 +84,10 @@ void addTextureBase(NodeTypes& types)
     NodeType& type = types.add("texture2d", "node", MFn::kTexture2d);
     type.isAbstract = true;
     addAll(type, sampleInputs());
-    addAll(type, {color("defaultColor", "dc", {0.5, 0.5, 0.5}), color("colorGain", "cg", {1, 1, 1}), color("colorOffset", "co"),
-                  single("alphaGain", "ag", 1), single("alphaOffset", "ao"), boolean("alphaIsLuminance", "ail"),
-                  boolean("invert", "i"), single("filter", "f", 1), single("filterOffset", "fo"),
-                  color("outColor", "oc").output(), single("outAlpha", "oa").output()});
+    addAll(type, {color("defaultColor", "dc", {0.5, 0.5, 0.5}), color("colorGain", "cg", {1, 1, 1}),
+                  color("colorOffset", "co"), single("alphaGain", "ag", 1), single("alphaOffset", "ao"),
+                  boolean("alphaIsLuminance", "ail"), boolean("invert", "i"), single("filter", "f", 1),
+                  single("filterOffset", "fo"), color("outColor", "oc").output(), single("outAlpha", "oa").output()});
     dependOnAll(type, {"outColor", "outAlpha"});
 }
 
@@ -91,8 +98,10 @@ void setBalancedColor(const Block& block, MVector color)
         color = MVector::one - color;
     const double luminance = color * MVector(0.3, 0.59, 0.11);
     const MVector gain = block.getVector("colorGain");
-    block.setVector(block.node.plug("outColor"), MVector(color.x * gain.x, color.y * gain.y, color.z * gain.z) + block.getVector("colorOffset"));
-    block.set(block.node.plug("outAlpha"), luminance * block.get("alphaGain").toDouble() + block.get("alphaOffset").toDouble());
+    block.setVector(block.node.plug("outColor"),
+                    MVector(color.x * gain.x, color.y * gain.y, color.z * gain.z) + block.getVector("colorOffset"));
+    block.set(block.node.plug("outAlpha"),
+              luminance * block.get("alphaGain").toDouble() + block.get("alphaOffset").toDouble());
 }
 
 NodeType& addTexture(NodeTypes& types, Name name, MFn::Type apiType, const std::vector<AttributePtr>& attributes)
@@ -120,12 +129,13 @@ void addChecker(NodeTypes& types)
 void addFile(NodeTypes& types)
 {
     NodeType& type = addTexture(types, "file", MFn::kFileTexture, placementAttributes());
-    addAll(type, {angle("rotateUV", "ro"), string("fileTextureName", "ftn"), boolean("useFrameExtension", "ufe"),
-                  integer("frameExtension", "fe", 1).keyable(), integer("frameOffset", "io"), integer("filterType", "ft", 3),
-                  integer("uvTilingMode", "uvt"), single("exposure", "exp"), string("colorSpace", "cs", "sRGB"),
-                  boolean("ignoreColorSpaceFileRules", "ifr"), boolean("colorManagementEnabled", "cme"),
-                  boolean("colorManagementConfigFileEnabled", "cmcf"), string("colorManagementConfigFilePath", "cmcp"),
-                  string("workingSpace", "ws"), color("outTransparency", "ot").output()});
+    addAll(type,
+           {angle("rotateUV", "ro"), string("fileTextureName", "ftn"), boolean("useFrameExtension", "ufe"),
+            integer("frameExtension", "fe", 1).keyable(), integer("frameOffset", "io"), integer("filterType", "ft", 3),
+            integer("uvTilingMode", "uvt"), single("exposure", "exp"), string("colorSpace", "cs", "sRGB"),
+            boolean("ignoreColorSpaceFileRules", "ifr"), boolean("colorManagementEnabled", "cme"),
+            boolean("colorManagementConfigFileEnabled", "cmcf"), string("colorManagementConfigFilePath", "cmcp"),
+            string("workingSpace", "ws"), color("outTransparency", "ot").output()});
     type.findAttribute("fileTextureName")->usedAsFilename = true;
     dependOnAll(type, {"outColor", "outAlpha", "outTransparency"});
     // TODO(texture-sampling): read the image. Until then it answers as Maya does for a file that cannot be read.
