@@ -70,6 +70,7 @@ public:
     void retire(std::shared_ptr<Object> object) { m_retired.push_back(std::move(object)); }
 
 private:
+    Node& construct(NodeType& type, const std::string& name, Node* parent);
     void link(Node& child, Node& parent);
     void unlink(Node& child, Node& parent);
     void destroy(Node& node);

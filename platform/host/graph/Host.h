@@ -60,6 +60,9 @@ T& service()
 }
 
 // These may be called from any thread.
+bool isMainThread();
+void setEcho(bool enabled);
+void resetFaults();
 void display(control::Severity severity, const std::string& text);
 /// Records a misuse of the host that Maya would answer with a crash, sooner or later.
 void violation(const std::string& text);

@@ -32,6 +32,8 @@ public:
 
     /// Null once the type is deregistered.
     MPxData* get() const { return m_data.get(); }
+    /// Lets go of data that its plug-in is wrongly deleting.
+    void abandon();
     unsigned typeId() const { return m_typeId; }
     std::shared_ptr<PluginData> clone() const;
 

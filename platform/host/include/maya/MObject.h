@@ -15,7 +15,6 @@ public:
 
     bool isNull() const { return !m_object; }
     MFn::Type apiType() const;
-    const char* apiTypeStr() const;
     bool hasFn(MFn::Type type) const;
     bool operator==(const MObject& other) const { return m_object == other.m_object; }
 

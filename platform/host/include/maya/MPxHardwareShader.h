@@ -9,4 +9,6 @@ public:
 
     /// Null unless the node is a hardware shader.
     static MPxHardwareShader* getHardwareShaderPtr(const MObject& node);
+
+    static MObject outColor, outColorR, outColorG, outColorB;
 };
