@@ -1,7 +1,7 @@
 // Running MEL and loading plug-ins for tests and the program, and listing what is registered.
 #include "graph/Error.h"
 #include "graph/Host.h"
-#include "graph/Plugins.h"
+#include "graph/PluginLibrary.h"
 #include "mel/Interpreter.h"
 
 namespace host::control {
@@ -40,6 +40,11 @@ Result runMelFile(const std::string& path)
 Result loadPlugin(const std::string& nameOrPath)
 {
     return resultOf([&] { return host::loadPlugin(nameOrPath).name; });
+}
+
+Result loadLinkedPlugin(const std::string& name, MStatus (*initialize)(MObject), MStatus (*uninitialize)(MObject))
+{
+    return resultOf([&] { return host::loadLinkedPlugin(name, initialize, uninitialize).name; });
 }
 
 Result unloadPlugin(const std::string& name, bool force)

@@ -115,7 +115,8 @@ bool isDirty(const Plug& plug, const Context& context)
     std::uint64_t dirtied = 0, cleaned = 0;
     for (Plug step = plug; step; step = step.up()) {
         const PlugState* state = findState(step);
-        dirtied = std::max({dirtied, state ? state->dirtied : 0, std::uint64_t{step.node->type().computes(*step.attribute)}});
+        dirtied =
+            std::max({dirtied, state ? state->dirtied : 0, std::uint64_t{step.node->type().computes(*step.attribute)}});
         if (!context.isNormal())
             state = context.evaluation()->store.find(step);
         cleaned = std::max(cleaned, state ? state->cleaned : 0);
@@ -131,7 +132,8 @@ void setClean(const Plug& plug, const Context& context)
 
 Value transferred(const Value& value, const Attribute& source, const Attribute& destination)
 {
-    if (!source.isNumber() || !destination.isNumber() || (source.unit == Unit::None) == (destination.unit == Unit::None))
+    if (!source.isNumber() || !destination.isNumber() ||
+        (source.unit == Unit::None) == (destination.unit == Unit::None))
         return value;
     const double number = value.toDouble();
     if (source.unit == Unit::Angle)

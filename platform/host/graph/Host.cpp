@@ -1,6 +1,5 @@
 #include "graph/Host.h"
 
-#include "commands/SceneCommands.h"
 #include "commands/ScriptingCommands.h"
 #include "foundation/Project.h"
 #include "graph/Graph.h"
@@ -33,6 +32,7 @@ constexpr const char* kEvents[] = {"NewSceneOpened",
                                    "linearUnitChanged",
                                    "angularUnitChanged",
                                    "playbackRangeChanged",
+                                   "playbackRangeSliderChanged",
                                    "renderLayerChange",
                                    "renderLayerManagerChange",
                                    "workspaceChanged",
@@ -74,7 +74,7 @@ void Host::start()
     registerBuiltinTypes(m_graph->types);
     registerHardwareShaderType(m_graph->types);
     resetScene();
-    addSceneCommands(*m_interpreter);
+    // TODO(scene-commands): addSceneCommands(*m_interpreter);
     addScriptingCommands(*m_interpreter);
 }
 

@@ -23,9 +23,7 @@ int parseIndex(std::string_view text)
 
 } // namespace
 
-Node::Node(NodeType& type) : m_type(type), m_isDag(type.hasFn(MFn::kDagNode)), m_store(std::make_unique<PlugStore>())
-{
-}
+Node::Node(NodeType& type) : m_type(type), m_isDag(type.hasFn(MFn::kDagNode)), m_store(std::make_unique<PlugStore>()) {}
 
 Node::~Node() = default;
 

@@ -156,7 +156,8 @@ NodeType* NodeTypes::find(const std::string& name) const
 
 NodeType* NodeTypes::findById(unsigned id) const
 {
-    const auto found = std::find_if(m_ordered.begin(), m_ordered.end(), [id](NodeType* type) { return type->id == id; });
+    const auto found =
+        std::find_if(m_ordered.begin(), m_ordered.end(), [id](NodeType* type) { return type->id == id; });
     return id == 0 || found == m_ordered.end() ? nullptr : *found;
 }
 

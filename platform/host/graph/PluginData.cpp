@@ -20,7 +20,8 @@ template <class Key>
 const DataType* findBy(Key DataType::*member, const Key& key)
 {
     const auto& types = dataTypes();
-    const auto found = std::find_if(types.begin(), types.end(), [&](const DataType& type) { return type.*member == key; });
+    const auto found =
+        std::find_if(types.begin(), types.end(), [&](const DataType& type) { return type.*member == key; });
     return found == types.end() ? nullptr : &*found;
 }
 

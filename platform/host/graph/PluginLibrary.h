@@ -17,12 +17,16 @@ struct PluginLibrary : Object, Plugin {
     MFn::Type apiType() const override { return MFn::kBase; }
     bool alive() const override { return handle != nullptr; }
 
+    using EntryPoint = MStatus (*)(MObject);
     void* handle = nullptr;
+    EntryPoint initialize = nullptr, uninitialize = nullptr;
     bool unloading = false;
 };
 
 /// For MSceneMessage::addStringArrayCallback. Null unless the message is about a plug-in.
 Signal<const MStringArray&>* pluginSignal(MSceneMessage::Message message);
+Plugin& loadLinkedPlugin(const std::string& name, PluginLibrary::EntryPoint initialize,
+                         PluginLibrary::EntryPoint uninitialize);
 /// Newest first, and even if their uninitializePlugin fails.
 void unloadAllPlugins();
 /// The type whose initialize() is running, or null.

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using LibraryPtr = std::shared_ptr<PluginLibrary>;
-using EntryPoint = MStatus (*)(MObject);
+using EntryPoint = PluginLibrary::EntryPoint;
 
 constexpr const char* kInitializeSymbol = "_Z16initializePlugin7MObject";
 constexpr const char* kUninitializeSymbol = "_Z18uninitializePlugin7MObject";
@@ -98,10 +98,18 @@ void close(const LibraryPtr& library)
     std::erase(service<Loader>().libraries, library);
 }
 
-bool callEntryPoint(const LibraryPtr& library, const char* symbol)
+Plugin& initialize(const LibraryPtr& library)
 {
-    const auto entryPoint = reinterpret_cast<EntryPoint>(dlsym(library->handle, symbol));
-    return entryPoint && entryPoint(MObject(library));
+    service<Loader>().libraries.push_back(library);
+    if (!library->initialize || !library->uninitialize || !library->initialize(MObject(library))) {
+        close(library);
+        throw Error("initializePlugin function failed (" + library->name + ")");
+    }
+    runProcedures(library->uiCreation);
+    announce(MSceneMessage::kAfterPluginLoad, {toMString(library->path), toMString(library->name)});
+    if (!library->alive())
+        throw Error("The plug-in \"" + library->name + "\" was unloaded while it was loading.");
+    return *library;
 }
 
 /// False, with the plug-in still loaded, if its uninitializePlugin fails.
@@ -112,7 +120,7 @@ bool unload(const LibraryPtr& library)
     runProcedures(library->uiDeletion);
     const std::vector<Node*> nodes = nodesOf(*library);
     std::for_each(nodes.rbegin(), nodes.rend(), [](Node* node) { graph().deleteNode(*node); });
-    const bool uninitialized = callEntryPoint(library, kUninitializeSymbol);
+    const bool uninitialized = library->uninitialize(MObject(library));
     library->unloading = false;
     if (!uninitialized)
         return false;
@@ -160,7 +168,8 @@ std::vector<std::string> Plugin::namesOf(const std::string& kind) const
 const Registration* findRegistration(const std::string& kind, const std::string& name)
 {
     for (const Plugin* plugin : loadedPlugins()) {
-        const auto found = std::find_if(plugin->registrations.begin(), plugin->registrations.end(), matching(kind, name));
+        const auto found =
+            std::find_if(plugin->registrations.begin(), plugin->registrations.end(), matching(kind, name));
         if (found != plugin->registrations.end())
             return &*found;
     }
@@ -200,16 +209,22 @@ Plugin& loadPlugin(const std::string& nameOrPath)
     library->handle = dlopen(library->path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library->handle)
         throw Error("Unable to dynamically load: " + std::string(dlerror()));
-    service<Loader>().libraries.push_back(library);
-    if (!callEntryPoint(library, kInitializeSymbol)) {
-        close(library);
-        throw Error("initializePlugin function failed (" + library->name + ")");
-    }
-    runProcedures(library->uiCreation);
-    announce(MSceneMessage::kAfterPluginLoad, {toMString(library->path), toMString(library->name)});
-    if (!library->alive())
-        throw Error("The plug-in \"" + library->name + "\" was unloaded while it was loading.");
-    return *library;
+    library->initialize = reinterpret_cast<EntryPoint>(dlsym(library->handle, kInitializeSymbol));
+    library->uninitialize = reinterpret_cast<EntryPoint>(dlsym(library->handle, kUninitializeSymbol));
+    return initialize(library);
+}
+
+Plugin& loadLinkedPlugin(const std::string& name, EntryPoint initializer, EntryPoint uninitializer)
+{
+    if (Plugin* loaded = findPlugin(name))
+        return *loaded;
+    const auto library = std::make_shared<PluginLibrary>();
+    library->name = library->path = name;
+    library->handle = dlopen(nullptr, RTLD_NOW);
+    library->initialize = initializer;
+    library->uninitialize = uninitializer;
+    announce(MSceneMessage::kBeforePluginLoad, {toMString(library->path)});
+    return initialize(library);
 }
 
 void unloadPlugin(const std::string& nameOrPath, bool force)
@@ -251,7 +266,8 @@ std::vector<Plugin*> loadedPlugins()
 
 Signal<const MStringArray&>* pluginSignal(MSceneMessage::Message message)
 {
-    const bool isAboutPlugin = message >= MSceneMessage::kBeforePluginLoad && message <= MSceneMessage::kAfterPluginUnload;
+    const bool isAboutPlugin =
+        message >= MSceneMessage::kBeforePluginLoad && message <= MSceneMessage::kAfterPluginUnload;
     return isAboutPlugin ? &service<Loader>().signals[message] : nullptr;
 }
 

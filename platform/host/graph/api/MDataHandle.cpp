@@ -6,8 +6,8 @@
 
 #include <maya/MAngle.h>
 #include <maya/MDistance.h>
-#include <maya/MPxNode.h>
 #include <maya/MPxData.h>
+#include <maya/MPxNode.h>
 
 namespace host {
 namespace {
@@ -342,7 +342,8 @@ MStatus MDataHandle::setMObject(const MObject& data)
 
 MStatus MDataHandle::setMPxData(MPxData* data)
 {
-    if (!m_handle || !acceptsData(m_handle->plug, data) || injectedFailure("MDataHandle::set", m_handle->plug.attribute->name))
+    if (!m_handle || !acceptsData(m_handle->plug, data) ||
+        injectedFailure("MDataHandle::set", m_handle->plug.attribute->name))
         return MS::kFailure;
     return setMObject(MObject(PluginData::owning(*data)));
 }

@@ -70,7 +70,8 @@ bool MFnAttribute::accepts(MFnData::Type dataType, MStatus* status) const
 
 bool MFnAttribute::accepts(const MTypeId& id, MStatus* status) const
 {
-    return accepts(MFnData::kPlugin, status) && (attribute()->pluginDataId == 0 || attribute()->pluginDataId == id.id());
+    return accepts(MFnData::kPlugin, status) &&
+           (attribute()->pluginDataId == 0 || attribute()->pluginDataId == id.id());
 }
 
 bool MFnAttribute::isDynamic(MStatus* status) const

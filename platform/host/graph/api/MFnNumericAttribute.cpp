@@ -114,7 +114,8 @@ MObject MFnUnitAttribute::create(const MString& name, const MString& shortName, 
 {
     if (unitType <= kInvalid || unitType >= kLast)
         return adopt(nullptr, status);
-    return adopt(attr::numeric(toStd(name), toStd(shortName), MFnNumericData::kDouble, initial, kUnits[unitType]), status);
+    return adopt(attr::numeric(toStd(name), toStd(shortName), MFnNumericData::kDouble, initial, kUnits[unitType]),
+                 status);
 }
 
 MFnUnitAttribute::Type MFnUnitAttribute::unitType(MStatus* status) const

@@ -38,7 +38,8 @@ MStatus add(Plugin* plugin, const char* call, Registration registration)
 {
     if (!plugin || !registration.creator || registration.name.empty())
         return MS::kInvalidParameter;
-    return !injectedFailure(call, registration.name) && plugin->add(std::move(registration)) ? MS::kSuccess : MS::kFailure;
+    return !injectedFailure(call, registration.name) && plugin->add(std::move(registration)) ? MS::kSuccess
+                                                                                             : MS::kFailure;
 }
 
 MStatus remove(Plugin* plugin, const char* call, const char* kind, const std::string& name)
@@ -100,7 +101,8 @@ MStatus MFnPlugin::registerNode(const MString& typeName, const MTypeId& id, MCre
     const std::string name = toStd(typeName);
     if (!plugin() || !creator || !initialize || name.empty())
         return MS::kInvalidParameter;
-    if (isNodeRegistered(typeName) || graph().types.findById(id.id()) || injectedFailure("MFnPlugin::registerNode", name))
+    if (isNodeRegistered(typeName) || graph().types.findById(id.id()) ||
+        injectedFailure("MFnPlugin::registerNode", name))
         return MS::kFailure;
 
     NodeType& type = addNodeType(name, kind);

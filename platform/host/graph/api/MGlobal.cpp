@@ -143,8 +143,9 @@ MString MGlobal::executeCommandStringResult(const MString& command, bool display
 
 MStatus MGlobal::sourceFile(const MString& fileName)
 {
-    return runReporting("MGlobal::sourceFile", fileName,
-                        [&](mel::Interpreter& interpreter) { interpreter.run("source " + mel::quote(toStd(fileName))); });
+    return runReporting("MGlobal::sourceFile", fileName, [&](mel::Interpreter& interpreter) {
+        interpreter.run("source " + mel::quote(toStd(fileName)));
+    });
 }
 
 MStatus MGlobal::deleteNode(const MObject& object)

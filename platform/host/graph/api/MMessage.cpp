@@ -61,8 +61,9 @@ MCallbackId MEventMessage::addEventCallback(const MString& event, MBasicFunction
 {
     const std::string name = toStd(event);
     Signal<>* idle = idleEvent(name);
-    const MCallbackId id = subscribe(idle ? idle : instance().event(name), "MEventMessage::addEventCallback", function,
-                                     status, [=] { function(clientData); }, name);
+    const MCallbackId id = subscribe(
+        idle ? idle : instance().event(name), "MEventMessage::addEventCallback", function, status,
+        [=] { function(clientData); }, name);
     if (idle && id != 0)
         noteIdleWork();
     return id;
@@ -105,8 +106,9 @@ bool MUserEventMessage::isUserEvent(const MString& event)
 MCallbackId MUserEventMessage::addUserEventCallback(const MString& event, MBasicFunction function, void* clientData,
                                                     MStatus* status)
 {
-    return subscribe(findUserEvent(event), "MUserEventMessage::addUserEventCallback", function, status,
-                     [=](void* posted) { function(posted ? posted : clientData); }, toStd(event));
+    return subscribe(
+        findUserEvent(event), "MUserEventMessage::addUserEventCallback", function, status,
+        [=](void* posted) { function(posted ? posted : clientData); }, toStd(event));
 }
 
 MStatus MUserEventMessage::postUserEvent(const MString& event, void* clientData)

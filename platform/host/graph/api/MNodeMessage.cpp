@@ -104,7 +104,8 @@ MCallbackId MNodeMessage::addNodeDestroyedCallback(const MObject& node, MBasicFu
 MCallbackId MDGMessage::addNodeAddedCallback(MNodeFunction function, const MString& nodeType, void* clientData,
                                              MStatus* status)
 {
-    return subscribeByType(graph().nodeAdded, "MDGMessage::addNodeAddedCallback", function, nodeType, clientData, status);
+    return subscribeByType(graph().nodeAdded, "MDGMessage::addNodeAddedCallback", function, nodeType, clientData,
+                           status);
 }
 
 MCallbackId MDGMessage::addNodeRemovedCallback(MNodeFunction function, const MString& nodeType, void* clientData,

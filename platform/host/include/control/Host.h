@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class MObject;
+class MStatus;
+
 namespace host::control {
 
 /// Print is the text of MEL's `print`, with no line break added.
@@ -43,6 +46,8 @@ struct Result {
 Result runMel(const std::string& text);
 Result runMelFile(const std::string& path);
 Result loadPlugin(const std::string& nameOrPath);
+/// For a plug-in whose code is part of the program itself.
+Result loadLinkedPlugin(const std::string& name, MStatus (*initialize)(MObject), MStatus (*uninitialize)(MObject));
 /// `force` deletes the plug-in's nodes instead of refusing.
 Result unloadPlugin(const std::string& name, bool force = false);
 
