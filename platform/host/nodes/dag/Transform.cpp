@@ -43,10 +43,10 @@ MBoundingBox shapeBounds(const Node& shape, const Context& context)
 {
     if (shape.hasFn(MFn::kMesh))
         return evaluatedMesh(shape, context)->bounds();
-    if (const auto* locator = dynamic_cast<const MPxLocatorNode*>(shape.userNode()); locator && locator->isBounded())
-        return locator->boundingBox();
     if (!shape.hasFn(MFn::kLocator))
         return {};
+    if (const auto* locator = static_cast<const MPxLocatorNode*>(shape.userNode()); locator && locator->isBounded())
+        return locator->boundingBox();
     const MVector center = shape.plug("localPosition").readVector(context);
     const MVector reach = shape.plug("localScale").readVector(context);
     return {center - reach, center + reach};
