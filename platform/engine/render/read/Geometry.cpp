@@ -1,5 +1,6 @@
 #include "render/read/Geometry.h"
 
+#include "render/Notices.h"
 #include "render/read/Materials.h"
 #include "render/read/Transforms.h"
 #include "render/scene/Primitives.h"
@@ -75,7 +76,7 @@ private:
 
     void readPlacement(const NodeView& in)
     {
-        const Motion<Matrix> transform = in.overShutter([](const NodeView& then) { return readTransform(then); });
+        const Motion<Matrix> transform = readMotion(in);
         const int id = in.attribute(Attr::InstanceId).at<int>(in.time());
         for (Instance& instance : readBelow(in)) {
             append(instance, transform);
@@ -143,15 +144,16 @@ private:
     void addLight(const NodeView& in, Vantor::PinId material, std::shared_ptr<const Shape> shape, const Matrix& size)
     {
         Slots slots{{readMaterial(in.input(material))}, {readObjectLayer(in.input(Pin::ObjectLayer), in)}};
-        instances.push_back({std::move(shape),
-                             in.overShutter([&](const NodeView& then) { return size * readTransform(then); }),
-                             std::make_shared<Slots>(std::move(slots))});
+        instances.push_back({std::move(shape), {size}, std::make_shared<Slots>(std::move(slots))});
+        append(instances.back(), readMotion(in));
     }
 
     ObjectLayer readObjectLayer(const std::optional<NodeView>& in, const NodeView& shape) const
     {
         ObjectLayer object;
         if (in) {
+            if (in->integer(Pin::LightLinkMask) != Vantor::LightMask::All)
+                noteFallback("light linking");
             using enum ObjectLayer::ToCamera;
             object = {.visibility = saturate(in->number(Pin::GeneralVisibility)),
                       .toCamera = in->flag(Pin::CameraVisibility) ? Seen : Hidden,

@@ -77,19 +77,14 @@ MeshData readMeshData(const NodeView& in)
     return data;
 }
 
-bool dependsOnTime(const Node& node)
-{
-    return node.attribute(Attr::MotionVectors).size() > 0 ||
-           std::ranges::any_of(node.attributeSpecs(),
-                               [&](const AttributeSpec& spec) { return node.attribute(spec.id).isAnimated(); });
-}
-
 } // namespace
 
 std::shared_ptr<const Shape> readMesh(const NodeView& in)
 {
     if (in.attribute(Attr::SubdivisionLevel).at<int>(in.time()) > 0)
         noteFallback("subdivision surfaces");
+    if (in.attribute(Attr::HairPoints).size() > 0)
+        noteFallback("hair");
     return reuseShape(in, [&] { return std::make_shared<Mesh>(readMeshData(in)); });
 }
 
@@ -108,7 +103,7 @@ std::shared_ptr<const Shape> reuseShape(const NodeView& in, const std::function<
         sizeToPruneAt = 2 * entries.size() + 64;
     }
     std::vector<float> times;
-    if (dependsOnTime(in.node())) {
+    if (isAnimated(in.node()) || in.attribute(Attr::MotionVectors).size() > 0) {
         times = in.reading().shutter;
         times.insert(times.end(), {in.time(), in.reading().now.fps});
     }

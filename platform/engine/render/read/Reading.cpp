@@ -13,6 +13,12 @@ uint32_t idOf(const Node& node)
     return static_cast<uint32_t>(std::hash<std::string>()(named->name()));
 }
 
+bool isAnimated(const Node& node)
+{
+    return std::ranges::any_of(node.attributeSpecs(),
+                               [&](const AttributeSpec& spec) { return node.attribute(spec.id).isAnimated(); });
+}
+
 NodeView NodeView::at(float time) const
 {
     NodeView result = *this;

@@ -38,6 +38,9 @@ struct Reading {
 /// For the id passes. It goes by the name of the node or of what owns it, so that it is the same in every run.
 uint32_t idOf(const Node& node);
 
+/// Whether one of the node's own attributes is.
+bool isAnimated(const Node& node);
+
 /// A node as it is at one time. A number that is not finite reads as 0, and so does a pin that the node lacks.
 class NodeView {
 public:

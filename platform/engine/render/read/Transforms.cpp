@@ -102,6 +102,15 @@ Matrix readTransform(const NodeView& node, Vantor::PinId pin)
     return source ? readTransformNode(*source) : Matrix();
 }
 
+Motion<Matrix> readMotion(const NodeView& node)
+{
+    // Nearly every placement of a scene holds a plain matrix, which need not be read at each step.
+    const auto source = node.input(Pin::Transform);
+    if (!source || (source->node().pins().empty() && !isAnimated(source->node())))
+        return {readTransform(node)};
+    return node.overShutter([](const NodeView& then) { return readTransform(then); });
+}
+
 Matrix matrixAt(const Value& value, size_t element, float time)
 {
     const auto samples = value.elements<Vantor::Matrix<float>>().subspan(element * value.sampleCount());

@@ -8,6 +8,9 @@ namespace engine::render {
 /// The transform on a pin: scale, then rotation, then translation. The identity for an empty pin.
 Matrix readTransform(const NodeView& node, Vantor::PinId pin = Pin::Transform);
 
+/// The transform on `Pin::Transform` while the shutter is open.
+Motion<Matrix> readMotion(const NodeView& node);
+
 /// One element of a matrix attribute. A zero matrix stands for "absent", and nothing is blended with it.
 Matrix matrixAt(const Value& value, size_t element, float time);
 

@@ -4,7 +4,9 @@ namespace engine::render {
 namespace {
 
 constexpr float sunRadius = 0.009f;
-constexpr float sunIrradiance = 3.4f;
+constexpr float sunIrradiance = 4.2f;
+/// What haze pales the sky towards. Pure white would turn the blue violet.
+constexpr Color hazeColor{0.85f, 1, 0.95f};
 
 /// What the air lets through of light that comes in at the given sine of elevation.
 Color transmittance(float height, float turbidity)
@@ -19,18 +21,19 @@ Color transmittance(float height, float turbidity)
 Environment makeEnvironment(const Daylight& day)
 {
     const float brightness =
-        day.power * mix(0.3f * smoothStep(-0.2f, 0.02f, day.toSun.y), 1.0f, smoothStep(-0.05f, 0.4f, day.toSun.y));
+        day.power * mix(0.3f * smoothStep(-0.2f, 0.02f, day.toSun.y), 1.0f, smoothStep(-0.1f, 0.25f, day.toSun.y));
     const float haze = saturate((day.turbidity - 2) / 13);
     const float dusk = 1 - smoothStep(0, 0.35f, day.toSun.y);
     const Color sunlight = transmittance(day.toSun.y, day.turbidity);
-    const Color zenith = mix(day.skyColor, white, 0.1f + 0.55f * haze) * 0.45f;
-    const Color horizon = mix(day.skyColor, white, 0.7f) * 0.8f;
+    const Color zenith = mix(day.skyColor, hazeColor, 0.1f + 0.55f * haze) * 0.33f;
+    const Color horizon = mix(day.skyColor, hazeColor, 0.65f) * 0.72f;
     const Color halo = mix(white, day.sunsetColor * 3, dusk) * (0.5f + haze);
 
     Environment environment;
     environment.sky = [=](const Vec3& direction) {
         const float nearSun = (1 + direction.dot(day.toSun)) / 2;
-        const Color low = mix(horizon, day.sunsetColor * 3 + Color(0.3f), dusk * (0.15f + 0.85f * square(nearSun)));
+        const Color low =
+            mix(horizon, day.sunsetColor * 2.5f + Color(0.3f, 0.45f, 0.25f), dusk * (0.15f + 0.85f * square(nearSun)));
         const float height = std::abs(direction.y);
         Color color = mix(zenith, low, std::exp(-height * (6 - 3 * haze)));
         color += halo * (0.25f * std::exp(-12 * (1 - nearSun)) + std::exp(-250 * (1 - nearSun)));

@@ -66,6 +66,9 @@ Bsdf::Bsdf(const Surface& surface, const Vec3& normal, const Vec3& toViewer, boo
     const float reflected = largest(m_belowCoat * reflectance(m_toViewer.z));
     m_chances = {largest(m_belowReflection * surface.diffuse), largest(m_belowReflection * surface.translucent),
                  reflected, largest(coat), largest(m_belowReflection * surface.transmission)};
+    // The root gives faint reflections more than their share of rays, since they often show something bright.
+    for (float& share : m_chances)
+        share = std::sqrt(share);
     const float total = std::accumulate(m_chances.begin(), m_chances.end(), 0.0f);
     for (float& share : m_chances)
         share = total > 0 ? share / total : 0;

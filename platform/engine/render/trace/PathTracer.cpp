@@ -8,12 +8,19 @@ namespace {
 constexpr int mostSurfacesCrossed = 256;
 constexpr int bouncesBeforeRoulette = 4;
 /// After a diffuse bounce nothing is smoother than this, which turns the sparkles of caustics into a soft glow.
-constexpr float causticRoughness = 0.4f;
+constexpr float causticRoughness = 0.5f;
+/// And no path then takes more than this of the sun's irradiance, which is twice what a white wall facing it gives.
+constexpr float mostIndirectSunlight = 2 / pi;
 
 /// The power heuristic.
 float shareOf(float density, float otherDensity)
 {
     return 1 / (1 + square(otherDensity / density));
+}
+
+Color limited(const Color& color, float limit)
+{
+    return largest(color) > limit ? color * (limit / largest(color)) : color;
 }
 
 bool castsShadows(const Hit& hit, const Surface& surface)
@@ -65,8 +72,7 @@ private:
 
     void add(const Color& light, bool indirect)
     {
-        const float excess = indirect ? largest(light) / m_kernel.indirectLimit : 0;
-        m_result.light += excess > 1 ? light / excess : light;
+        m_result.light += indirect ? limited(light, m_kernel.indirectLimit) : light;
     }
 
     /// The share of a light that the scattered ray accounts for, next to the ray that was aimed at it.
@@ -141,10 +147,8 @@ private:
         Surface& surface = vertex.surface;
         if (!hit.point.front && surface.absorption != black && !surface.thinWall)
             m_throughput *= perChannel(surface.absorption, [&](float x) { return std::exp(-x * hit.distance); });
-        if (m_diffuseBounces > 0) {
-            surface.roughness = std::max(surface.roughness, causticRoughness);
-            surface.coatRoughness = std::max(surface.coatRoughness, causticRoughness);
-        }
+        surface.roughness = std::max(surface.roughness, m_leastRoughness);
+        surface.coatRoughness = std::max(surface.coatRoughness, m_leastRoughness);
 
         const Bsdf bsdf(surface, vertex.shadingNormal(), hit.point.toViewer, hit.point.front);
         const Lights& lights = m_scene.lights();
@@ -160,6 +164,10 @@ private:
         if (!m_bounce)
             return false;
         ++(lastBounceWasDiffuse() ? m_diffuseBounces : m_specularBounces);
+        if (lastBounceWasDiffuse())
+            m_leastRoughness = causticRoughness;
+        else if (m_bounce->lobe == Lobe::Reflection)
+            m_leastRoughness = std::min(surface.roughness, causticRoughness);
         m_refractedAfterDiffuse = m_diffuseBounces > 0 && m_bounce->lobe == Lobe::Refraction;
 
         // A smooth normal can send a reflection under the facet; mirroring it back loses no light.
@@ -176,12 +184,13 @@ private:
         return choice.y < survival;
     }
 
-    void addLight(const Vertex& vertex, const Bsdf& bsdf, const LightSample& light, bool throughGlass)
+    void addLight(const Vertex& vertex, const Bsdf& bsdf, const LightSample& light, bool isSun)
     {
         if (light.radiance == black || !(light.density > 0))
             return;
         const Bsdf::Value scattered = bsdf.evaluate(light.direction);
-        const Color value = allowedPart(light.emission, scattered.value, scattered.diffuse);
+        const Color value = limited(m_throughput * allowedPart(light.emission, scattered.value, scattered.diffuse),
+                                    isSun && m_diffuseBounces > 0 ? mostIndirectSunlight : infinity);
         if (value == black)
             return;
 
@@ -196,7 +205,7 @@ private:
             ray.far = toLight.length() * 0.999f;
         }
         const float weight = shareOf(light.density, scattered.density) / light.density;
-        add(m_throughput * value * light.radiance * transmittance(ray, throughGlass) * weight, m_diffuseBounces > 0);
+        add(value * light.radiance * transmittance(ray, isSun) * weight, m_diffuseBounces > 0);
     }
 
     Color transmittance(Ray ray, bool throughGlass)
@@ -231,6 +240,8 @@ private:
     std::optional<Bsdf::Sample> m_bounce;
     int m_diffuseBounces = 0;
     int m_specularBounces = 0;
+    /// A blurred reflection cannot show a sharp one, so a path only gets rougher.
+    float m_leastRoughness = 0;
     bool m_refractedAfterDiffuse = false;
 };
 
