@@ -1,0 +1,15 @@
+#include "commands/SceneCommands.h"
+
+namespace host {
+
+void addSceneCommands(mel::Interpreter& interpreter)
+{
+    for (const auto addFamily :
+         {addAnimationCommands, addAttributeQueryCommands, addAttributeValueCommands, addConnectionCommands,
+          addDynamicAttributeCommands, addFileCommands, addHierarchyCommands, addListCommands, addNodeCommands,
+          addNodeTypeCommands, addPluginLoadingCommands, addPrimitiveCommands, addRenderLayerCommands,
+          addShadingCommands, addTransformCommands, addWorkspaceCommand})
+        addFamily(interpreter);
+}
+
+} // namespace host
