@@ -3,9 +3,7 @@
 #include <vantor/ApiMode.h>
 #include <vantor/ApiProjectManager.h>
 
-#include <filesystem>
 #include <stdexcept>
-#include <thread>
 
 #include <dlfcn.h>
 
@@ -25,11 +23,6 @@ bool isLibraryMapped()
 
 } // namespace
 
-void UnloadedPluginFixture::SetUp()
-{
-    HostFixture::SetUp();
-}
-
 void UnloadedPluginFixture::TearDown()
 {
     host::control::clearFaults();
@@ -41,9 +34,14 @@ void UnloadedPluginFixture::TearDown()
     EXPECT_THAT(engine::control::takeErrors(), IsEmpty()) << "Misuse of the engine";
 }
 
+host::control::Result UnloadedPluginFixture::load()
+{
+    return host::control::loadPlugin(pluginName);
+}
+
 void UnloadedPluginFixture::loadPlugin()
 {
-    const host::control::Result result = host::control::loadPlugin(pluginName);
+    const host::control::Result result = load();
     ASSERT_TRUE(result.ok) << result.error << testing::PrintToString(takeErrors());
     takeInfos();
 }

@@ -11,7 +11,6 @@
 /// An interactive host in which the test loads the plug-in itself.
 class UnloadedPluginFixture : public HostFixture {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     /// Fails the test if the load fails. Drops the load's information lines.
@@ -30,8 +29,7 @@ protected:
     /// Computes a plug such as "noise.outTex", and gives the engine node named after its Maya node.
     static Vantor::ApiNode& computed(const std::string& plug);
 
-private:
-    std::size_t m_threadsBefore = 0;
+    virtual host::control::Result load();
 };
 
 /// The plug-in, loaded into an interactive host.
