@@ -8,11 +8,11 @@
 namespace host {
 namespace {
 
-constexpr int kApiVersion = 20190000;
+constexpr int kApiVersion = 201700;
 
 mel::Value about(const mel::Arguments& arguments)
 {
-    const std::string year = std::to_string(kApiVersion / 10000);
+    const std::string year = std::to_string(kApiVersion / 100);
     const std::map<std::string, mel::Value> facts = {
         {"version", year},
         {"file", year},
