@@ -1,0 +1,138 @@
+// The frames that the engine holds, seen in the sample times of a texture's pin.
+#include "support/PluginFixture.h"
+
+#include <vantor/ApiNode.h>
+
+#include <cmath>
+
+using namespace Vantor;
+using testing::FloatNear;
+using testing::Pointwise;
+
+namespace {
+
+class FrameSpan : public PluginFixture {
+protected:
+    void SetUp() override
+    {
+        PluginFixture::SetUp();
+        mel("playbackOptions -min 1 -max 100; createNode vantorNoiseTexture -n noise;"
+            "setKeyframe -t 0 -v 0 noise.Omega; setKeyframe -t 101 -v 1 noise.Omega");
+    }
+
+    static void set(const std::string& attribute, int value)
+    {
+        mel("setAttr vantorSettings." + attribute + " " + std::to_string(value));
+    }
+
+    /// In frames, at 24 a second.
+    static std::vector<float> sampleFrames()
+    {
+        mel("dgdirty noise.outTex");
+        std::vector<float> times = computed("noise.outTex").inputNode(Pin::Omega)->sampleTimes(Attr::Value);
+        for (float& time : times)
+            time *= 24;
+        return times;
+    }
+
+    static std::string span()
+    {
+        const std::vector<float> frames = sampleFrames();
+        if (frames.size() < 2)
+            return "one frame";
+        return std::to_string(std::lround(frames.front())) + "-" + std::to_string(std::lround(frames.back()));
+    }
+
+    struct Case {
+        int frame, preCache, shutter, alignment;
+        const char* span;
+    };
+
+    static void check(std::initializer_list<Case> cases)
+    {
+        for (const Case& row : cases) {
+            set("vntShutterPercent", 0);
+            set("framesToPreCache", 0);
+            mel("currentTime " + std::to_string(row.frame));
+            set("vntMBdir", row.alignment);
+            set("framesToPreCache", row.preCache);
+            set("vntShutterPercent", row.shutter);
+            EXPECT_EQ(span(), row.span) << "at frame " << row.frame << ", alignment " << row.alignment;
+        }
+    }
+};
+
+constexpr int kAfter = 0, kBefore = 1, kSymmetric = 2;
+
+TEST_F(FrameSpan, HoldsThePreCachedFramesAndTheShutterWithinThePlaybackRange)
+{
+    check({{50, 0, 0, kAfter, "one frame"},
+           {50, 10, 0, kAfter, "45-55"},
+           {50, 3, 0, kAfter, "49-52"},
+           {3, 10, 0, kAfter, "1-11"},
+           {98, 10, 0, kAfter, "90-100"},
+           {150, 10, 0, kAfter, "90-100"},
+           {50, 500, 0, kAfter, "1-100"},
+           {10, 0, 50, kAfter, "10-11"},
+           {10, 0, 1000, kAfter, "10-20"},
+           {10, 0, 50, kBefore, "9-10"},
+           {10, 0, 300, kSymmetric, "8-12"},
+           {1, 0, 50, kBefore, "one frame"},
+           {100, 0, 50, kSymmetric, "99-100"}});
+}
+
+TEST_F(FrameSpan, IsKeptWhileTheTimeStaysInsideIt)
+{
+    mel("currentTime 50");
+    set("framesToPreCache", 10);
+    mel("currentTime 54");
+    EXPECT_EQ(span(), "45-55");
+
+    // This is how the render target is made dirty, at any moment.
+    set("vntMBdir", kAfter);
+    EXPECT_EQ(span(), "45-55");
+    set("vntMBdir", kBefore);
+    EXPECT_EQ(span(), "49-59");
+
+    mel("currentTime 60");
+    EXPECT_EQ(span(), "55-65");
+}
+
+TEST_F(FrameSpan, GivesEveryFrameAllItsSamples)
+{
+    mel("currentTime 1");
+    set("framesToPreCache", 1);
+    set("MBsamples", 3);
+    EXPECT_THAT(sampleFrames(), Pointwise(FloatNear(1e-5f), {1.0f, 4 / 3.0f, 5 / 3.0f, 2.0f, 7 / 3.0f, 8 / 3.0f}));
+}
+
+TEST_F(FrameSpan, IsBuiltFromTheSettingsOfAnOpenedScene)
+{
+    mel("currentTime 10");
+    set("vntShutterPercent", 150);
+    mel("file -rename blurred.ma; file -s; file -f -new; file -f -o blurred.ma");
+    EXPECT_EQ(span(), "10-12");
+}
+
+TEST_F(FrameSpan, ATimeChangeLeavesNoIdleEventBehindAtUnload)
+{
+    host::control::pumpIdle();
+    const std::size_t callbacks = host::control::liveCallbacks().size();
+    mel("currentTime 2; currentTime 3");
+    EXPECT_EQ(host::control::liveCallbacks().size(), callbacks + 1);
+    unloadPlugin();
+    host::control::pumpIdle();
+}
+
+class BatchFrameSpan : public FrameSpan {
+protected:
+    void configure(host::control::Options& options) override { options.batch = true; }
+};
+
+TEST_F(BatchFrameSpan, StartsAtTheFrameAndMovesTheTimeToItsStart)
+{
+    check({{50, 10, 0, kAfter, "50-60"}, {98, 10, 0, kAfter, "98-100"}, {10, 0, 50, kBefore, "9-10"}});
+    EXPECT_EQ(melNumber("currentTime -q"), 9);
+}
+
+} // namespace
