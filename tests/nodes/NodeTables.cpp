@@ -21,8 +21,9 @@ double numberFrom(const std::string& text)
 
 TableRow parseLine(const std::string& line)
 {
-    static const std::set<std::string> known = {"id", "engine", "output", "default", "min", "max", "softMin",
-        "softMax", "fields", "flags", "pin", "attr", "converted", "elsewhere", "unsent", "apart", "from", "value", "when"};
+    static const std::set<std::string> known = {
+        "id",  "engine", "output",    "default",   "min",    "max",   "softMin", "softMax", "fields", "flags",
+        "pin", "attr",   "converted", "elsewhere", "unsent", "apart", "from",    "value",   "when"};
 
     TableRow row;
     std::istringstream in(line);
@@ -84,7 +85,7 @@ std::vector<double> TableRow::numbers(const std::string& word) const
 const std::vector<NodeTable>& nodeTables()
 {
     static const std::vector<NodeTable> tables = [] {
-        const std::filesystem::directory_iterator folder(NODE_TABLES_FOLDER);
+        const std::filesystem::directory_iterator folder(TEST_SOURCE_FOLDER "/nodes/tables");
         const std::set<std::filesystem::path> files(begin(folder), end(folder));
         std::vector<NodeTable> result;
         for (const std::filesystem::path& file : files) {

@@ -24,10 +24,17 @@ using Values = std::vector<double>;
 
 /// For each pin-data type, a node type that produces it.
 const std::pair<unsigned, const char*> kProducers[] = {
-    {0x11A200, "vantorScaleTransform"},    {0x11A201, "vantorChecksTexture"},    {0x11A203, "vantorBlackBodyEmission"},
-    {0x11A204, "vantorAbsorptionMedium"},  {0x11A205, "vantorDiffuseMaterial"},  {0x11A206, "vantorUVProjection"},
-    {0x11A207, "vantorDisplacementNode"},  {0x11A20E, "vantorToonRampTexture"},  {0x11A20F, "vantorLut"},
-    {0x11A211, "vantorRoundEdgesNode"},    {0x11A212, "vantorDiffuseMaterialLayer"},
+    {0x11A200, "vantorScaleTransform"},
+    {0x11A201, "vantorChecksTexture"},
+    {0x11A203, "vantorBlackBodyEmission"},
+    {0x11A204, "vantorAbsorptionMedium"},
+    {0x11A205, "vantorDiffuseMaterial"},
+    {0x11A206, "vantorUVProjection"},
+    {0x11A207, "vantorDisplacementNode"},
+    {0x11A20E, "vantorToonRampTexture"},
+    {0x11A20F, "vantorLut"},
+    {0x11A211, "vantorRoundEdgesNode"},
+    {0x11A212, "vantorDiffuseMaterialLayer"},
 };
 
 const NodeTable* findTable(const std::string& typeName)
@@ -109,12 +116,15 @@ protected:
         mel("createNode " + table().typeName + " -n subject; " + table().header.text("when"));
     }
 
-    static MPlug plugOf(const TableRow& row) { return MFnDependencyNode(nodeNamed("subject")).findPlug(row.name.c_str()); }
+    static MPlug plugOf(const TableRow& row)
+    {
+        return MFnDependencyNode(nodeNamed("subject")).findPlug(row.name.c_str());
+    }
 
     const ApiNode* compute()
     {
         mel("dgeval subject." + table().rows.front().name);
-        return engineNode("subject");
+        return findEngineNode("subject");
     }
 
     std::string graph() { return engine::control::dump(compute()); }
@@ -133,10 +143,7 @@ protected:
 
     static bool isTested(const TableRow& row) { return !row.has("output") && !row.has("apart"); }
 
-    static bool isLink(const MPlug& plug)
-    {
-        return plug.attribute().hasFn(MFn::kTypedAttribute) && !isString(plug);
-    }
+    static bool isLink(const MPlug& plug) { return plug.attribute().hasFn(MFn::kTypedAttribute) && !isString(plug); }
 
     static bool isString(const MPlug& plug) { return MFnAttribute(plug.attribute()).accepts(MFnData::kString); }
 
@@ -252,7 +259,7 @@ protected:
             return;
         EXPECT_EQ(graph() == unconnected, row.has("unsent"));
         if (const auto place = placeOf(row)) {
-            EXPECT_EQ(place->input(), engineNode(source.substr(0, source.find('.'))));
+            EXPECT_EQ(place->input(), findEngineNode(source.substr(0, source.find('.'))));
         }
         mel("disconnectAttr " + source + " subject." + row.name);
         EXPECT_EQ(graph(), unconnected);

@@ -1,5 +1,7 @@
 #include "commands/SceneCommands.h"
 
+#include <initializer_list>
+
 namespace host {
 
 void addSceneCommands(mel::Interpreter& interpreter)

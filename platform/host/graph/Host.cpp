@@ -1,5 +1,6 @@
 #include "graph/Host.h"
 
+#include "commands/SceneCommands.h"
 #include "commands/ScriptingCommands.h"
 #include "foundation/Project.h"
 #include "graph/Graph.h"
@@ -74,7 +75,7 @@ void Host::start()
     registerBuiltinTypes(m_graph->types);
     registerHardwareShaderType(m_graph->types);
     resetScene();
-    // TODO(scene-commands): addSceneCommands(*m_interpreter);
+    addSceneCommands(*m_interpreter);
     addScriptingCommands(*m_interpreter);
 }
 

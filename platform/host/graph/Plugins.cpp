@@ -4,6 +4,7 @@
 #include "graph/PluginLibrary.h"
 #include "graph/Tasks.h"
 #include "mel/Interpreter.h"
+#include "ui/DrawRegistry.h"
 
 #include <maya/MObject.h>
 
@@ -92,6 +93,8 @@ void close(const LibraryPtr& library)
     for (const CallbackInfo& callback : liveCallbacks())
         if (isOwnCode(callback.code) && removeCallback(callback.id))
             report("a callback of " + callback.kind + ".");
+    for (const std::string& classification : service<DrawRegistry>().dropCreators(isOwnCode))
+        report("an override for " + classification + ".");
     if (tasksEnded)
         dlclose(library->handle);
     library->handle = nullptr;

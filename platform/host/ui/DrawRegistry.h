@@ -3,8 +3,10 @@
 
 #include <maya/MDrawRegistry.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -17,6 +19,9 @@ struct DrawRegistry {
 
     std::map<std::string, Entry<MHWRender::MDrawRegistry::DrawOverrideCreator>> drawOverrides;
     std::map<std::string, Entry<MHWRender::MDrawRegistry::ShaderOverrideCreator>> shaderOverrides;
+
+    /// Forgets the overrides whose code is about to go, and gives their classifications.
+    std::vector<std::string> dropCreators(const std::function<bool(const void*)>& isGone);
 };
 
 } // namespace host

@@ -5,6 +5,8 @@
 #include <maya/MDGModifier.h>
 #include <maya/MObjectHandle.h>
 
+#include <utility>
+
 using namespace host;
 
 namespace {
