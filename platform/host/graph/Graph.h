@@ -71,6 +71,8 @@ public:
 
 private:
     Node& construct(NodeType& type, const std::string& name, Node* parent);
+    /// Throws unless the child may join the parent, and renames it if a sibling there has its name.
+    void admitChild(Node& child, Node& parent);
     void link(Node& child, Node& parent);
     void unlink(Node& child, Node& parent);
     void destroy(Node& node);

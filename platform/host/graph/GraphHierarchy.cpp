@@ -32,6 +32,12 @@ bool isAncestorOrSelf(const Node& candidate, const Node& node)
     return false;
 }
 
+void requireChildOf(const Node& child, Node& parent)
+{
+    if (!child.parents().contains(&parent))
+        throw Error("'" + child.name() + "' is not a child of '" + parent.name() + "'.");
+}
+
 } // namespace
 
 std::string Graph::rename(Node& node, const std::string& name)
@@ -96,7 +102,7 @@ Plug Graph::findPlug(const std::string& name) const
     return node ? node->findPlug(name.substr(dot + 1)) : Plug{};
 }
 
-void Graph::addParent(Node& child, Node& parent)
+void Graph::admitChild(Node& child, Node& parent)
 {
     if (!child.isDag() || !parent.isDag() || child.m_dying || parent.m_dying || child.isWorld())
         throw Error("Cannot parent '" + child.name() + "' to '" + parent.name() + "'.");
@@ -106,16 +112,40 @@ void Graph::addParent(Node& child, Node& parent)
         throw Error("Cannot parent an object to itself or to one of its children.");
     if (findChild(parent, child.name()))
         rename(child, m_names->freeName(child.name(), {&parent}));
+}
+
+void Graph::addParent(Node& child, Node& parent)
+{
+    admitChild(child, parent);
+    hierarchyChanging.emit(child, nullptr, &parent);
     link(child, parent);
+    hierarchyChanged.emit(child, nullptr, &parent);
     parentAdded.emit(child, parent);
 }
 
 void Graph::removeParent(Node& child, Node& parent)
 {
-    if (!child.parents().contains(&parent))
-        throw Error("'" + child.name() + "' is not a child of '" + parent.name() + "'.");
+    requireChildOf(child, parent);
+    hierarchyChanging.emit(child, &parent, nullptr);
     unlink(child, parent);
+    hierarchyChanged.emit(child, &parent, nullptr);
     parentRemoved.emit(child, parent);
+}
+
+void Graph::replaceParent(Node& child, Node& from, Node& to)
+{
+    requireChildOf(child, from);
+    admitChild(child, to);
+    hierarchyChanging.emit(child, &from, &to);
+    child.m_parents.replace(&from, &to);
+    from.m_children.remove(&child);
+    m_names->removeChild(from, child);
+    to.m_children.add(&child);
+    m_names->addChild(to, child);
+    modified = true;
+    hierarchyChanged.emit(child, &from, &to);
+    parentRemoved.emit(child, from);
+    parentAdded.emit(child, to);
 }
 
 void Graph::link(Node& child, Node& parent)

@@ -1,4 +1,4 @@
-// The node types at the root of the DAG: dagNode, transform, joint, shape and locator.
+// The node types at the root of the DAG: dagNode, transform, joint, shape and locator; and the unknown ones.
 
 #include "graph/AttributeBuilder.h"
 #include "nodes/BuiltinTypes.h"
@@ -131,8 +131,9 @@ void addTransform(NodeTypes& types)
 void addShapes(NodeTypes& types)
 {
     types.add("shape", "dagNode", MFn::kShape).isAbstract = true;
+    types.add("geometryShape", "shape").isAbstract = true;
 
-    NodeType& locator = types.add("locator", "shape", MFn::kLocator);
+    NodeType& locator = types.add("locator", "geometryShape", MFn::kLocator);
     locator.defaultName = "locatorShape#";
     locator.defaultParentName = "locator#";
     addAll(locator, {vector("localPosition", "lp", {}, Unit::Distance),
@@ -140,7 +141,7 @@ void addShapes(NodeTypes& types)
                            {distance("localScaleX", "lsx", 1), distance("localScaleY", "lsy", 1),
                             distance("localScaleZ", "lsz", 1)})});
 
-    NodeType& surface = types.add("surfaceShape", "shape", MFn::kSurface);
+    NodeType& surface = types.add("surfaceShape", "geometryShape", MFn::kSurface);
     surface.isAbstract = true;
     surface.functionSets = {MFn::kGeometric};
     addAll(surface, {
@@ -163,6 +164,14 @@ void addShapes(NodeTypes& types)
                     });
 }
 
+/// What stands in for the nodes of a scene file whose type the host lacks.
+void addUnknownTypes(NodeTypes& types)
+{
+    types.add("unknown", "node", MFn::kUnknown);
+    types.add("unknownDag", "dagNode", MFn::kUnknownDag);
+    types.add("unknownTransform", "transform", MFn::kUnknownTransform);
+}
+
 } // namespace
 
 void registerDagTypes(NodeTypes& types)
@@ -170,6 +179,7 @@ void registerDagTypes(NodeTypes& types)
     addDagNode(types);
     addTransform(types);
     addShapes(types);
+    addUnknownTypes(types);
 }
 
 } // namespace host
