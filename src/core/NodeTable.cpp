@@ -1,6 +1,6 @@
 #include "core/NodeTable.h"
 
-// TODO(materials): include the headers of these nodes here
+#include "nodes/materials/SurfaceMaterials.h"
 
 // TODO(packages): include the headers of these nodes here
 
@@ -60,9 +60,8 @@ std::vector<NodeRow> nodeTable()
 {
     return {
         // TODO(materials)
-        // row<NodeDiffuseMaterial>(material, "diffuse material"),
-        // row<NodeGlossyMaterial>(material, "glossy material"),
-        // row<NodeSpecularMaterial>(material, "specular material"),
+        row<NodeDiffuseMaterial>(material, "diffuse material"), row<NodeGlossyMaterial>(material, "glossy material"),
+        row<NodeSpecularMaterial>(material, "specular material"),
         // row<NodeMixMaterial>(material, "mix material"),
         // row<NodeCompositeMaterial>(material, "composite material"),
         // row<NodePortalMaterial>(material, "portal material"),
@@ -71,7 +70,7 @@ std::vector<NodeRow> nodeTable()
         // row<NodeVpakMaterial>(material, "VPAK material"),
 
         // TODO(materials)
-        // row<NodeMetallicMaterial>(material, "metallic material"),
+        row<NodeMetallicMaterial>(material, "metallic material"),
         // row<NodeToonMaterial>(material, "toon material"),
         // row<NodeUniversalMaterial>(material, "universal material"),
         // row<NodeShadowCatcherMaterial>(material, "shadow catcher material"),
