@@ -13,7 +13,11 @@
 
 // TODO(locators): include the headers of these nodes here
 
-// TODO(pipeline-nodes): include the headers of these nodes here
+#include "settings/NodeImager.h"
+#include "settings/NodeKernel.h"
+#include "settings/NodeLayer.h"
+#include "settings/NodePasses.h"
+#include "settings/NodePostProcessor.h"
 
 namespace {
 
@@ -84,7 +88,8 @@ std::vector<NodeRow> nodeTable()
         // row<NodeColorVertexAttrTexture>(texture, "color vertex attribute texture"),
         // row<NodeGaussSpectrumTexture>(texture, "gauss spectrum texture"),
 
-        row<NodeChecksTexture>(procedural, "checks texture"), row<NodeMarbleTexture>(procedural, "marble texture"),
+        row<NodeChecksTexture>(procedural, "checks texture"),
+        row<NodeMarbleTexture>(procedural, "marble texture"),
         row<NodeRidgedFractalTexture>(procedural, "ridged fractal texture"),
         row<NodeSawWaveTexture>(procedural, "saw wave texture"),
         row<NodeSineWaveTexture>(procedural, "sine wave texture"),
@@ -191,11 +196,10 @@ std::vector<NodeRow> nodeTable()
         // row<NodeToonPointLight>(light, "toon point light"),
         // row<NodeToonDirectionalLight>(light, "toon directional light"),
 
-        // TODO(pipeline-nodes)
-        // row<NodeKernel>(kernel, "kernel"),
-        // row<NodePasses>(passes, "passes"),
-        // row<NodeImager>(imager, "imager"),
-        // row<NodePostProcessor>(postProcessor, "post-processor"),
-        // row<NodeLayer>(renderLayer, "render layer"),
+        row<NodeKernel>(kernel, "kernel"),
+        row<NodePasses>(passes, "passes"),
+        row<NodeImager>(imager, "imager"),
+        row<NodePostProcessor>(postProcessor, "post-processor"),
+        row<NodeLayer>(renderLayer, "render layer"),
     };
 }

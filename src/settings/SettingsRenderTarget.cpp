@@ -5,7 +5,7 @@
 #include "nodes/base/DescribedNode.h"
 #include "nodes/base/Plugs.h"
 #include "render/RenderManager.h"
-// TODO(pipeline-nodes): #include "settings/NodeLayer.h"
+#include "settings/NodeLayer.h"
 #include "settings/NodeVantorSettings.h"
 // TODO(translators): #include "translators/base/TranslatorBase.h"
 // TODO(camera-translator): #include "translators/camera/TranslatorCamera.h"
@@ -209,6 +209,5 @@ NodeLayer* NodeVantorSettings::getLayerUserNode(const MObject& camera)
     NodeVantorBase* layer = producerOf(camera, MObject::kNullObj, DataLayer::kind);
     if (!layer)
         layer = producerOf(requireSettingsObject(), m_Layer, DataLayer::kind);
-    // TODO(pipeline-nodes): return dynamic_cast<NodeLayer*>(layer);
-    return nullptr;
+    return dynamic_cast<NodeLayer*>(layer);
 }

@@ -111,7 +111,6 @@ std::string editorTemplateScript(const NodeDescription& description, const char*
     suppressed.insert(suppressed.end(), {"caching", "nodeState"});
     for (const char* name : suppressed)
         page = {page, EditorRows::statement("-suppress " + literal(name))};
-    page = {page, EditorRows::statement("-endScrollLayout")};
 
     std::string script = std::string("global proc AE") + typeName + "Template(string $nodeName)\n{\n";
     if (layout.swatch != Swatch::None)
@@ -119,5 +118,7 @@ std::string editorTemplateScript(const NodeDescription& description, const char*
                                                 : "    AEvantorSwatchDisplay $nodeName;\n";
     for (const EditorRows::Row& row : page.rows())
         script += "    " + statementOf(row, description) + "\n";
-    return script + "}\n";
+    if (layout.suppressesWritable)
+        script += "    for ($attribute in `listAttr -write $nodeName`)\n        editorTemplate -suppress $attribute;\n";
+    return script + "    editorTemplate -endScrollLayout;\n}\n";
 }

@@ -57,6 +57,8 @@ struct EditorLayout {
     EditorRows afterFrame;
     /// Kept out of the extra controls, as "caching" and "nodeState" always are.
     std::vector<const char*> suppressed;
+    /// Keeps every writable attribute out of the extra controls too.
+    bool suppressesWritable = false;
     /// An embedded script with procedures that only this page uses. It runs after the template is defined.
     const char* script = nullptr;
 };
