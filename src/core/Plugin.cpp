@@ -10,6 +10,7 @@
 #include "nodes/base/NodeVantor.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
+#include "translators/base/TranslatorBase.h"
 
 #include <maya/MFileIO.h>
 #include <maya/MFnPlugin.h>
@@ -149,7 +150,7 @@ bool addSceneCallbacks()
 
 bool registerEditorTemplates()
 {
-    // TODO(translators)
+    // TODO(ui)
     // if (!checked(runResourceScript("AEvantorAttributesTemplate.mel"),
     //              "Vantor: Error registering Vantor attributes UI: "))
     //     return false;
@@ -183,14 +184,8 @@ bool mayGoOnAfter(bool initialized, const char* message)
 
 bool initSettingsAndTranslators()
 {
-    if (!mayGoOnAfter(NodeVantorSettings::init(), "Vantor: Error initializing settings"))
-        return false;
-
-    // TODO(translators)
-    // if (!mayGoOnAfter(TranslatorBase::init(), "Vantor: Error initializing translators"))
-    //     return false;
-
-    return true;
+    return mayGoOnAfter(NodeVantorSettings::init(), "Vantor: Error initializing settings") &&
+           mayGoOnAfter(TranslatorBase::init(), "Vantor: Error initializing translators");
 }
 
 void reportStartTime(std::time_t seconds)
@@ -224,8 +219,7 @@ void stopListening()
     if (MUserEventMessage::isUserEvent(refreshEvent))
         MUserEventMessage::deregisterUserEvent(refreshEvent);
 
-    // TODO(translators): TranslatorBase::uninit();
-
+    TranslatorBase::uninit();
     NodeVantorSettings::uninit();
 
     // TODO(viewport): tell the preview worker to end and wait for it, if it was started

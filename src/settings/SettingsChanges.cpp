@@ -6,7 +6,8 @@
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "settings/Setting.h"
-// TODO(translators): #include "translators/base/TranslatorBase.h"
+#include "translators/base/EngineTree.h"
+#include "translators/base/TranslatorBase.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MPlug.h>
@@ -175,15 +176,14 @@ void apply(Effect effect, const MObject& node)
     case Effect::FrameSpan: Settings::setFramesSpanToLoad(MAnimControl::currentTime(), false); break;
     case Effect::Sampling:
         Settings::fillSettingsSampling();
-        // TODO(translators): TranslatorBase::setSceneDirty(false);
+        TranslatorBase::setSceneDirty(false);
         Settings::refreshVantorNodes();
         break;
-    case Effect::Retranslate:
-        // TODO(translators): TranslatorBase::setSceneDirty(false);
-        break;
+    case Effect::Retranslate: TranslatorBase::setSceneDirty(false); break;
     case Effect::SceneScale:
         warnAboutScale();
-        // TODO(translators): TranslatorBase::setSceneScale();
+        TranslatorBase::setSceneScale();
+        EngineTree::pushChange();
         break;
     case Effect::KernelSamples:
         if (Settings::m_bMayaBatchMode)

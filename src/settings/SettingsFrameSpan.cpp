@@ -2,7 +2,7 @@
 #include "core/IdleEvent.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
-// TODO(translators): #include "translators/base/TranslatorBase.h"
+#include "translators/base/TranslatorBase.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MFileIO.h>
@@ -92,16 +92,16 @@ void dropSpan()
     if (loadedSpan() == kNoSpan)
         return;
     setLoadedSpan(kNoSpan);
-    // TODO(translators): if (!TranslatorBase::m_bSceneIsDirty)
-    // TODO(translators):     TranslatorBase::setSceneDirty(false);
+    if (!TranslatorBase::m_bSceneIsDirty)
+        TranslatorBase::setSceneDirty(false);
 }
 
-void replaceSpan(const Frames& span, [[maybe_unused]] bool sceneDirtyOnly)
+void replaceSpan(const Frames& span, bool sceneDirtyOnly)
 {
     const bool startMoved = span.first != block.spanStartFrame;
     setLoadedSpan(span);
     Settings::fillSettingsSampling();
-    // TODO(translators): TranslatorBase::setSceneDirty(sceneDirtyOnly);
+    TranslatorBase::setSceneDirty(sceneDirtyOnly);
     Settings::refreshVantorNodes();
     if (Settings::m_bMayaBatchMode && Settings::mainInstance() && startMoved &&
         inFrames(MAnimControl::currentTime()) != span.first)
@@ -110,10 +110,10 @@ void replaceSpan(const Frames& span, [[maybe_unused]] bool sceneDirtyOnly)
 
 void moveRenderTo([[maybe_unused]] double frame)
 {
-    // TODO(translators): if (TranslatorBase::m_bSceneIsDirty) {
-    // TODO(translators):     Settings::refreshVantorNodes();
-    // TODO(translators):     TranslatorBase::loadScene();
-    // TODO(translators): }
+    if (TranslatorBase::m_bSceneIsDirty) {
+        Settings::refreshVantorNodes();
+        TranslatorBase::loadScene();
+    }
     // TODO(render-command): RenderManager::setCurrentFrame(frame, true);
     Vantor::ApiChangeManager::update();
 }
@@ -123,7 +123,7 @@ void idleEventCallback()
     const double frame = inFrames(MAnimControl::currentTime());
     if (std::exchange(g_bFrameOwed, false) && Settings::mainInstance() && RenderManager::isRendering()) {
         // TODO(render-command): only when frame != RenderManager::m_dCurrentFrame
-        // TODO(translators): TranslatorBase::setSceneDirty(true);
+        TranslatorBase::setSceneDirty(true);
         moveRenderTo(frame);
     }
     block.timeChangePending = false;
@@ -188,7 +188,7 @@ void NodeVantorSettings::timeChangedCallback(MTime& time, void* self)
     block.timeChangePending = true;
     setFramesSpanToLoad(time, true);
     if (!RenderManager::isRendering()) {
-        // TODO(translators): TranslatorBase::setSceneDirty(true);
+        TranslatorBase::setSceneDirty(true);
     } else {
         // Without pre-cached frames every step is a reload, so a run of them is left to one idle event.
         if (block.framesToPreCache != 0 || MAnimControl::isScrubbing())

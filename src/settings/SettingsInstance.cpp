@@ -3,7 +3,7 @@
 #include "core/Scoped.h"
 #include "nodes/base/Plugs.h"
 #include "settings/NodeVantorSettings.h"
-// TODO(translators): #include "translators/base/TranslatorBase.h"
+#include "translators/base/TranslatorBase.h"
 
 #include <maya/MDGModifier.h>
 #include <maya/MFnDependencyNode.h>
@@ -120,8 +120,7 @@ bool NodeVantorSettings::createVantorSettings()
             instance->initSettingsValuesCache();
         }
     }
-    // TODO(translators): return TranslatorBase::setSceneScale();
-    return true;
+    return TranslatorBase::setSceneScale();
 }
 
 void NodeVantorSettings::setMainInstance(NodeVantorSettings* node)

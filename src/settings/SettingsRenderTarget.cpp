@@ -7,7 +7,7 @@
 #include "render/RenderManager.h"
 #include "settings/NodeLayer.h"
 #include "settings/NodeVantorSettings.h"
-// TODO(translators): #include "translators/base/TranslatorBase.h"
+#include "translators/base/TranslatorBase.h"
 // TODO(camera-translator): #include "translators/camera/TranslatorCamera.h"
 
 #include <maya/MDataBlock.h>
@@ -187,9 +187,9 @@ MStatus NodeVantorSettings::assembleTarget(MDataBlock& data)
         return MS::kFailure;
     sendSubsampling(data);
 
-    // TODO(translators): ApiNode* placement = TranslatorBase::requestMainPlacement(false);
-    // TODO(translators): if (m_pVntNode->inputNode(Pin::Mesh) != placement)
-    // TODO(translators):     m_pVntNode->connectTo(Pin::Mesh, placement, true, false);
+    ApiNode* placement = TranslatorBase::requestMainPlacement(false);
+    if (m_pVntNode->inputNode(Pin::Mesh) != placement)
+        m_pVntNode->connectTo(Pin::Mesh, placement, true, false);
     return MS::kSuccess;
 }
 

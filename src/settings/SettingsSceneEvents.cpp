@@ -3,7 +3,7 @@
 #include "core/Report.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
-// TODO(translators): #include "translators/base/TranslatorBase.h"
+#include "translators/base/TranslatorBase.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MDGMessage.h>
@@ -39,9 +39,8 @@ void adoptScene(void (*notifyTranslators)())
     if (hasSettings)
         notifyTranslators();
     runMel(MString(kUnlockEditorRows) + "file -modified 0;");
-    if (hasSettings) {
-        // TODO(translators): TranslatorBase::loadCameras();
-    }
+    if (hasSettings)
+        TranslatorBase::loadCameras();
     // TODO(node-panel): CommandRender::refreshVantorPanel();
 }
 
@@ -60,15 +59,13 @@ void newSceneCallback(void*)
     clearFluidCaches();
     Settings::m_bSceneOpened = true;
     // TODO(render-command): RenderManager::stopRender(false);
-    adoptScene([] {
-        // TODO(translators): TranslatorBase::newSceneCallback();
-    });
+    adoptScene([] { TranslatorBase::newSceneCallback(); });
 }
 
 void beforeSceneOpenedCallback(void*)
 {
     // TODO(render-command): RenderManager::stopRender(false);
-    // TODO(translators): TranslatorBase::beforeSceneOpenedCallback();
+    TranslatorBase::beforeSceneOpenedCallback();
     Settings::m_bSceneOpened = false;
     runMel(kUnlockEditorRows);
 }
@@ -78,9 +75,7 @@ void sceneOpenedCallback(void*)
     clearFluidCaches();
     moveTimeIntoPlaybackRange();
     Settings::m_bSceneOpened = true;
-    adoptScene([] {
-        // TODO(translators): TranslatorBase::sceneOpenedCallback();
-    });
+    adoptScene([] { TranslatorBase::sceneOpenedCallback(); });
 }
 
 bool names(const MStringArray& message, const char* plugin)

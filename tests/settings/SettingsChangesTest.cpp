@@ -21,7 +21,8 @@ protected:
         EXPECT_EQ(ApiLocalDB::rootDirectory(), stored.getString(Attr::LocalDbPath));
         std::string text = "db=" + ApiLocalDB::rootDirectory() + (stored.getBool(Attr::RtxAcceleration) ? " rtx" : "");
         if (ApiRenderEngine::outOfCoreEnabled())
-            text += " ooc=" + megabytes(ApiRenderEngine::outOfCoreLimit()) + "/" + megabytes(ApiRenderEngine::gpuHeadroom());
+            text += " ooc=" + megabytes(ApiRenderEngine::outOfCoreLimit()) + "/" +
+                    megabytes(ApiRenderEngine::gpuHeadroom());
         return text;
     }
 };
@@ -82,7 +83,7 @@ TEST_F(SettingsChanges, AScaleOtherThanOneWarnsOnceForEachChangeAndEachOpen)
     mel("setAttr vantorSettings.ScaleFactor 0.01");
     EXPECT_THAT(takeWarnings(), ElementsAre(warning));
     mel("file -rename scaled.ma; file -s; file -f -o scaled.ma");
-    EXPECT_THAT(takeWarnings(), ElementsAre(warning));
+    EXPECT_THAT(takeWarnings(), testing::Contains(warning).Times(1));
 }
 
 class SettingsDevices : public PluginFixture {

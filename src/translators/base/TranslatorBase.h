@@ -18,10 +18,12 @@
 class MMatrix;
 class MPoint;
 class MVector;
-struct TranslationPass;
 namespace Vantor {
 class ApiNodeGraph;
 }
+
+/// The object layer inside an object-layer wrapper, which is made if it is missing. Null on failure.
+Vantor::ApiNode* requireObjectLayer(Vantor::ApiNode& wrapper);
 
 class TranslatorBase : public VantorLoader {
 public:
@@ -182,18 +184,23 @@ private:
         double start, end, objectStart, objectEnd;
     };
 
-    static bool translateObjects(const TranslationPass& pass);
+    static void forgetLoadedScene();
+    static void clearSelectionSnapshot();
 
-    bool bindDagNode(MStatus& status);
+    bool bindDagNode();
+    /// What hangs in the scene tree.
+    Vantor::ApiNode* geometryItem() const;
     bool takeDirtyFlag() const;
     bool isSampled() const;
     int animatorDataMode() const;
+    bool mayBeAnimated() const;
     int samplesPerFrame() const;
     bool samplesPerFrameAt(double frame, int& count) const;
     bool calculateTotalSamplesCnt(bool samplesPerFrameAnimated, int samplesPerFrame, const FrameRange& range);
     bool beginSampling();
     bool takeSample(double frame, std::size_t index);
     bool takeSamples(bool samplesPerFrameAnimated, int samplesPerFrame, const FrameRange& range);
+    bool endSampling();
 
     bool translateHidden();
     bool translateWithoutData(double frame);

@@ -20,6 +20,6 @@ public:
 
     /// Whether the node itself is a member of this layer; in a global layer, everything is.
     bool inLayer(const MObject& node, MStatus* status = nullptr) const;
-    /// Whether the scene's current layer renders the path, be it through an ancestor.
+    /// Whether the scene's current layer renders the path, be it through an ancestor or for a descendant.
     bool inCurrentRenderLayer(const MDagPath& path, MStatus* status = nullptr) const;
 };

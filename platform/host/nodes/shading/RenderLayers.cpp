@@ -108,8 +108,9 @@ std::vector<DagPath> renderLayerMembers(const Node& layer)
 
 bool isInRenderLayer(const Node& layer, const DagPath& path)
 {
-    return isGlobal(layer) ||
-           std::ranges::any_of(path.nodes(), [&](const NodePtr& node) { return bool(linkTo(layer, *node)); });
+    const auto isMember = [&](const auto& node) { return bool(linkTo(layer, *node)); };
+    return isGlobal(layer) || std::ranges::any_of(path.nodes(), isMember) ||
+           std::ranges::any_of(subtreeOf(path.node()), isMember);
 }
 
 } // namespace host

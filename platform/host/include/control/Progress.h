@@ -1,0 +1,17 @@
+// Lets a test, or the program, watch and interrupt what runs under an MComputation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host::control {
+
+/// The user presses Escape, after `afterChecks` more calls of isInterruptRequested(). A signal handler may call this.
+void requestInterrupt(int afterChecks = 0);
+
+/// The status texts shown since the last call; a text that repeats the one before it is left out.
+std::vector<std::string> takeProgressTexts();
+
+int runningComputations();
+
+} // namespace host::control

@@ -1,0 +1,43 @@
+// What the scene tree keeps on the engine node of a registry entry. The registry destroys it with that node.
+#pragma once
+
+#include <maya/MObjectHandle.h>
+
+#include <unordered_map>
+#include <vector>
+
+namespace Vantor {
+class ApiNode;
+}
+
+struct ObjectHash {
+    std::size_t operator()(const MObjectHandle& object) const { return object.hashCode(); }
+};
+
+template <class T>
+using ObjectMap = std::unordered_map<MObjectHandle, T, ObjectHash>;
+
+struct NodePluginData {
+    /// Null when the node is null or has none.
+    static NodePluginData* of(const Vantor::ApiNode* node);
+    static NodePluginData& require(Vantor::ApiNode& node);
+
+    NodePluginData() = default;
+    NodePluginData(const NodePluginData&) = delete;
+    NodePluginData& operator=(const NodePluginData&) = delete;
+    ~NodePluginData();
+
+    /// Destroys the material maps beyond `count`. New ones are null.
+    void resizeNodes(std::size_t count);
+    void destroyGroup();
+
+    /// Of geometry: the material map for each parent of the shape.
+    std::vector<Vantor::ApiNode*> m_Nodes;
+
+    /// Of a placement: the group that holds two or more children. Its plug-in data is this record too.
+    Vantor::ApiNode* m_pGroup = nullptr;
+    /// Of a placement: each child's input, as Maya ordered the children when they were last laid out.
+    ObjectMap<unsigned> m_ChildIndices;
+    /// Of a placement: it was left out of the tree only because nothing renderable was below it.
+    bool m_bAwaitsContent = false;
+};

@@ -1,0 +1,102 @@
+#include "translators/base/PassObjects.h"
+
+#include "core/Report.h"
+#include "settings/NodeVantorSettings.h"
+#include "translators/base/EngineTree.h"
+#include "translators/base/TranslatorBase.h"
+#include "translators/base/TranslatorKinds.h"
+
+#include <maya/MDagPathArray.h>
+#include <maya/MFnRenderLayer.h>
+#include <maya/MItDag.h>
+#include <vantor/ApiNode.h>
+
+namespace {
+
+bool isPathInLayer(const MDagPath& path)
+{
+    return MFnRenderLayer(MFnRenderLayer::currentLayer()).inCurrentRenderLayer(path);
+}
+
+void leaveOut(const MObject& node)
+{
+    Vantor::ApiNode* treeNode = PassObjects::treeNodeOf(node);
+    if (!treeNode)
+        return;
+    EngineTree::unlink(*treeNode);
+    EngineTree::pushChange();
+    // While it is dirty its edits post nothing, and the first load that admits it links it again.
+    bool dirty = true;
+    if (TranslatorBase::getVntNode(node))
+        TranslatorBase::setNodeDirty(node, dirty);
+}
+
+} // namespace
+
+bool PassObjects::collect(const TranslationPass& pass, std::vector<MDagPath>& paths)
+{
+    MStatus status;
+    MItDag iterator(MItDag::kDepthFirst, pass.type, &status);
+    if (!status)
+        return reportError("Vantor: Error iterating maya's " + inQuotes(pass.typeName) + " objects: ", status);
+    for (; !iterator.isDone(); iterator.next()) {
+        MDagPath path;
+        if (!(status = iterator.getPath(path)))
+            return reportError("Vantor: Error iterating " + inQuotes(pass.typeName) + " objects: ", status);
+        if (pass.typeId == 0 || MFnDependencyNode(path.node()).typeId().id() == pass.typeId)
+            paths.push_back(path);
+    }
+    return true;
+}
+
+bool PassObjects::admit(const TranslationPass& pass, const MDagPath& path, bool testLayer)
+{
+    if (!path.isValid()) {
+        note(path, " is not valid object, skipping...");
+        return false;
+    }
+    const MObject node = path.node();
+    if (node.hasFn(MFn::kHairSystem) || (pass.type == MFn::kTransform && node.hasFn(MFn::kInstancer)))
+        return false;
+
+    const bool isInstanced = path.isInstanced();
+    const bool isFirst = !isInstanced || path.instanceNumber() == 0;
+    // The first instance stands for all of them, even when only another one is in the layer.
+    if (testLayer && !isPathInLayer(path) && !(isInstanced && isFirst && isInLayer(node))) {
+        note(path, " is not in current layer, skipping...");
+        if (isFirst)
+            leaveOut(node);
+        return false;
+    }
+    if (isInstanced && isFirst)
+        note(path, " is instanced.");
+    return isFirst;
+}
+
+bool PassObjects::isInLayer(const MObject& node)
+{
+    MDagPathArray paths;
+    MDagPath::getAllPathsTo(node, paths);
+    for (unsigned i = 0; i < paths.length(); ++i) {
+        if (isPathInLayer(paths[i]))
+            return true;
+    }
+    return false;
+}
+
+Vantor::ApiNode* PassObjects::treeNodeOf(const MObject& node)
+{
+    if (const NodeVantorBase* locator = NodeVantorBase::of(node))
+        return locator->m_pVntNode && locator->m_pVntNode->outType() == Vantor::PinType::Geometry
+                   ? locator->getOutNode()
+                   : nullptr;
+    Vantor::ApiNode* wrapper = nullptr;
+    Vantor::ApiNode* translated = TranslatorBase::getVntNode(node, &wrapper);
+    return wrapper ? wrapper : translated;
+}
+
+void PassObjects::note(const MDagPath& path, const char* text)
+{
+    if (NodeVantorSettings::m_Settings.verbose)
+        reportInfo("Vantor: Object " + inQuotes(path.partialPathName()) + text);
+}
