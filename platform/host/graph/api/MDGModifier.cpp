@@ -3,7 +3,9 @@
 #include "mel/Interpreter.h"
 
 #include <maya/MDGModifier.h>
+
 #include <maya/MObjectHandle.h>
+#include <utility>
 
 #include <utility>
 
