@@ -149,7 +149,14 @@ private:
     static void endBatchLayers();
     static bool updateSession(const Request& request);
     static bool startSession(const Request& request);
-    static bool startRenderView(const Request& request);
+    static bool loadSession(const Request& request, Vantor::ApiNode* target);
+    /// stopRender(), except that a run of batch layers goes on.
+    static void endSession(bool keepViewports);
+
+    static void prepareOutputFolders();
+    static void chooseOutputFormat();
+
+    static bool startRenderView(const MObject& camera, unsigned width, unsigned height);
     static void endRenderView();
 
     /// abortRender() ended the last output render.

@@ -3,8 +3,8 @@
 #include "mel/Interpreter.h"
 
 #include <maya/MDGModifier.h>
-
 #include <maya/MObjectHandle.h>
+
 #include <utility>
 
 #include <utility>
