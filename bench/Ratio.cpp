@@ -1,0 +1,46 @@
+#include "Ratio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace bench {
+namespace {
+
+double now(Clock clock)
+{
+    constexpr clockid_t ids[] = {CLOCK_THREAD_CPUTIME_ID, CLOCK_PROCESS_CPUTIME_ID, CLOCK_MONOTONIC};
+    timespec time{};
+    clock_gettime(ids[static_cast<int>(clock)], &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+double secondsOf(const std::function<void()>& work, Clock clock)
+{
+    const double start = now(clock);
+    work();
+    return now(clock) - start;
+}
+
+double leastOf(int runs, const std::function<double()>& measure)
+{
+    double least = measure();
+    for (int run = 1; run < runs; ++run)
+        least = std::min(least, measure());
+    return least;
+}
+
+void expectRatio(const std::string& what, double measured, double baseline, double bound)
+{
+    const double ratio = measured / baseline;
+    std::printf("%-6s %6.2f (at most %g)  %s: %.4g ms against %.4g ms\n", ratio <= bound ? "ok" : "MISSED", ratio,
+                bound, what.c_str(), measured * 1e3, baseline * 1e3);
+    std::fflush(stdout);
+    EXPECT_LE(ratio, bound) << what;
+}
+
+} // namespace bench
