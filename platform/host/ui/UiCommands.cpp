@@ -165,6 +165,7 @@ void addCommands(mel::Interpreter& interpreter)
 
     for (const EmbeddedScript& script : embeddedScripts())
         interpreter.addScript(script.name, script.text);
+    interpreter.call("source", {"renderActions.mel"});
     if (!instance().options().batch)
         interpreter.call("source", {"initMainWindow.mel"});
 }

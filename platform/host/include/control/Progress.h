@@ -1,6 +1,7 @@
 // Lets a test, or the program, watch and interrupt what runs under an MComputation.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,9 @@ void requestInterrupt(int afterChecks = 0);
 std::vector<std::string> takeProgressTexts();
 
 int runningComputations();
+
+/// Hears what a renderer reports through MRenderUtil::sendRenderProgressInfo, until the host stops.
+using RenderProgressListener = std::function<void(const std::string& imageFile, int percentDone)>;
+void listenToRenderProgress(RenderProgressListener listener);
 
 } // namespace host::control

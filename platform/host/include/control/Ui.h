@@ -49,4 +49,7 @@ void answerDialog(const std::string& answer);
 /// The dialogs shown since the last call: `type` is the command and `flags` are its flags.
 std::vector<ControlInfo> takeDialogs();
 
+/// The model panels whose M3dView was told to refresh since the last call.
+std::vector<std::string> takeViewRefreshes();
+
 } // namespace host::control

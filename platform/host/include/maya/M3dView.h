@@ -1,0 +1,25 @@
+// The 3D view of one model panel. There are none in batch mode.
+#pragma once
+
+#include <maya/MDagPath.h>
+#include <maya/MString.h>
+
+class M3dView {
+public:
+    static unsigned numberOf3dViews();
+    static MStatus get3dView(unsigned index, M3dView& view);
+    /// That of the panel with the focus.
+    static M3dView active3dView(MStatus* status = nullptr);
+
+    /// The path of the camera's shape.
+    MStatus getCamera(MDagPath& camera) const;
+    MString renderOverrideName(MStatus* status = nullptr) const;
+    /// Panels have no place on a screen, so it is always (0, 0).
+    MStatus getScreenPosition(int& x, int& y) const;
+
+    /// Nothing is drawn; control::takeViewRefreshes() tells of the call.
+    MStatus refresh(bool all = false, bool force = false, bool offscreen = false);
+
+private:
+    MString m_panel;
+};
