@@ -1,5 +1,10 @@
 #include "core/NodeTable.h"
 
+#include "nodes/materials/CombiningMaterials.h"
+#include "nodes/materials/MaterialLayers.h"
+#include "nodes/materials/Media.h"
+#include "nodes/materials/NodeUniversalMaterial.h"
+#include "nodes/materials/SpecialMaterials.h"
 #include "nodes/materials/SurfaceMaterials.h"
 
 // TODO(packages): include the headers of these nodes here
@@ -63,23 +68,18 @@ NodeRow row(const NodeGroup& group, const char* words)
 std::vector<NodeRow> nodeTable()
 {
     return {
-        // TODO(materials)
         row<NodeDiffuseMaterial>(material, "diffuse material"), row<NodeGlossyMaterial>(material, "glossy material"),
-        row<NodeSpecularMaterial>(material, "specular material"),
-        // row<NodeMixMaterial>(material, "mix material"),
-        // row<NodeCompositeMaterial>(material, "composite material"),
-        // row<NodePortalMaterial>(material, "portal material"),
+        row<NodeSpecularMaterial>(material, "specular material"), row<NodeMixMaterial>(material, "mix material"),
+        row<NodeCompositeMaterial>(material, "composite material"),
+        row<NodePortalMaterial>(material, "portal material"),
 
         // TODO(packages)
         // row<NodeVpakMaterial>(material, "VPAK material"),
 
-        // TODO(materials)
-        row<NodeMetallicMaterial>(material, "metallic material"),
-        // row<NodeToonMaterial>(material, "toon material"),
-        // row<NodeUniversalMaterial>(material, "universal material"),
-        // row<NodeShadowCatcherMaterial>(material, "shadow catcher material"),
-        // row<NodeHairMaterial>(material, "hair material"),
-        // row<NodeLayeredMaterial>(material, "layered material"),
+        row<NodeMetallicMaterial>(material, "metallic material"), row<NodeToonMaterial>(material, "toon material"),
+        row<NodeUniversalMaterial>(material, "universal material"),
+        row<NodeShadowCatcherMaterial>(material, "shadow catcher material"),
+        row<NodeHairMaterial>(material, "hair material"), row<NodeLayeredMaterial>(material, "layered material"),
 
         // TODO(textures)
         // row<NodeFloatTexture>(texture, "float texture"),
@@ -135,12 +135,11 @@ std::vector<NodeRow> nodeTable()
         // row<NodeVertexDisplacement>(displacement, "vertex displacement"),
         // row<NodeDisplacementMixer>(displacement, "displacement mixer"),
 
-        // TODO(materials)
-        // row<NodeMaterialLayerDiffuse>(materialLayer, "diffuse mat. layer"),
-        // row<NodeMaterialLayerMetallic>(materialLayer, "metallic mat. layer"),
-        // row<NodeMaterialLayerSpecular>(materialLayer, "specular mat. layer"),
-        // row<NodeMaterialLayerSheen>(materialLayer, "sheen mat. layer"),
-        // row<NodeMaterialLayerGroup>(materialLayer, "group mat. layer"),
+        row<NodeMaterialLayerDiffuse>(materialLayer, "diffuse mat. layer"),
+        row<NodeMaterialLayerMetallic>(materialLayer, "metallic mat. layer"),
+        row<NodeMaterialLayerSpecular>(materialLayer, "specular mat. layer"),
+        row<NodeMaterialLayerSheen>(materialLayer, "sheen mat. layer"),
+        row<NodeMaterialLayerGroup>(materialLayer, "group mat. layer"),
 
         // TODO(textures)
         // row<NodeRoundEdges>(roundEdges, "round-edges"),
@@ -167,11 +166,8 @@ std::vector<NodeRow> nodeTable()
         // row<NodeBlackBodyEmission>(emission, "black body emission"),
         // row<NodeTextureEmission>(emission, "texture emission"),
 
-        // TODO(materials)
-        // row<NodeAbsorptionMedium>(medium, "absorbtion medium"),
-        // row<NodeScatteringMedium>(medium, "scattering medium"),
-        // row<NodeRandomWalkMedium>(medium, "random walk medium"),
-        // row<NodeVolumeMedium>(medium, "volume medium"),
+        row<NodeAbsorptionMedium>(medium, "absorbtion medium"), row<NodeScatteringMedium>(medium, "scattering medium"),
+        row<NodeRandomWalkMedium>(medium, "random walk medium"), row<NodeVolumeMedium>(medium, "volume medium"),
 
         // TODO(textures)
         // row<NodeVolumeGradient>(medium, "volume gradient"),

@@ -34,7 +34,7 @@ const std::pair<unsigned, const char*> kProducers[] = {
     {0x11A20E, "vantorToonRampTexture"},
     {0x11A20F, "vantorLut"},
     {0x11A211, "vantorRoundEdgesNode"},
-    {0x11A212, "vantorDiffuseMaterialLayer"},
+    {0x11A212, "vantorMaterialLayerDiffuse"},
 };
 
 const NodeTable* findTable(const std::string& typeName)

@@ -164,6 +164,7 @@ int pinRowKind(const PinDataKind& kind)
         {&DataMaterial::kind, 6},
         {&DataProjection::kind, 7},
         {&DataDisplacement::kind, 8},
+        {&DataToonTexture::kind, -15},
         {&DataLut::kind, -16},
         {&DataRoundEdges::kind, -18},
         {&DataMaterialLayer::kind, -19},

@@ -278,8 +278,10 @@ bool sampleAndSend(std::span<const SampledInput<Id>> inputs, const MObject& node
     std::vector<std::pair<Id, Track>> tracks;
     for (const SampledInput<Id>& input : inputs) {
         const auto [element, code] = readingFor(*target, input);
+        const MPlug plug(node, input.attribute);
+        const bool firstOnly = code == MFnNumericData::kFloat && plug.isCompound(); // a pair sent as one number
         if (element != Element::Unsupported)
-            tracks.emplace_back(input.id, Track(MPlug(node, input.attribute), code, element, count));
+            tracks.emplace_back(input.id, Track(firstOnly ? plug.child(0) : plug, code, element, count));
     }
     if (tracks.empty())
         return true;

@@ -22,6 +22,17 @@ Input diffuseInput(MObject& attribute, double level)
     return rgbTextureInput(attribute, {"Diffuse", "df", "Diffuse"}, Pin::Diffuse, grey(level));
 }
 
+Input albedoInput(MObject& attribute, double level)
+{
+    return rgbTextureInput(attribute, {"Albedo", "alb", "Albedo"}, Pin::Albedo, grey(level));
+}
+
+Input dispersionCoefficientInput(MObject& attribute, const char* shortName)
+{
+    return floatInput(attribute, {"DispersionCoefficient", shortName, "Dispersion coefficient"}, Pin::Dispersion,
+                      {.min = 0, .max = 1});
+}
+
 Input transmissionInput(MObject& attribute)
 {
     return textureInput(attribute, {"Transmission", "tm", "Transmission"}, Pin::Transmission);

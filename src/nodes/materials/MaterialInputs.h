@@ -31,6 +31,8 @@ EnumFields modelsUpTo(Model last);
 } // namespace Brdf
 
 Input diffuseInput(MObject& attribute, double level);
+Input albedoInput(MObject& attribute, double level);
+Input dispersionCoefficientInput(MObject& attribute, const char* shortName);
 Input transmissionInput(MObject& attribute);
 Input roughnessInput(MObject& attribute, double initial, const char* shortName = "r");
 Input filmWidthInput(MObject& attribute, const char* shortName = "fw");

@@ -104,6 +104,12 @@ EditorRows NodeMaterial::commonFrames(const char* virtualTypeIcon)
     };
 }
 
+NodeDescription NodeMaterial::withStandardPage(NodeDescription description, const char* virtualTypeIcon)
+{
+    description.editor.rows = {visibleInputRows(description), commonFrames(virtualTypeIcon)};
+    return description;
+}
+
 void NodeMaterial::postConstructor()
 {
     DescribedNode::postConstructor();

@@ -47,6 +47,8 @@ public:
 protected:
     /// The frames "Virtual material" and "Maya viewport", which end a material's editor page.
     static EditorRows commonFrames(const char* virtualTypeIcon);
+    /// Gives the description a page of its inputs in their order, and those frames.
+    static NodeDescription withStandardPage(NodeDescription description, const char* virtualTypeIcon);
 
     void published() override { m_bPreviewOutdated = true; }
 
