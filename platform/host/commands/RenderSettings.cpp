@@ -42,7 +42,8 @@ std::string asFileName(std::string nodeName)
 {
     if (nodeName.starts_with('|'))
         nodeName.erase(0, 1);
-    std::ranges::replace_if(nodeName, [](char c) { return c == '|' || c == ':'; }, '_');
+    std::ranges::replace_if(
+        nodeName, [](char c) { return c == '|' || c == ':'; }, '_');
     return nodeName;
 }
 
@@ -104,8 +105,8 @@ std::string imageName(const MCommonRenderSettingsData& settings, bool fullPath, 
 
     if (!fullPath || name.starts_with('/'))
         return name;
-    return instance().interpreter().evaluate("workspace -expandName `workspace -q -fileRuleEntry images`").toString() +
-           "/" + name;
+    const mel::Value images = instance().interpreter().run("workspace -expandName `workspace -q -fre images`");
+    return (std::filesystem::path(images.toString()) / name).string();
 }
 
 std::string frameText(const MCommonRenderSettingsData& settings, double frame)
@@ -130,7 +131,8 @@ mel::Value renderSettings(const mel::Arguments& arguments)
     const bool fullPath = arguments.has("fullPath");
 
     mel::StringArray names;
-    for (const auto& [flag, time] : {std::pair{"firstImageName", settings.frameStart}, {"lastImageName", settings.frameEnd}}) {
+    for (const auto& [flag, time] :
+         {std::pair{"firstImageName", settings.frameStart}, {"lastImageName", settings.frameEnd}}) {
         if (arguments.has(flag))
             names.push_back(toStd(settings.getImageName(fullPath ? settings.kFullPathImage : settings.kRelativePath,
                                                         time.as(MTime::uiUnit()), toMString(scene), toMString(camera),
@@ -151,8 +153,8 @@ void MRenderUtil::getCommonRenderSettings(MCommonRenderSettingsData& settings)
     settings.imageFormat = global("imageFormat").toInt();
     settings.customImageFormat = toMString(global("imfPluginKey").toString());
     settings.customExt = toMString(global("outFormatExt").toString());
-    settings.frameStart = toMPlug(requirePlug("defaultRenderGlobals.startFrame")).asMTime();
-    settings.frameEnd = toMPlug(requirePlug("defaultRenderGlobals.endFrame")).asMTime();
+    settings.frameStart = global("startFrame").toTime();
+    settings.frameEnd = global("endFrame").toTime();
     settings.frameBy = float(global("byFrameStep").toDouble());
     settings.framePadding = global("extensionPadding").toInt();
     settings.renumberFrames = global("modifyExtension").toBool();
@@ -168,7 +170,8 @@ MString MCommonRenderSettingsData::getImageName(MpathType type, double frameNumb
                                                 const MObject& layer) const
 {
     const Node* layerNode = toNode(layer);
-    const std::string stem = stemOf(name, toStd(sceneName), toStd(camera), layerNode ? *layerNode : currentRenderLayer());
+    const std::string stem =
+        stemOf(name, toStd(sceneName), toStd(camera), layerNode ? *layerNode : currentRenderLayer());
     return toMString(imageName(*this, type == kFullPathImage, stem, frameText(*this, frameNumber),
                                fileFormat.length() > 0 ? toStd(fileFormat) : extensionOf(*this)));
 }

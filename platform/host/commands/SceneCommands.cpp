@@ -10,7 +10,7 @@ void addSceneCommands(mel::Interpreter& interpreter)
          {addAnimationCommands, addAttributeQueryCommands, addAttributeValueCommands, addConnectionCommands,
           addDynamicAttributeCommands, addFileCommands, addHierarchyCommands, addListCommands, addNodeCommands,
           addNodeTypeCommands, addPluginLoadingCommands, addPrimitiveCommands, addRenderLayerCommands,
-          addShadingCommands, addTransformCommands, addWorkspaceCommand})
+          addRenderSettingsCommand, addShadingCommands, addTransformCommands, addWorkspaceCommand})
         addFamily(interpreter);
 }
 

@@ -23,6 +23,7 @@ void addNodeTypeCommands(mel::Interpreter& interpreter);
 void addPluginLoadingCommands(mel::Interpreter& interpreter);
 void addPrimitiveCommands(mel::Interpreter& interpreter);
 void addRenderLayerCommands(mel::Interpreter& interpreter);
+void addRenderSettingsCommand(mel::Interpreter& interpreter);
 void addShadingCommands(mel::Interpreter& interpreter);
 void addTransformCommands(mel::Interpreter& interpreter);
 void addWorkspaceCommand(mel::Interpreter& interpreter);

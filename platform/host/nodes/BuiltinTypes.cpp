@@ -24,9 +24,9 @@ void dependOnAll(NodeType& type, const std::vector<std::string>& outputs)
 void registerBuiltinTypes(NodeTypes& types)
 {
     for (const auto registerFamily :
-         {registerDagTypes, registerCameraType, registerLightTypes, registerMeshTypes, registerMeshHistoryTypes,
-          registerSetTypes, registerShaderTypes, registerTextureTypes, registerRenderTypes, registerTimeTypes,
-          registerAnimCurveTypes, registerExpressionType})
+         {registerDagTypes, registerCameraType, registerImagePlaneType, registerLightTypes, registerMeshTypes,
+          registerMeshHistoryTypes, registerSetTypes, registerShaderTypes, registerTextureTypes, registerRenderTypes,
+          registerTimeTypes, registerAnimCurveTypes, registerExpressionType})
         registerFamily(types);
     trackInstances();
     trackWorldMatrices();

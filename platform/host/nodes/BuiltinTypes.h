@@ -16,6 +16,7 @@ void dependOnAll(NodeType& type, const std::vector<std::string>& outputs);
 // The families that registerBuiltinTypes is made of.
 void registerDagTypes(NodeTypes& types);
 void registerCameraType(NodeTypes& types);
+void registerImagePlaneType(NodeTypes& types);
 void registerLightTypes(NodeTypes& types);
 void registerMeshTypes(NodeTypes& types);
 void registerMeshHistoryTypes(NodeTypes& types);

@@ -4,6 +4,9 @@
 #include "graph/Host.h"
 #include "mel/Interpreter.h"
 #include "mel/Operators.h"
+#include "ui/RenderView.h"
+
+#include <control/RenderView.h>
 
 #include <algorithm>
 
@@ -162,7 +165,7 @@ const std::unordered_map<std::string, Query> kQueries = {
     {"numberOfSelectedItems", [](C control) -> V { return count(selectedRows(control)); }},
     {"fileName", [](C control) { return queryFlag(control, *control.type->syntax.find("text")); }},
     {"modelEditor", [](C control) -> V { return control.name; }},
-    {"marquee", [](C control) -> V { return std::ranges::any_of(stored(control, "marquee"), &V::toBool); }},
+    {"marquee", [](C) -> V { return control::renderView().marquee.has_value(); }},
 };
 
 mel::Value defaultValue(const mel::Flag& flag)
@@ -182,6 +185,8 @@ void setFlag(Control& control, const mel::Flag& flag, const Values& values)
     const std::string& name = flag.longName;
     if (act(control, name, values))
         return;
+    if (control.type->name == "renderWindowEditor")
+        editRenderView(name, values);
     if (name == "attribute")
         bindPlug(control, 1, values[0].toString());
     if (name.starts_with("attach"))

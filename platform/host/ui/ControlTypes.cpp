@@ -179,7 +179,8 @@ std::vector<Row> table()
         {"modelPanel", Panel, kPanel + "modelEditor/me camera/cam:s"},
         {"modelEditor", Editor,
          kElement + "camera/cam:s rendererName/rnm:s rendererOverrideName/rom:s ignorePanZoom/ipz:b activeView/av"},
-        {"renderWindowEditor", Editor, kElement + "marquee/mq:ffff caption/cap:s pcaption/pca:s currentCamera/crc:s"},
+        {"renderWindowEditor", Editor,
+         kElement + "marquee/mq:ffff caption/cap:s pcaption/pca:s currentCamera/crc:s writeImage/wi:s"},
     };
 }
 

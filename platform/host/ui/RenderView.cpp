@@ -107,7 +107,8 @@ MStatus MRenderView::setCurrentCamera(MDagPath camera)
     View* view = viewFor("setCurrentCamera");
     if (!view)
         return MS::kFailure;
-    if (!camera.extendToShape() || !camera.hasFn(MFn::kCamera))
+    camera.extendToShape();
+    if (!camera.hasFn(MFn::kCamera))
         return MS::kInvalidParameter;
     view->camera = toStd(camera.partialPathName());
     if (ui::Control* editor = ui::tree().find("renderView|renderView"))

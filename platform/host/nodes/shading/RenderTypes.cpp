@@ -30,7 +30,7 @@ void addSettings(NodeTypes& types)
                string("imfPluginKey", "imfkey"),
                integer("outFormatControl", "ofc"),
                string("outFormatExt", "oft"),
-               boolean("putFrameBeforeExt", "pff"),
+               boolean("putFrameBeforeExt", "pff", true),
                integer("periodInExt", "peie", 1),
                boolean("useMayaFileName", "umfn", true),
                boolean("useFrameExt", "ufe"),
