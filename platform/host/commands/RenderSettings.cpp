@@ -51,7 +51,7 @@ std::string asFileName(std::string nodeName)
 std::string cameraName(const std::string& name)
 {
     const Node* node = graph().findNode(name);
-    return asFileName(node && node->isShape() ? node->parents().front()->uniqueName() : name);
+    return asFileName(node && node->isShape() ? (*node->parents().begin())->uniqueName() : name);
 }
 
 bool severalRenderable(MFn::Type type)
