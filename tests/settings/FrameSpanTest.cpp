@@ -114,6 +114,27 @@ TEST_F(FrameSpan, IsBuiltFromTheSettingsOfAnOpenedScene)
     EXPECT_EQ(span(), "10-12");
 }
 
+TEST_F(FrameSpan, IsBuiltAlsoWhenTheSceneAsksForItsSettingsWhileItIsRead)
+{
+    // A node that feeds a camera refreshes the render target as soon as it is dirty.
+    set("framesToPreCache", 2);
+    mel("currentTime 10; createNode vantorKernel -n kernel; addAttr -ln feed -at message perspShape;"
+        "connectAttr kernel.outKernel perspShape.feed; connectAttr noise.Omega kernel.CohRatio");
+    mel("file -rename fed.ma; file -s; file -f -o fed.ma");
+    EXPECT_EQ(span(), "9-11");
+}
+
+TEST_F(FrameSpan, IsBuiltAlsoWhenTheSceneLoadsThePlugin)
+{
+    mel("playbackOptions -min 1 -max 200; currentTime 150");
+    set("framesToPreCache", 2);
+    mel("setKeyframe -t 200 -v 0 noise.Omega; file -rename late.ma; file -s");
+    unloadPlugin();
+    restartHost();
+    mel("file -f -o late.ma");
+    EXPECT_EQ(span(), "149-151");
+}
+
 TEST_F(FrameSpan, ATimeChangeLeavesNoIdleEventBehindAtUnload)
 {
     host::control::pumpIdle();
@@ -133,6 +154,15 @@ TEST_F(BatchFrameSpan, StartsAtTheFrameAndMovesTheTimeToItsStart)
 {
     check({{50, 10, 0, kAfter, "50-60"}, {98, 10, 0, kAfter, "98-100"}, {10, 0, 50, kBefore, "9-10"}});
     EXPECT_EQ(melNumber("currentTime -q"), 9);
+}
+
+TEST_F(BatchFrameSpan, LeavesAnOpenedSceneAtItsOwnTime)
+{
+    set("vntMBdir", kBefore);
+    set("vntShutterPercent", 50);
+    mel("currentTime 10; file -rename blurred.ma; file -s; file -f -o blurred.ma");
+    EXPECT_EQ(span(), "9-10");
+    EXPECT_EQ(melNumber("currentTime -q"), 10);
 }
 
 } // namespace

@@ -38,6 +38,61 @@ TEST_F(RenderTarget, IsBuiltOnlyWhileRenderingAndOnlyByTheMainNode)
                                             "Vantor: there is no environment node attached to the scene"));
 }
 
+TEST_F(RenderTarget, FollowsTheNodesOnItsInputs)
+{
+    struct Feed {
+        std::string type, output, input;
+        int pin;
+    };
+    const Feed feeds[] = {{"vantorKernel", "outKernel", "Kernel", 89},
+                          {"vantorPasses", "outPasses", "Passes", 158},
+                          {"vantorImager", "outImager", "Imager", 78},
+                          {"vantorPostProcessor", "outPostProc", "PostProcessor", 136},
+                          {"vantorRenderLayer", "outLayer", "RenderLayer", 147}};
+    goLive();
+    const ApiNode& scene = *target();
+    for (const auto& [type, output, input, pin] : feeds) {
+        SCOPED_TRACE(type);
+        mel("createNode " + type + " -n feed; connectAttr feed." + output + " vantorSettings." + input);
+        host::control::pumpIdle();
+        EXPECT_EQ(scene.inputNode(static_cast<PinId>(pin)), &engineNode("feed"));
+
+        mel("disconnectAttr feed." + output + " vantorSettings." + input);
+        host::control::pumpIdle();
+        EXPECT_FALSE(scene.inputNode(static_cast<PinId>(pin)));
+        mel("delete feed");
+    }
+}
+
+TEST_F(RenderTarget, NeverKeepsAKernelThatIsGone)
+{
+    ASSERT_TRUE(NodeVantorSettings::createDefaultKernelNode());
+    goLive();
+    EXPECT_EQ(target()->inputNode(Pin::Kernel)->type(), 24);
+    mel("setAttr defaultKernel.KernelType 1");
+    EXPECT_EQ(target()->inputNode(Pin::Kernel)->type(), 25);
+
+    engine::control::setFailures({.nodeCreation = {Type::PmcKernel}});
+    mel("setAttr defaultKernel.KernelType 2");
+    EXPECT_FALSE(target()->inputNode(Pin::Kernel));
+
+    mel("setAttr defaultKernel.KernelType 0");
+    EXPECT_TRUE(target()->inputNode(Pin::Kernel));
+    mel("delete defaultKernel");
+    EXPECT_FALSE(target()->inputNode(Pin::Kernel));
+}
+
+TEST_F(RenderTarget, TheDefaultKernelIsOneOfTheScenesIfItHasAny)
+{
+    mel("createNode vantorKernel -n mine");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(NodeVantorSettings::createDefaultKernelNode());
+    EXPECT_THAT(melStrings("listConnections vantorSettings.Kernel"), ElementsAre("mine"));
+    EXPECT_THAT(takeInfos(), ElementsAre("Vantor: no kernel instance is connected to the render settings...",
+                                         "Vantor:    found existing kernel instance \"mine\"",
+                                         "Vantor:    existing kernel instance is connected"));
+}
+
 TEST_F(RenderTarget, TakesTheShutterAtIdleAndWritesNothingThatIsUnchanged)
 {
     mel("currentUnit -time pal");
