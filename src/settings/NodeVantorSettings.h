@@ -35,7 +35,8 @@ public:
 
     /// Finds or makes the main instance, and deletes every other one.
     static bool createVantorSettings();
-    /// m_SettingsObject, which is created first if it is null. It stays null when that fails.
+    /// m_SettingsObject, which is created first if it is null. It stays null when that fails, and while
+    /// a scene is being opened.
     static const MObject& requireSettingsObject();
     /// The user node of m_SettingsObject, or null.
     static NodeVantorSettings* mainInstance() { return m_pMainInstance; }

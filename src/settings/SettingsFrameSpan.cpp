@@ -98,7 +98,8 @@ void dropSpan()
 
 void replaceSpan(const Frames& span, bool sceneDirtyOnly)
 {
-    const bool startMoved = span.first != block.spanStartFrame;
+    // A scene's first span leaves the time alone: it is the frame that a batch render of one image is to show.
+    const bool startMoved = loadedSpan() != kNoSpan && span.first != block.spanStartFrame;
     setLoadedSpan(span);
     Settings::fillSettingsSampling();
     TranslatorBase::setSceneDirty(sceneDirtyOnly);

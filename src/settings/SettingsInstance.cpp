@@ -2,10 +2,12 @@
 #include "core/Report.h"
 #include "core/Scoped.h"
 #include "nodes/base/Plugs.h"
+#include "settings/NodeKernel.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
 
 #include <maya/MDGModifier.h>
+#include <maya/MFileIO.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MItDependencyNodes.h>
 #include <maya/MPlug.h>
@@ -131,7 +133,8 @@ void NodeVantorSettings::setMainInstance(NodeVantorSettings* node)
 
 const MObject& NodeVantorSettings::requireSettingsObject()
 {
-    if (m_SettingsObject.isNull())
+    // A node made now would push the file's own aside, and one adopted now would be left without a frame span.
+    if (m_SettingsObject.isNull() && !MFileIO::isOpeningFile())
         createVantorSettings();
     return m_SettingsObject;
 }
@@ -168,10 +171,10 @@ bool NodeVantorSettings::createDefaultKernelNode()
     reportInfo("Vantor: no kernel instance is connected to the render settings...");
 
     MStatus status;
-    MObject kernel = firstNodeOfType("vantorKernel");
+    MObject kernel = firstNodeOfType(NodeKernel::m_szTypeName);
     const bool isNew = kernel.isNull();
     if (isNew) {
-        kernel = MFnDependencyNode().create("vantorKernel", "defaultKernel", &status);
+        kernel = MFnDependencyNode().create(NodeKernel::id, "defaultKernel", &status);
         if (!status)
             return reportError("Vantor: error creating default kernel instance: ", status);
         reportInfo("Vantor:    default DL kernel instance is created");
@@ -180,8 +183,7 @@ bool NodeVantorSettings::createDefaultKernelNode()
     }
 
     MDGModifier modifier;
-    if (!(status = modifier.connect(MFnDependencyNode(kernel).findPlug("outKernel"), input)) ||
-        !(status = modifier.doIt()))
+    if (!(status = modifier.connect(MPlug(kernel, NodeKernel::m_OutKernel), input)) || !(status = modifier.doIt()))
         return reportError("Vantor: error connecting default kernel instance: ", status);
     reportInfo(isNew ? "Vantor:    the new default DL kernel instance is connected"
                      : "Vantor:    existing kernel instance is connected");

@@ -70,7 +70,7 @@ NodeVantorBase* producerOf(const MObject& node, const MObject& attribute, const 
     if (source.isNull())
         return nullptr;
     const auto* described = NodeVantorBase::of<ComputeSteps>(source.node());
-    const bool fits = described && described->description().output.dataKind->id == kind.id;
+    const bool fits = described && described->description().output.dataKind == &kind;
     return fits ? NodeVantorBase::of(source.node()) : nullptr;
 }
 

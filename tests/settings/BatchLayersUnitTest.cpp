@@ -28,8 +28,8 @@ protected:
 TEST_F(BatchLayers, VisitsEachListedLayerOnceInOrderThenRestoresTheActiveOne)
 {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"3,1,2,3", {1, 2, 3}}, {"2, x, 5", {2, 5}},        {"0, -4,300 ", {-4, 0, 300}},
-        {"", {7}},              {"a,1.5,1 2,9999999999", {7}},
+        {"3,1,2,3", {1, 2, 3}},        {"2, x, 5", {2, 5}}, {"0, -4,300 ", {-4, 0, 300}}, {"", {7}},
+        {"a,1.5,1 2,9999999999", {7}},
     };
     for (const auto& [list, expected] : cases) {
         SCOPED_TRACE(list);

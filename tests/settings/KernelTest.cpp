@@ -21,18 +21,17 @@ protected:
     static ApiNode& kernel() { return computed("kernel.outKernel"); }
     static int mask(int pin) { return kernel().inputNode(static_cast<PinId>(pin))->getInt(Attr::Value); }
 
-    /// Moves the row's number away from its default, and tells whether the engine noticed.
+    /// Whether the engine notices the row's number going from one end of its range to the other.
     static bool reachesEngine(const TableRow& row)
     {
-        const std::string before = engine::control::dump(&kernel());
-        const std::string plug = "kernel." + row.name + (row.name == "ToonShadowAmbient" ? "G" : "");
-        const double now = melNumber("getAttr " + plug);
-        Numbers others = row.has("fields") ? row.numbers("fields") : Numbers{0, 1};
+        Numbers ends = row.has("fields") ? row.numbers("fields") : Numbers{0, 1};
         if (row.has("min"))
-            others = {row.numbers("min")[0], row.numbers("min")[0] + 0.5, row.numbers("min")[0] + 1};
-        std::erase_if(others, [&](double other) { return std::abs(other - now) < 1e-6; });
-        mel("setAttr " + plug + " " + std::to_string(std::ceil(others.front() * 1e6) / 1e6));
-        return engine::control::dump(&kernel()) != before;
+            ends = {row.numbers("min")[0] + 0.001, std::min(row.numbers("max")[0], 1000.0)};
+        const auto graphAt = [&](double value) {
+            mel("setAttr kernel." + row.name + (row.name == "ToonShadowAmbient" ? "G " : " ") + std::to_string(value));
+            return engine::control::dump(&kernel());
+        };
+        return graphAt(ends.front()) != graphAt(ends.back());
     }
 };
 
