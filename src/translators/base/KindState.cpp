@@ -1,0 +1,69 @@
+#include "translators/base/KindState.h"
+
+#include "core/Report.h"
+#include "translators/base/TranslatorBase.h"
+
+#include <maya/MAnimMessage.h>
+#include <maya/MDGMessage.h>
+#include <maya/MFnPlugin.h>
+
+bool KindState::init()
+{
+    m_Description = m_Hooks.describe();
+    if (m_Description.fromOtherPlugin && !MFnPlugin::isNodeRegistered(m_Description.nodeType))
+        return true;
+    if (!addSceneCallbacks())
+        return false;
+    m_bStarted = true;
+    return m_Hooks.initTranslator();
+}
+
+bool KindState::addSceneCallbacks()
+{
+    const char* nodeType = m_Description.nodeType;
+    MStatus status;
+    const auto failure = [&](const char* event) {
+        return reportError("Vantor: Error registering translator's " + inQuotes(event) + " callback: ", status);
+    };
+
+    if (!TranslatorBase::m_bMayaBatchMode) {
+        if (!m_NodeAddedCallbackID)
+            m_NodeAddedCallbackID = MDGMessage::addNodeAddedCallback(nodeAddedCallback, nodeType, this, &status);
+        if (!status)
+            return failure("node added");
+        if (!m_NodeAttrKeyframeEditedCallbackID) {
+            m_NodeAttrKeyframeEditedCallbackID =
+                MAnimMessage::addAnimKeyframeEditCheckCallback(nodeAttrKeyframeEditedCallback, this, &status);
+        }
+        if (!status)
+            return failure("keyframe changed");
+    }
+    if (!m_NodeRemovedCallbackID)
+        m_NodeRemovedCallbackID = MDGMessage::addNodeRemovedCallback(nodeRemovedCallback, nodeType, this, &status);
+    if (!status)
+        return failure("node removed");
+    return true;
+}
+
+void KindState::uninit()
+{
+    m_NodeAddedCallbackID.remove();
+    m_NodeAttrKeyframeEditedCallbackID.remove();
+    m_NodeRemovedCallbackID.remove();
+    if (std::exchange(m_bStarted, false))
+        m_Hooks.uninitTranslator();
+    m_IdleEvents.cancel(); // last, because taking attributes away dirties their nodes
+}
+
+bool KindState::createAttributes()
+{
+    m_Attributes = commonAttributeRows(m_Description.common, m_CommonAttrs, m_GeoTypeAttr);
+    m_Attributes.insert(m_Attributes.end(), m_Description.attributes.begin(), m_Description.attributes.end());
+    return createExtAttributes(m_Description.nodeType, m_Attributes);
+}
+
+void KindState::deleteAttributes() const
+{
+    for (const ExtAttribute& attribute : m_Attributes)
+        deleteExtAttribute(m_Description.nodeType, *attribute.handle);
+}

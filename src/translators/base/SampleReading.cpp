@@ -1,0 +1,59 @@
+#include "translators/base/SampleReading.h"
+
+PlugValue::PlugValue(const MPlug& plug, const MDGContext& context)
+    : m_Plug(plug), m_Handle(plug.asMDataHandle(context, &m_Status))
+{
+}
+
+PlugValue::~PlugValue()
+{
+    if (m_Status)
+        m_Plug.destructHandle(m_Handle);
+}
+
+bool PlugValue::attach(MFnBase& functionSet, double frame) const
+{
+    const auto plugName = [&] { return inQuotes(m_Plug.name()); };
+    const auto when = [&] { return " (frame: " + numberText(frame) + ")"; };
+    if (!m_Status)
+        return reportError("Vantor: Error getting plug's animated data: " + plugName() + when() + ": ", m_Status);
+    const MObject object = data();
+    if (object.isNull())
+        return reportError("Vantor: no value in " + plugName() + " plug" + when());
+    if (const MStatus status = functionSet.setObject(object); !status)
+        return reportError("Vantor: Error getting value of " + plugName() + " plug" + when() + ": ", status);
+    return true;
+}
+
+MString SampleReport::object() const
+{
+    return "object: " + inQuotes(nodeName) + " (frame: " + numberText(frame) + ")";
+}
+
+MString SampleReport::object(const char* setKind, const MString& setName) const
+{
+    return "object: " + inQuotes(nodeName) + " (" + setKind + " " + inQuotes(setName) +
+           ", frame: " + numberText(frame) + ")";
+}
+
+Failure SampleReport::error(const char* what, const MStatus& status) const
+{
+    return reportError(MString("Vantor: Error getting ") + what + " of " + object() + ": ", status);
+}
+
+MString numberText(double value)
+{
+    MString text;
+    text += value;
+    return text;
+}
+
+Vantor::Matrix<float> toEngineMatrix(const MMatrix& matrix)
+{
+    Vantor::Matrix<float> result;
+    for (unsigned row = 0; row < 3; ++row) {
+        for (unsigned column = 0; column < 4; ++column)
+            result.m[row][column] = static_cast<float>(matrix(column, row));
+    }
+    return result;
+}
