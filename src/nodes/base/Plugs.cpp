@@ -20,6 +20,11 @@ Vantor::ApiNode* Plugs::engineNode(const MPlug& plug)
     return data ? data->m_pNode : nullptr;
 }
 
+Vantor::ApiNode* Plugs::connectedEngineNode(const MPlug& plug)
+{
+    return isFed(plug) ? engineNode(plug) : nullptr;
+}
+
 MPlug Plugs::source(const MPlug& plug)
 {
     MPlugArray sources;

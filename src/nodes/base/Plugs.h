@@ -1,9 +1,8 @@
 // Small questions that plug-in nodes and translators ask of Maya plugs.
 #pragma once
 
-class MObject;
-class MPlug;
-class MString;
+#include <maya/MPlug.h>
+
 namespace Vantor {
 class ApiNode;
 }
@@ -12,6 +11,17 @@ namespace Plugs {
 
 /// The engine node in the plug's pin data, computed first if it is dirty. Null when there is none.
 Vantor::ApiNode* engineNode(const MPlug& plug);
+
+/// The same, but null unless a connection feeds the plug.
+Vantor::ApiNode* connectedEngineNode(const MPlug& plug);
+
+/// The plug's value, or `fallback` when the plug is null or can't be read.
+template <class T>
+T valueOr(const MPlug& plug, T fallback, const MDGContext& context = MDGContext::fsNormal)
+{
+    T value{};
+    return !plug.isNull() && plug.getValue(value, context) ? value : fallback;
+}
 
 /// The plug that feeds this one, or a null plug.
 MPlug source(const MPlug& plug);

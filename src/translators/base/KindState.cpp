@@ -67,3 +67,17 @@ void KindState::deleteAttributes() const
     for (const ExtAttribute& attribute : m_Attributes)
         deleteExtAttribute(m_Description.nodeType, *attribute.handle);
 }
+
+bool KindState::checkOwnPlugs(const MObject& node, const char* complaint) const
+{
+    MStatus status;
+    const MFnDependencyNode dependencyNode(node, &status);
+    if (!status)
+        return reportError("Vantor: Error accessing dependency node: ", status);
+    for (const ExtAttribute& attribute : m_Description.attributes) {
+        dependencyNode.findPlug(*attribute.handle, &status);
+        if (!status)
+            return reportError(complaint + inQuotes(dependencyNode.name()) + ": ", status);
+    }
+    return true;
+}

@@ -40,6 +40,7 @@ public:
 
     const CommonAttributes& commonAttributes() const { return m_CommonAttrs; }
     bool hasObjectLayer() const { return m_Description.common.objectLayer; }
+    bool checkOwnPlugs(const MObject& node, const char* complaint) const;
 
     // Notifications about one translated node (LiveUpdates.cpp).
 

@@ -1,12 +1,12 @@
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
+#include "translators/base/EngineTree.h"
 #include "translators/base/KindState.h"
 #include "translators/base/TranslatorBase.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MTime.h>
-#include <vantor/ApiChangeManager.h>
 
 #include <cctype>
 
@@ -79,8 +79,7 @@ void KindState::nodeRemovedCallback(MObject& node, void* kind)
 {
     static_cast<KindState*>(kind)->m_Hooks.nodeRemoved(node);
     TranslatorBase::deleteVntNode(node);
-    if (RenderManager::isRendering())
-        Vantor::ApiChangeManager::update();
+    EngineTree::pushChange();
 }
 
 void KindState::nodeAttrKeyframeEditedCallback(bool* allowed, MPlug& plug, void* kind)

@@ -13,8 +13,6 @@ using namespace Vantor;
 
 namespace {
 
-constexpr std::uint32_t kLayerPinIndex = 1;
-
 Vec3<int> passColor(const MPlug& plug, const MDGContext& context)
 {
     if (plug.isNull() || plug.numChildren() < 3)
@@ -36,20 +34,12 @@ ApiNode* wrapperOf(const ApiNode& geometry)
 }
 
 /// Of a group of wrappers, it is the layer of the first.
-ApiNode* requestLayerNode(ApiNode& wrapper)
+ApiNode* layerOf(ApiNode& wrapper)
 {
-    if (wrapper.type() == Type::GeometryGroup) {
-        const ApiNode* first = wrapper.pinCount() > 0 ? wrapper.inputNodeIx(0) : nullptr;
-        const bool hasLayerPin = first && first->type() == Type::ObjectLayerMap && first->pinCount() > kLayerPinIndex;
-        return hasLayerPin ? first->inputNodeIx(kLayerPinIndex) : nullptr;
-    }
-
-    if (wrapper.pinCount() <= kLayerPinIndex)
-        wrapper.addDynamicPinForLoading(PinType::ObjectLayer, kEngineObjectName);
-    ApiNode* layer = wrapper.inputNodeIx(kLayerPinIndex);
-    if (!layer && (layer = wrapper.createInternalIx(kLayerPinIndex, Type::ObjectLayer, false)))
-        layer->setName(kEngineObjectName);
-    return layer;
+    if (wrapper.type() != Type::GeometryGroup)
+        return requireObjectLayer(wrapper);
+    ApiNode* first = wrapper.pinCount() > 0 ? wrapper.inputNodeIx(0) : nullptr;
+    return first && first->type() == Type::ObjectLayerMap ? requireObjectLayer(*first) : nullptr;
 }
 
 bool loadLightLinks(ApiNode& layer, std::uint32_t mask)
@@ -128,7 +118,7 @@ bool TranslatorBase::compileObjectLayer()
     if (!m_pVntNode || (!m_pVntNode->isOutputLinker() && !m_pVntNode->pinOwned()))
         return true;
     ApiNode* wrapper = wrapperOf(*m_pVntNode);
-    ApiNode* layer = wrapper ? requestLayerNode(*wrapper) : nullptr;
+    ApiNode* layer = wrapper ? layerOf(*wrapper) : nullptr;
     if (!layer)
         return false;
 

@@ -127,13 +127,12 @@ void handOut(T** out, std::type_identity_t<T*> value)
 
 ApiNode* requireObjectLayer(ApiNode& wrapper)
 {
-    constexpr const char* name = "object0";
     constexpr unsigned index = 1;
-    if (wrapper.pinCount() <= index && !wrapper.addDynamicPinForLoading(PinType::ObjectLayer, name))
+    if (wrapper.pinCount() <= index && !wrapper.addDynamicPinForLoading(PinType::ObjectLayer, kEngineObjectName))
         return nullptr;
     ApiNode* layer = wrapper.inputNodeIx(index);
     if (!layer && (layer = wrapper.createInternalIx(index, Type::ObjectLayer, false, true)))
-        layer->setName(name);
+        layer->setName(kEngineObjectName);
     return layer;
 }
 

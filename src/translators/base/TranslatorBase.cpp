@@ -109,6 +109,12 @@ MDGContext TranslatorBase::contextAt(double frame) const
     return isNow ? MDGContext() : MDGContext(time);
 }
 
+MDGContext TranslatorBase::timeWarpContextAt(double frame) const
+{
+    const bool isNow = m_bTimeWarpEnabled && MTime(frame, MTime::uiUnit()) == MAnimControl::currentTime();
+    return isNow ? MDGContext() : contextAt(frame);
+}
+
 Vantor::ApiNode* TranslatorBase::geometryItem() const
 {
     return m_pVntNode && m_pObjectLayerWrapper && !m_pVntNode->isOutputLinker() ? m_pObjectLayerWrapper : m_pVntNode;

@@ -144,6 +144,8 @@ protected:
     /// The context to read plugs in at `frame`: the normal one, which evaluates nothing anew, when an interactive
     /// translation covers a single frame and Maya stands at `frame`.
     MDGContext contextAt(double frame) const;
+    /// The same, but once m_bTimeWarpEnabled is set it is the normal one whenever Maya stands at `frame`.
+    MDGContext timeWarpContextAt(double frame) const;
 
     /// Narrows [start, end] to the frames in which the node moves.
     bool isNodeAnimated(const MObject& node, double& start, double& end, bool checkParents) const;

@@ -61,13 +61,15 @@ struct NodeCallbacks {
 struct ShadingData {
     std::vector<MObjectArray> instanceShaders; ///< for each instance, its shading engines or the materials themselves
     std::vector<MIntArray> faceMaterials;      ///< for each sample, the material slot of each face
-    unsigned faceMaterialCount = 0;
-    std::vector<std::string> materialNames; ///< one for each material slot
+    std::vector<std::string> materialNames;    ///< one for each material slot
 
     /// Makes `count` slots, named as the pins of the material maps are.
     void setMaterialCount(std::size_t count);
     static std::string materialName(std::size_t slot);
 };
+
+/// Each piece of geometry is one engine object. Its object layer is bound to it by this name.
+inline constexpr const char* kEngineObjectName = "object0";
 
 /// What goes to an object's engine object layer. Each list has one element for each time sample.
 struct ObjectLayerData {

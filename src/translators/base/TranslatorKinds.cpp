@@ -1,6 +1,8 @@
 #include "translators/base/TranslatorKinds.h"
 
 #include "translators/base/TranslatorBase.h"
+#include "translators/camera/TranslatorTransform.h"
+#include "translators/geometry/TranslatorMesh.h"
 
 #include <vector>
 
@@ -24,7 +26,7 @@ constexpr TranslationPass locator(const char* typeName, unsigned typeId)
 std::span<const TranslatorKind> translatorKinds()
 {
     static const std::vector<TranslatorKind> kinds{
-        // TODO(loader): kind<TranslatorMesh>("mesh", MFn::kMesh, Both),
+        kind<TranslatorMesh>("mesh", MFn::kMesh, Both),
 
         // TODO(subdiv): kind<TranslatorSubdiv>("subdiv", MFn::kSubdiv, MovingTimeIfWarped),
 
@@ -37,7 +39,7 @@ std::span<const TranslatorKind> translatorKinds()
 
         // TODO(instancer): kind<TranslatorInstancer>("instancer", MFn::kInstancer, PerObject),
 
-        // TODO(loader): kind<TranslatorTransform>("transform", MFn::kTransform, MovingTimeIfWarped),
+        kind<TranslatorTransform>("transform", MFn::kTransform, MovingTimeIfWarped),
 
         // TODO(camera-translator): kind<TranslatorCamera>("camera", MFn::kCamera, MovingTimeIfWarped),
     };

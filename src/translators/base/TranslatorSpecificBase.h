@@ -59,6 +59,14 @@ protected:
         m_bHasObjectLayer = kind().hasObjectLayer();
     }
 
+    /// The body of a kind's setNode(). If the node lacks any of the kind's attributes, it reports `complaint`, the
+    /// node's name and the reason.
+    bool setNodeOfKind(const MObject& node, const char* complaint)
+    {
+        const bool bound = TranslatorBase::setNode(objectToTranslate(node));
+        return m_Node.isNull() || (kind().checkOwnPlugs(m_Node, complaint) && bound);
+    }
+
 private:
     static KindState& kind()
     {

@@ -39,8 +39,8 @@ struct UvReader {
             return false;
         }
         if (set.uValues.length() == 0 || set.uValues.length() != set.vValues.length()) {
-            return reportWarning("Vantor: Wrong UV data in " + object(name) + ": U-values cnt: " +
-                                 set.uValues.length() + ", V-values cnt: " + set.vValues.length());
+            return reportWarning("Vantor: Wrong UV data in " + object(name) +
+                                 ": U-values cnt: " + set.uValues.length() + ", V-values cnt: " + set.vValues.length());
         }
         return true;
     }
@@ -53,8 +53,8 @@ struct UvReader {
         if (set.uvIds.length() == 0)
             return reportWarning("Vantor: Wrong UV data in " + object(name) + ": UV-indices cnt: 0");
         if (uvCounts.length() != faceSizes.length()) {
-            return reportWarning("Vantor: Wrong UV counts data in " + object(name) + ": UV-polygons cnt: " +
-                                 uvCounts.length() + " (must be " + faceSizes.length() + ")");
+            return reportWarning("Vantor: Wrong UV counts data in " + object(name) +
+                                 ": UV-polygons cnt: " + uvCounts.length() + " (must be " + faceSizes.length() + ")");
         }
         if (set.uvIds.length() < faceVertexCount)
             correctUvData(set.uvIds, uvCounts, faceSizes, faceVertexCount);

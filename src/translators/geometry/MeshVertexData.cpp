@@ -95,9 +95,9 @@ void MeshVertexData::appendSetNameRows(std::vector<ExtAttribute>& rows)
     const auto append = [&](std::span<MObject> handles, const MString& kind, const char* shortPrefix) {
         for (std::size_t slot = 0; slot < handles.size(); ++slot) {
             const MString number = std::to_string(slot + 1).c_str();
-            rows.push_back(Ext::stringAttr(handles[slot], {"vnt" + kind + "Attr" + number + "Name",
-                                                           shortPrefix + number + "n",
-                                                           kind + " attr. " + number + " colorset"}));
+            rows.push_back(
+                Ext::stringAttr(handles[slot], {"vnt" + kind + "Attr" + number + "Name", shortPrefix + number + "n",
+                                                kind + " attr. " + number + " colorset"}));
         }
     };
     append(m_ColorAttrNameAttrs, "Color", "oca");

@@ -182,6 +182,8 @@ bool TranslatorMesh::postSamplingProcessing()
 
 bool TranslatorMesh::compile()
 {
+    if (!m_pVntNode)
+        return true;
     const bool loaded = m_Polygons.compile(*this, m_pVntNode, m_TimeSampling, m_ShadingData) &&
                         m_VertexData.compile(*this, m_pVntNode, m_TimeSampling, m_Polygons.m_aPolyVertexIds) &&
                         (m_uiSamplesCnt == 0 || m_Creases.compile(*this, m_pVntNode, m_TimeSampling));
