@@ -53,7 +53,7 @@ bool loadLightLinks(ApiNode& layer, std::uint32_t mask)
 }
 
 /// Without samples, every pin gets its default.
-bool loadSamples(ApiNode* layer, const ObjectLayerData& data, std::size_t count, const ApiTimeSampling& sampling)
+bool loadLayerValues(ApiNode* layer, const ObjectLayerData& data, std::size_t count, const ApiTimeSampling& sampling)
 {
     bool complete = true;
     const auto load = [&]<class T>(PinId pin, NodeType type, const T* samples, const T& fallback) {
@@ -127,7 +127,7 @@ bool TranslatorBase::compileObjectLayer()
     if (sampled && !loadLightLinks(*layer, m_ObjectLayer.m_uiLightLinkMask))
         return false;
     // The layer of an object that shows nothing need not be complete.
-    if (!loadSamples(layer, m_ObjectLayer, m_uiSamplesCnt, m_TimeSampling) && sampled)
+    if (!loadLayerValues(layer, m_ObjectLayer, m_uiSamplesCnt, m_TimeSampling) && sampled)
         return false;
     layer->evaluate();
     return true;
