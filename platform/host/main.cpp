@@ -1,15 +1,19 @@
 // vantor-host: runs the plug-in in the stand-in for Maya.
 
 #include <control/Host.h>
+#include <control/Progress.h>
 #include <vantor/ApiMode.h>
 #include <vantor/ApiNodeGraph.h>
 #include <vantor/ApiProjectManager.h>
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -17,6 +21,8 @@ namespace control = host::control;
 namespace fs = std::filesystem;
 
 constexpr const char* kPluginName = "vantor";
+constexpr const char* kRendererName = "VantorRender";
+constexpr int kInterruptedExitCode = 128 + SIGINT;
 constexpr const char* kPreferencesVariable = "MAYA_APP_DIR";
 
 /// What every subcommand lets the user choose.
@@ -30,6 +36,14 @@ struct RunSettings : HostSettings {
     std::vector<std::string> scripts;
     std::string graphFile;
 };
+
+struct RenderSettings : HostSettings {
+    std::string scene, camera, layer, script;
+    std::optional<double> start, end;
+    std::vector<int> size;
+};
+
+volatile std::sig_atomic_t g_interrupted = false;
 
 bool fail(const std::string& text)
 {
@@ -90,6 +104,73 @@ bool runScripts(const RunSettings& settings)
     return settings.graphFile.empty() || saveGraph(settings.graphFile);
 }
 
+std::string melString(const std::string& text)
+{
+    std::ostringstream literal;
+    literal << std::quoted(text);
+    return literal.str();
+}
+
+/// The MEL that makes the scene render as the options say.
+std::string optionsScript(const RenderSettings& settings)
+{
+    std::ostringstream script;
+    script << std::setprecision(12) << "setCurrentRenderer " << kRendererName << ";";
+    if (!settings.layer.empty())
+        script << "editRenderLayerGlobals -currentRenderLayer " << melString(settings.layer) << ";";
+    if (!settings.camera.empty())
+        script << "makeCameraRenderable " << melString(settings.camera) << ";";
+    if (settings.start) {
+        script << "setAttr defaultRenderGlobals.animation 1;"
+               << "setAttr defaultRenderGlobals.startFrame " << *settings.start << ";"
+               << "setAttr defaultRenderGlobals.endFrame " << *settings.end << ";";
+    }
+    if (!settings.size.empty()) {
+        script << "setAttr defaultResolution.width " << settings.size[0] << ";"
+               << "setAttr defaultResolution.height " << settings.size[1] << ";";
+    }
+    return script.str();
+}
+
+void showProgress(const std::string& imageFile, int percentDone)
+{
+    if (!imageFile.empty())
+        std::cout << std::setw(3) << percentDone << "% " << imageFile << std::endl;
+}
+
+// A second signal finds the default handler, and ends the program at once.
+void interrupt(int signal)
+{
+    std::signal(signal, SIG_DFL);
+    g_interrupted = true;
+    control::requestInterrupt();
+}
+
+bool render(const RenderSettings& settings)
+{
+    control::listenToRenderProgress(showProgress);
+    const std::string steps[] = {"file -force -open " + melString(fs::absolute(settings.scene)), optionsScript(settings),
+                                 settings.script, "mayaBatchRenderProcedure \"\""};
+    for (const std::string& step : steps) {
+        const bool ok = !g_interrupted && succeeded(control::runMel(step));
+        control::pumpIdle();
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+int renderUntilInterrupted(const RenderSettings& settings)
+{
+    std::signal(SIGINT, interrupt);
+    std::signal(SIGTERM, interrupt);
+    const int exitCode = withHost(settings, [&] { return render(settings); });
+    if (!g_interrupted)
+        return exitCode;
+    std::cerr << "The render was interrupted.\n";
+    return kInterruptedExitCode;
+}
+
 void addProjectOption(CLI::App& command, HostSettings& settings)
 {
     command.add_option("--project", settings.project, "The project folder (default: the working directory)")
@@ -109,6 +190,30 @@ void addRunCommand(CLI::App& app, int& exitCode)
     command.callback([settings, &exitCode] { exitCode = withHost(*settings, [&] { return runScripts(*settings); }); });
 }
 
+void addRenderCommand(CLI::App& app, int& exitCode)
+{
+    const auto settings = std::make_shared<RenderSettings>();
+    settings->batch = true;
+    CLI::App& command = *app.add_subcommand("render", "Render a scene to image files, as Maya's batch renderer does");
+    command.add_option("SCENE", settings->scene, "A Maya ASCII file")->required()->check(CLI::ExistingFile);
+    addProjectOption(command, *settings);
+    command.add_option("--camera", settings->camera, "Render this camera alone (default: the renderable ones)");
+    command.add_option("--layer", settings->layer, "Render this render layer (default: the current one)");
+    CLI::Option* start = command.add_option("--start", settings->start, "The first frame");
+    start->needs(command.add_option("--end", settings->end, "The last frame")->needs(start));
+    command.add_option("--size", settings->size, "The size of the images in pixels")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::PositiveNumber)
+        ->option_text("WxH");
+    command.add_option("--mel", settings->script, "MEL to run just before the render");
+    command.callback([settings, &exitCode] {
+        if (settings->start > settings->end)
+            throw CLI::ValidationError("--start", "it lies after --end");
+        exitCode = renderUntilInterrupted(*settings);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,6 +225,7 @@ int main(int argc, char** argv)
 
     int exitCode = EXIT_SUCCESS;
     addRunCommand(app, exitCode);
+    addRenderCommand(app, exitCode);
     CLI11_PARSE(app, argc, argv);
     return exitCode;
 }

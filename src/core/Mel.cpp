@@ -41,6 +41,12 @@ MStatus runMel(const MString& script, MString& result)
     return MGlobal::executeCommand(script, result, false, false);
 }
 
+bool melProcedureExists(const MString& name)
+{
+    int exists = 0;
+    return runMel("exists " + melQuote(name), exists) && exists;
+}
+
 MStatus runMelOnIdle(const MString& script)
 {
     return MGlobal::executeCommandOnIdle(script, false);

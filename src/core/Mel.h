@@ -12,6 +12,8 @@ MStatus runMel(const MString& script, int& result);
 MStatus runMel(const MString& script, double& result);
 MStatus runMel(const MString& script, MString& result);
 
+bool melProcedureExists(const MString& name);
+
 /// Queues `script` for Maya's main thread. Any thread may call this.
 MStatus runMelOnIdle(const MString& script);
 

@@ -3,6 +3,7 @@
 
 #include "core/Plugin.h"
 #include "core/Report.h"
+#include "render/CommandRender.h"
 
 #include <maya/MFnPlugin.h>
 
@@ -20,13 +21,12 @@ MStatus registerCommand(const char* failureMessage)
 
 MStatus registerRenderCommand()
 {
-    // TODO(render-command): return registerCommand<CommandRender>("Error registering Vantor command: ");
-    return MS::kSuccess;
+    return registerCommand<CommandRender>("Error registering Vantor command: ");
 }
 
 MStatus unregisterRenderCommand()
 {
-    g_pPlugin->deregisterCommand("vantor");
+    g_pPlugin->deregisterCommand(CommandRender::m_szCmdName);
     return MS::kSuccess;
 }
 

@@ -143,11 +143,6 @@ void dirtyKernel(const MObject& node)
         runMel("dgdirty " + melQuote(Plugs::uniqueNodeName(kernel.node())));
 }
 
-void refreshViewports()
-{
-    // TODO(render-command): RenderManager::refreshViewports();
-}
-
 double fallbackOnSourceSwitch(const Setting& row)
 {
     if (row.attribute == &Settings::m_OOCheadroom)
@@ -165,7 +160,7 @@ void switchSource(const MObject& node)
     }
     pushRegionFeather();
     pushMachinePreferences(node);
-    refreshViewports();
+    RenderManager::refreshViewports();
 }
 
 void apply(Effect effect, const MObject& node)
@@ -197,7 +192,7 @@ void apply(Effect effect, const MObject& node)
     case Effect::Rtx: pushRtx(node); break;
     case Effect::OutOfCore: pushOutOfCore(); break;
     case Effect::Devices: Settings::setGPUs(node); break;
-    case Effect::Viewports: refreshViewports(); break;
+    case Effect::Viewports: RenderManager::refreshViewports(); break;
     }
 }
 

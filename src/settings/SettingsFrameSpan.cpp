@@ -109,21 +109,20 @@ void replaceSpan(const Frames& span, bool sceneDirtyOnly)
         MAnimControl::setCurrentTime(MTime(span.first, MTime::uiUnit()));
 }
 
-void moveRenderTo([[maybe_unused]] double frame)
+void moveRenderTo(double frame)
 {
     if (TranslatorBase::m_bSceneIsDirty) {
         Settings::refreshVantorNodes();
         TranslatorBase::loadScene();
     }
-    // TODO(render-command): RenderManager::setCurrentFrame(frame, true);
+    RenderManager::setCurrentFrame(frame, true);
     Vantor::ApiChangeManager::update();
 }
 
 void idleEventCallback()
 {
     const double frame = inFrames(MAnimControl::currentTime());
-    if (std::exchange(g_bFrameOwed, false) && Settings::mainInstance() && RenderManager::isRendering()) {
-        // TODO(render-command): only when frame != RenderManager::m_dCurrentFrame
+    if (std::exchange(g_bFrameOwed, false) && Settings::mainInstance() && RenderManager::isRendering() && frame != RenderManager::m_dCurrentFrame) {
         TranslatorBase::setSceneDirty(true);
         moveRenderTo(frame);
     }

@@ -77,7 +77,7 @@ NodeVantorBase* producerOf(const MObject& node, const MObject& attribute, const 
 /// An input that the camera overrides is not read, and so stays dirty until it is needed again.
 MStatus linkInput(const TargetInput& input, MDataBlock& data, ApiNode& target)
 {
-    const MObject camera; // TODO(render-command): a reference to RenderManager::m_CamToRender
+    const MObject& camera = RenderManager::m_CamToRender;
     ApiNode* node = NodeVantorBase::getOutNode(producerOf(camera, input.cameraOverride, input.kind));
     if (!node) {
         MStatus status;

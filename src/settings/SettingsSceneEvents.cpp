@@ -58,13 +58,13 @@ void newSceneCallback(void*)
 {
     clearFluidCaches();
     Settings::m_bSceneOpened = true;
-    // TODO(render-command): RenderManager::stopRender(false);
+    RenderManager::stopRender(false);
     adoptScene([] { TranslatorBase::newSceneCallback(); });
 }
 
 void beforeSceneOpenedCallback(void*)
 {
-    // TODO(render-command): RenderManager::stopRender(false);
+    RenderManager::stopRender(false);
     TranslatorBase::beforeSceneOpenedCallback();
     Settings::m_bSceneOpened = false;
     runMel(kUnlockEditorRows);

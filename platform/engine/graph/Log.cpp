@@ -197,6 +197,11 @@ bool ApiLogManager::registerLogCallbackProc(LogCallback callback)
     return true;
 }
 
+void ApiLogManager::openVantorLogWindow()
+{
+    engine::logLine("This engine has no log window.");
+}
+
 bool ApiLogManager::unregisterLogCallbackProc(LogCallback callback)
 {
     return engine::requireRunning() && engine::theLog().remove(callback);

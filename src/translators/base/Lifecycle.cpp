@@ -45,13 +45,12 @@ bool TranslatorBase::init()
         return reportError("Error registering Vantor translator \"kBeforeSave\" callback: ", status);
 
     bindRenderSettings();
-    // TODO(render-command): RenderManager::init();
-    return true;
+    return RenderManager::init();
 }
 
 bool TranslatorBase::uninit()
 {
-    // TODO(render-command): RenderManager::uninit();
+    RenderManager::uninit();
     if (Vantor::apiMode_Shared_isStarted()) {
         deleteAllVantorNodes();
         EngineTree::destroyMainNodes();

@@ -204,6 +204,5 @@ void TranslatorBase::deleteAllVantorNodes()
 bool TranslatorBase::setSceneDirty(bool noReload)
 {
     m_bSceneIsDirty = true;
-    // TODO(render-command): return noReload || RenderManager::reloadSceneIfRendering();
-    return noReload;
+    return noReload || RenderManager::reloadSceneIfRendering();
 }

@@ -12,6 +12,9 @@ public:
 
     /// Returns once the lines logged so far are delivered. It may be called from the callback.
     static bool unregisterLogCallbackProc(LogCallback callback);
+
+    /// The stand-in has no windows, and says so in the log.
+    static void openVantorLogWindow();
 };
 
 } // namespace Vantor

@@ -1,0 +1,95 @@
+// Stopping, pausing and reloading the render session.
+#include "render/RenderManager.h"
+
+#include "core/Plugin.h"
+#include "render/RenderProgress.h"
+#include "render/RenderTiming.h"
+#include "translators/base/TranslatorBase.h"
+
+#include <maya/M3dView.h>
+#include <vantor/ApiMode.h>
+#include <vantor/ApiRenderEngine.h>
+
+using Vantor::ApiRenderEngine;
+
+bool RenderManager::init()
+{
+    m_bMayaBatchMode = isBatchMode();
+    return true;
+}
+
+bool RenderManager::uninit()
+{
+    if (Vantor::apiMode_Shared_isStarted())
+        stopRender(false);
+    m_aCamsToRender.clear();
+    return true;
+}
+
+bool RenderManager::stopRender(bool keepViewports)
+{
+    endSession(keepViewports);
+    endBatchLayers();
+    return true;
+}
+
+bool RenderManager::abortRender(bool keepViewports)
+{
+    stopRender(keepViewports);
+    m_bAborted = true;
+    return false;
+}
+
+void RenderManager::endSession(bool keepViewports)
+{
+    // TODO(hair): if (TranslatorOrnatrix::m_bInitialized) runMel("catchQuiet(`OxSetIsRendering(false)`)");
+    ApiRenderEngine::setRenderTargetNode(nullptr);
+    ApiRenderEngine::setOnNewImageCallback(nullptr, nullptr);
+    RenderProgress::end();
+    m_CamToRender = MObject::kNullObj;
+    m_iRenderWidth = m_iRenderHeight = 0;
+    endRenderView();
+
+    const bool wasActive = m_RenderMode.exchange(RenderMode::None) != RenderMode::None;
+    m_cBatchModeLock = false;
+    if (wasActive && !keepViewports)
+        refreshViewports();
+}
+
+bool RenderManager::pauseRender(bool pause)
+{
+    if (pause && !isPaused())
+        ApiRenderEngine::pauseRendering();
+    else if (!pause && isPaused())
+        ApiRenderEngine::continueRendering();
+    return true;
+}
+
+bool RenderManager::isPaused()
+{
+    return ApiRenderEngine::isRenderingPaused();
+}
+
+bool RenderManager::reloadSceneIfRendering()
+{
+    if (!isRendering())
+        return true;
+
+    const bool wasAttached = isRenderTargetSet();
+    if (wasAttached)
+        ApiRenderEngine::setRenderTargetNode(nullptr);
+    RenderTiming::restart();
+    const bool loaded = TranslatorBase::loadScene(m_CamToRender);
+    if (wasAttached)
+        setRenderTarget(nullptr);
+    return loaded;
+}
+
+void RenderManager::refreshViewports()
+{
+    for (unsigned index = 0; index < M3dView::numberOf3dViews(); ++index) {
+        M3dView view;
+        if (M3dView::get3dView(index, view) && view.renderOverrideName() == "VantorRender")
+            view.refresh(true, false, false);
+    }
+}

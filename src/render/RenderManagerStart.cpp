@@ -1,0 +1,217 @@
+// Starts a render session, or brings the running one up to date.
+#include "core/Report.h"
+#include "render/RenderBuffer.h"
+#include "render/RenderManager.h"
+#include "render/RenderTiming.h"
+#include "settings/NodeLayer.h"
+#include "translators/base/TranslatorBase.h"
+#include "translators/camera/TranslatorCamera.h"
+
+#include <maya/MAnimControl.h>
+#include <vantor/ApiRenderEngine.h>
+
+struct RenderManager::Request {
+    double frame() const { return time.as(MTime::uiUnit()); }
+    bool loadScene() const
+    {
+        return TranslatorBase::loadScene(renderLayer, camera, NodeVantorSettings::m_Settings.renderSelectedOnly);
+    }
+
+    MObject renderLayer;
+    MObject camera;
+    MTime time;
+    int width;
+    int height;
+    RenderMode::Mode mode;
+};
+
+namespace {
+
+constexpr const char* kNoSettingsMessage = "Vantor: Error accessing settings node";
+constexpr const char* kNoTargetMessage = "Vantor: Error setting Vantor render target";
+
+bool abortStart()
+{
+    return RenderManager::abortRender(true);
+}
+
+bool abortStart(const char* message)
+{
+    abortStart();
+    return reportError(message);
+}
+
+void markDirty(const MObject& camera)
+{
+    bool dirty = true;
+    TranslatorBase::setNodeDirty(camera, dirty);
+}
+
+/// Each frame of a sequence is rounded, so a step below one half would never leave the first.
+double frameStep()
+{
+    const MPlug plug = TranslatorBase::m_RenderGlobalsSettings.findPlug("byFrameStep");
+    const double step = plug.isNull() ? 1 : plug.asDouble();
+    return step >= 0.5 ? step : 1;
+}
+
+} // namespace
+
+bool RenderManager::startFrameRender(MObject renderLayer, MObject camera, const MTime& time, int width, int height,
+                                     RenderMode::Mode mode)
+{
+    if (mode == RenderMode::Viewport && m_RenderMode != RenderMode::None && !isViewportActive())
+        return false;
+
+    const Request request{renderLayer, camera, time, width, height, mode};
+    if (!beginBatchLayers(request))
+        return false;
+    m_uiImageRenderTime = 0;
+    RenderTiming::restart();
+    return mode == m_RenderMode && isRenderTargetSet() ? updateSession(request) : startSession(request);
+}
+
+bool RenderManager::beginBatchLayers(const Request& request)
+{
+    endBatchLayers();
+    m_stNumBatchLayersToRender = 1;
+    if (RenderMode::isOutput(request.mode))
+        m_pBatchRenderLayer = NodeVantorSettings::getLayerUserNode(request.camera);
+    if (!m_pBatchRenderLayer || !m_pBatchRenderLayer->isEnabled())
+        return true;
+
+    const std::size_t count = m_pBatchRenderLayer->initBatchLayersSet();
+    if (count == 0)
+        return true;
+    m_bHasBatchLayersSet = true;
+    m_stNumBatchLayersToRender = count;
+    if (m_pBatchRenderLayer->setNextBatchLayer())
+        return true;
+    endBatchLayers();
+    return reportError("Vantor: unknown error when setting batch render layer");
+}
+
+void RenderManager::endBatchLayers()
+{
+    if (m_bHasBatchLayersSet)
+        m_pBatchRenderLayer->endBatchRun();
+    m_bHasBatchLayersSet = false;
+    m_pBatchRenderLayer = nullptr;
+}
+
+bool RenderManager::updateSession(const Request& request)
+{
+    const bool isOutput = RenderMode::isOutput(request.mode);
+    if (isOutput) {
+        Vantor::ApiRenderEngine::setRenderTargetNode(nullptr);
+        if (!NodeVantorSettings::mainInstance())
+            return abortStart(kNoSettingsMessage);
+        NodeVantorSettings::setFramesSpanToLoad(request.time, true);
+    }
+
+    // Another camera brings its own kernel, imager and passes, and must not inherit the last one's images.
+    const bool isNewCamera = request.camera != m_CamToRender;
+    if (isNewCamera) {
+        m_CamToRender = request.camera;
+        m_RenderBuffer.clear();
+    }
+    if (isNewCamera || !isOutput)
+        markDirty(request.camera);
+    if (!setRenderSize(request.width, request.height))
+        return false;
+
+    if (TranslatorBase::m_bSceneIsDirty || request.camera != TranslatorBase::m_Camera) {
+        if (!request.loadScene())
+            return abortStart();
+    } else if (!isOutput && TranslatorCamera(request.camera).translate() == 0) {
+        return abortStart();
+    }
+    if (!isOutput)
+        return true;
+
+    setCurrentFrame(request.frame(), true);
+    return setRenderTarget(nullptr) || abortStart(kNoTargetMessage);
+}
+
+bool RenderManager::startSession(const Request& request)
+{
+    const RenderMode::Mode mode = request.mode;
+    const bool endsViewport = isViewportActive() && mode != RenderMode::Viewport;
+    endSession(true);
+    m_RenderMode = mode;
+    m_CamToRender = request.camera;
+    m_RenderBuffer.clear();
+    if (endsViewport)
+        refreshViewports();
+
+    Vantor::ApiNode* target = setRenderSize(request.width, request.height);
+    if (!target)
+        return false;
+    markDirty(request.camera);
+    // TODO(hair): if (TranslatorOrnatrix::m_bInitialized && (mode != Viewport || m_Settings.viewportOrnatrixFullHair))
+    // TODO(hair):     runMel("catchQuiet(`OxSetIsRendering(true)`)");
+
+    if (mode != RenderMode::Sequence && mode != RenderMode::Batch) {
+        m_dAnimStartFrame = std::numeric_limits<double>::max();
+        m_dAnimEndFrame = std::numeric_limits<double>::lowest();
+    }
+    m_uiNextImageSaveSample = NodeVantorSettings::m_Settings.imageSaveInterval;
+    m_cBatchModeLock = RenderMode::isOutput(mode);
+    if (RenderMode::isOutput(mode))
+        prepareOutputFolders();
+    chooseOutputFormat();
+
+    if (request.width < 1 || request.height < 1)
+        return abortStart();
+    if (RenderMode::usesRenderView(mode) && !startRenderView(request.camera, request.width, request.height))
+        return abortStart();
+    return loadSession(request, target);
+}
+
+bool RenderManager::loadSession(const Request& request, Vantor::ApiNode* target)
+{
+    if (!NodeVantorSettings::mainInstance())
+        return abortStart(kNoSettingsMessage);
+    if (RenderMode::isOutput(request.mode) && MAnimControl::currentTime() != request.time)
+        MAnimControl::setCurrentTime(request.time);
+    NodeVantorSettings::setFramesSpanToLoad(request.time, false);
+    startImageCallback();
+    if (!request.loadScene())
+        return abortStart();
+
+    if (RenderTiming::isRunning())
+        reportInfo("");
+    RenderTiming::reportTranslation(request.frame(), request.mode == RenderMode::Batch);
+    if (request.mode != RenderMode::Sequence && request.mode != RenderMode::Batch)
+        setupRegionRender(request.width, request.height);
+    setCurrentFrame(request.frame(), true);
+    return isRenderTargetSet() || setRenderTarget(target) || abortStart(kNoTargetMessage);
+}
+
+bool RenderManager::renderFramesSequence(const MObject& renderLayer, const MObjectArray& cameras, const MTime& start,
+                                         const MTime& end, int width, int height, bool toRenderView)
+{
+    if (start > end)
+        return true;
+    if (cameras.length() == 0)
+        return stopRender(false);
+
+    const unsigned last = cameras.length() - 1;
+    const MObject camera = cameras[last];
+    m_aCamsToRender = cameras;
+    m_aCamsToRender.remove(last);
+    return renderFramesSequence(renderLayer, camera, start, end, width, height, toRenderView);
+}
+
+bool RenderManager::renderFramesSequence(const MObject& renderLayer, const MObject& camera, const MTime& start,
+                                         const MTime& end, int width, int height, bool toRenderView)
+{
+    if (start > end)
+        return true;
+    stopRender(false);
+    m_dAnimStartFrame = start.as(MTime::uiUnit());
+    m_dAnimEndFrame = end.as(MTime::uiUnit());
+    m_dFrameStep = frameStep();
+    return startFrameRender(renderLayer, camera, start, width, height,
+                            toRenderView ? RenderMode::Sequence : RenderMode::Batch);
+}
