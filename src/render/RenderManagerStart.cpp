@@ -1,11 +1,11 @@
 // Starts a render session, or brings the running one up to date.
 #include "core/Report.h"
-#include "render/RenderBuffer.h"
+// TODO(frames): #include "render/RenderBuffer.h"
 #include "render/RenderManager.h"
 #include "render/RenderTiming.h"
 #include "settings/NodeLayer.h"
 #include "translators/base/TranslatorBase.h"
-#include "translators/camera/TranslatorCamera.h"
+// TODO(camera-translator): #include "translators/camera/TranslatorCamera.h"
 
 #include <maya/MAnimControl.h>
 #include <vantor/ApiRenderEngine.h>
@@ -113,7 +113,7 @@ bool RenderManager::updateSession(const Request& request)
     const bool isNewCamera = request.camera != m_CamToRender;
     if (isNewCamera) {
         m_CamToRender = request.camera;
-        m_RenderBuffer.clear();
+        // TODO(frames): m_RenderBuffer.clear();
     }
     if (isNewCamera || !isOutput)
         markDirty(request.camera);
@@ -123,8 +123,8 @@ bool RenderManager::updateSession(const Request& request)
     if (TranslatorBase::m_bSceneIsDirty || request.camera != TranslatorBase::m_Camera) {
         if (!request.loadScene())
             return abortStart();
-    } else if (!isOutput && TranslatorCamera(request.camera).translate() == 0) {
-        return abortStart();
+        // TODO(camera-translator): } else if (!isOutput && TranslatorCamera(request.camera).translate() == 0) {
+        // TODO(camera-translator):     return abortStart();
     }
     if (!isOutput)
         return true;
@@ -140,7 +140,7 @@ bool RenderManager::startSession(const Request& request)
     endSession(true);
     m_RenderMode = mode;
     m_CamToRender = request.camera;
-    m_RenderBuffer.clear();
+    // TODO(frames): m_RenderBuffer.clear();
     if (endsViewport)
         refreshViewports();
 

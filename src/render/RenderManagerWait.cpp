@@ -1,6 +1,6 @@
 // Drives an output render. Maya has no idle time meanwhile, so the engine is polled for its images.
 #include "core/Report.h"
-#include "render/RenderBuffer.h"
+// TODO(frames): #include "render/RenderBuffer.h"
 #include "render/RenderManager.h"
 #include "render/RenderProgress.h"
 
@@ -37,6 +37,7 @@ void sleepUntilNextImage()
     }
 }
 
+/* TODO(frames)
 ImageHeader headerOf(const RenderResultStatistics& statistics)
 {
     return {.samples = statistics.samples,
@@ -50,13 +51,14 @@ ImageHeader headerOf(const RenderResultStatistics& statistics)
             .premultipliedAlpha = statistics.premultipliedAlpha,
             .skipImagePlane = statistics.skipImagePlane};
 }
+*/
 
 } // namespace
 
 bool RenderManager::waitForBatchRenderFinishes()
 {
     constexpr int dispatchMilliseconds = 500;
-    const TonemapType tonemap = ApiRenderEngine::asyncTonemapType();
+    // TODO(frames): const TonemapType tonemap = ApiRenderEngine::asyncTonemapType();
     unsigned lastSamples = 0;
     m_bAborted = false;
 
@@ -79,11 +81,11 @@ bool RenderManager::waitForBatchRenderFinishes()
             continue;
 
         // After the statistics, so that the pixels are never older than the header says.
-        if (!m_bMayaBatchMode)
-            m_RenderBuffer.fillRenderPassesBuffers(tonemap);
-        m_RenderBuffer.setHeader(headerOf(statistics));
+        // TODO(frames): if (!m_bMayaBatchMode)
+        // TODO(frames):     m_RenderBuffer.fillRenderPassesBuffers(tonemap);
+        // TODO(frames): m_RenderBuffer.setHeader(headerOf(statistics));
         lastSamples = isFinished ? 0 : statistics.samples;
-        imageReadyNotifyCallback();
+        // TODO(frames): imageReadyNotifyCallback();
     }
     return !m_bAborted;
 }

@@ -4,9 +4,9 @@
 #include "core/Report.h"
 #include "core/Utils.h"
 #include "render/RenderManager.h"
-#include "translators/camera/TranslatorTransform.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -18,13 +18,13 @@ struct SlowCall {
     const char* text;
 };
 
-const SlowCall kSlowCalls[] = {
+const std::vector<SlowCall> kSlowCalls{
     // TODO(instancer): {TranslatorInstancer::m_ullMayaApiInefficiencyTime, ...}
     // TODO(hair): {TranslatorPfxGeo::m_ullMayaApiInefficiencyTime, ...}
     // TODO(fluids): {TranslatorFluid::m_ullMayaApiInefficiencyTime, ...}
     // TODO(hair): {TranslatorOrnatrix::m_ullMayaApiInefficiencyTime, ...}, and the same for TranslatorXgen
-    {TranslatorTransform::m_ullMayaApiInefficiencyTime,
-     "Transforms translation: total time taken by MPlug::asMDataHandle() call for \"matrix\" plug:"},
+    // TODO(loader): {TranslatorTransform::m_ullMayaApiInefficiencyTime,
+    // "Transforms translation: total time taken by MPlug::asMDataHandle() call for \"matrix\" plug:"},
 };
 
 void printVerboseTiming(std::uint64_t translationMilliseconds)
