@@ -8,6 +8,7 @@
 #include <maya/MFnCamera.h>
 #include <maya/MRenderView.h>
 #include <vantor/ApiChangeManager.h>
+#include <vantor/ApiNode.h>
 #include <vantor/ApiRenderEngine.h>
 
 #include <algorithm>

@@ -41,7 +41,7 @@ std::string RenderingSteps::sceneScript()
         setAttr defaultResolution.height 24;
         setAttr defaultResolution.deviceAspectRatio (32 / 24.0);
         setAttr defaultRenderGlobals.imageFormat 32;
-        setAttr vantorSettings.ImgPixelResolution 2;
+        setAttr vantorSettings.ExrResolution 2;
 
         createNode transform -name shot;
         createNode camera -name shotShape -parent shot;
