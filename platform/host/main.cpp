@@ -149,8 +149,8 @@ void interrupt(int signal)
 bool render(const RenderSettings& settings)
 {
     control::listenToRenderProgress(showProgress);
-    const std::string steps[] = {"file -force -open " + melString(fs::absolute(settings.scene)), optionsScript(settings),
-                                 settings.script, "mayaBatchRenderProcedure \"\""};
+    const std::string steps[] = {"file -force -open " + melString(fs::absolute(settings.scene)),
+                                 optionsScript(settings), settings.script, "mayaBatchRenderProcedure \"\""};
     for (const std::string& step : steps) {
         const bool ok = !g_interrupted && succeeded(control::runMel(step));
         control::pumpIdle();

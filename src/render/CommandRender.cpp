@@ -198,13 +198,13 @@ constexpr Flag kFlags[] = {
     {"-gc", "-gcon", takes(), openWindow<Vantor::ApiRenderEngine::openDeviceSettings>},
     {"-odb", "-vntdb", takes(), doNothing},
     {"-oi", "-vnti", takes(), doNothing},
-    {"-sdb", "-svntb", takes(kString), notAvailable},            // TODO(packages)
-    {"-vpx", "-impvpak", takes(kString, kString), notAvailable}, // TODO(packages), TODO(osl)
-    {"-vpd", "-vpdlg", takes(kString), notAvailable},            // TODO(packages)
-    {"-osd", "-osdlg", takes(kString), notAvailable},            // TODO(osl)
-    {"-crp", "-crtpan", takes(), notAvailable},                  // TODO(ui)
-    {"-rlp", "-relpan", takes(), notAvailable},                  // TODO(ui)
-    {"-vdb", "-getvdb", takes(kString), notAvailable},           // TODO(locators)
+    {"-sdb", "-svntb", takes(kString), notAvailable},                // TODO(packages)
+    {"-vpx", "-impvpak", takes(kString, kString), notAvailable},     // TODO(packages), TODO(osl)
+    {"-vpd", "-vpdlg", takes(kString), notAvailable},                // TODO(packages)
+    {"-osd", "-osdlg", takes(kString), notAvailable},                // TODO(osl)
+    {"-crp", "-crtpan", takes(), notAvailable},                      // TODO(ui)
+    {"-rlp", "-relpan", takes(), notAvailable},                      // TODO(ui)
+    {"-vdb", "-getvdb", takes(kString), notAvailable},               // TODO(locators)
     {"-sll", "-sllfm", takes(kInt, kString, kString), notAvailable}, // TODO(ui)
     {"-qkn", "-qkernels", takes(), listNodes<0x11A2CC>},
     {"-qps", "-qpasses", takes(), listNodes<0x11A2CD>},

@@ -172,8 +172,8 @@ MStatus CommandRender::parseAndStartRender(const MArgDatabase& args)
     if (cameras.length() == 0)
         return MS::kFailure;
 
-    const bool started =
-        isSequence ? startSequence(layer, cameras, size, mode == Mode::Sequence)
-                   : RenderManager::startFrameRender(layer, cameras[0], chooseTime(args, mode), size.width, size.height, mode);
+    const bool started = isSequence ? startSequence(layer, cameras, size, mode == Mode::Sequence)
+                                    : RenderManager::startFrameRender(layer, cameras[0], chooseTime(args, mode),
+                                                                      size.width, size.height, mode);
     return started && (mode == Mode::Ipr || RenderManager::waitForBatchRenderFinishes()) ? MS::kSuccess : MS::kFailure;
 }

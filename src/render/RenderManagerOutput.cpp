@@ -20,9 +20,9 @@ struct ImageFormat {
 constexpr ImageFormat kPng{32, "png"};
 constexpr ImageFormat kMovie{23, "avi"};
 constexpr ImageFormat kFormats[] = {
-    {0, "gif"},  {1, "si"},  {2, "rla"},  {3, "tif"},   {4, "tif"},  {5, "sgi"},         {6, "als"},  {7, "maya"},
-    {8, "jpg"},  {9, "eps"}, {10, "maya"}, {11, "cin"}, {12, "yuv"}, {13, "sgi"},        {19, "tga"}, {20, "bmp"},
-    kMovie,      {31, "psd"}, kPng,        {35, "dds"}, {36, "psdLayered"}, {40, "exr"},
+    {0, "gif"}, {1, "si"},   {2, "rla"},   {3, "tif"},  {4, "tif"},         {5, "sgi"},  {6, "als"},  {7, "maya"},
+    {8, "jpg"}, {9, "eps"},  {10, "maya"}, {11, "cin"}, {12, "yuv"},        {13, "sgi"}, {19, "tga"}, {20, "bmp"},
+    kMovie,     {31, "psd"}, kPng,         {35, "dds"}, {36, "psdLayered"}, {40, "exr"},
 };
 
 void deleteRegularFiles(const fs::path& folder)

@@ -122,7 +122,8 @@ void moveRenderTo(double frame)
 void idleEventCallback()
 {
     const double frame = inFrames(MAnimControl::currentTime());
-    if (std::exchange(g_bFrameOwed, false) && Settings::mainInstance() && RenderManager::isRendering() && frame != RenderManager::m_dCurrentFrame) {
+    if (std::exchange(g_bFrameOwed, false) && Settings::mainInstance() && RenderManager::isRendering() &&
+        frame != RenderManager::m_dCurrentFrame) {
         TranslatorBase::setSceneDirty(true);
         moveRenderTo(frame);
     }

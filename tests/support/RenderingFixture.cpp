@@ -60,12 +60,12 @@ std::string RenderingSteps::sceneScript()
 std::string RenderingSteps::cubeScript(const std::string& name, const std::string& color, double x)
 {
     const std::string material = name + "Material", group = name + "SG";
-    return "polyCube -width 4 -height 4 -depth 4 -name " + name + ";" +                                  //
-           "setAttr " + name + ".translateX " + std::to_string(x) + ";" +                                //
-           "shadingNode -asShader vantorDiffuseMaterial -name " + material + ";" +                       //
-           "vantor -tcp \"" + material + ".Diffuse\" " + color + ";" +                                   //
-           "sets -renderable true -noSurfaceShader true -empty -name " + group + ";" +                   //
-           "connectAttr " + material + ".outColor " + group + ".surfaceShader;" +                        //
+    return "polyCube -width 4 -height 4 -depth 4 -name " + name + ";" +                //
+           "setAttr " + name + ".translateX " + std::to_string(x) + ";" +              //
+           "shadingNode -asShader vantorDiffuseMaterial -name " + material + ";" +     //
+           "vantor -tcp \"" + material + ".Diffuse\" " + color + ";" +                 //
+           "sets -renderable true -noSurfaceShader true -empty -name " + group + ";" + //
+           "connectAttr " + material + ".outColor " + group + ".surfaceShader;" +      //
            "sets -edit -forceElement " + group + " " + name + ";";
 }
 

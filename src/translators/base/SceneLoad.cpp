@@ -173,7 +173,8 @@ bool TranslatorBase::loadScene(MObject renderLayer, MObject camera, const MTime&
         if (MAnimControl::currentTime() != time && !MAnimControl::setCurrentTime(time))
             return false;
     }
-    return loadScene(renderLayer, camera, selectedOnly) && RenderManager::setCurrentFrame(time.as(MTime::uiUnit()), true);
+    return loadScene(renderLayer, camera, selectedOnly) &&
+           RenderManager::setCurrentFrame(time.as(MTime::uiUnit()), true);
 }
 
 bool TranslatorBase::loadScene(MObject camera)
