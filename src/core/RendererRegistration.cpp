@@ -79,6 +79,8 @@ struct Script {
 std::vector<Script> interfaceScripts()
 {
     return {
+        {"vntGetRenderWindowPanel.mel", "Error registering Vantor functionality: "},
+
         // TODO(ui)
         // {"VantorFunctions.mel", "Error registering Vantor functionality: "},
 

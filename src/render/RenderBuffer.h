@@ -3,7 +3,7 @@
 // The engine delivers on a thread of its own and Maya's main thread reads, so m_Lock guards the header and the slots.
 #pragma once
 
-#include "core/IdleEvent.h"
+#include "settings/RenderPasses.h"
 
 #include <maya/MMutexLock.h>
 #include <maya/MSpinLock.h>
@@ -37,7 +37,6 @@ struct ExportPass {
 
 class RenderBuffer {
 public:
-    static constexpr int m_iSlotCount = 96;
     /// The header's `maxSamples` until an image tells the real one.
     static constexpr std::uint32_t m_uiNoTargetYet = 0xFFFFFFFF;
 
@@ -49,13 +48,8 @@ public:
         std::vector<std::uint8_t> bytes;
         unsigned width = 0, height = 0;
         // As in the header, which speaks for one pass only.
-        bool isHdr = false, hasAlpha = false, premultipliedAlpha = false;
+        bool isHdr = false, premultipliedAlpha = false;
     };
-
-    /// -1 for a pass that has no slot.
-    static int passToIndex(Vantor::RenderPassId pass);
-    /// The beauty pass for an index out of range.
-    static Vantor::RenderPassId indexToPass(int index);
 
     /// The engine's new-image callback; `buffer` is the RenderBuffer.
     static void imageReadyCallback(const Vantor::ApiArray<Vantor::ApiRenderImage>& images, void* buffer);
@@ -71,18 +65,18 @@ public:
     void clear();
     void setHeader(const ImageHeader& latest);
     /// Fetches every pass from the engine, as floats, bottom row first. The header stays as it is.
-    void fillRenderPassesBuffers(Vantor::TonemapType type);
+    /// False while the engine has no image.
+    bool fillRenderPassesBuffers(Vantor::TonemapType type);
     /// The passes that hold pixels and are to be saved, in slot order, named by the passes node that `camera` uses.
     /// The camera may be null.
     std::vector<ExportPass> getPassesToExport(const MObject& camera) const;
 
     ImageHeader header{.maxSamples = m_uiNoTargetYet};
-    std::array<Slot, m_iSlotCount> slots;
+    std::array<Slot, kPassCount> slots; // see passToIndex()
     static inline MMutexLock m_Lock;
 
 private:
     static inline MSpinLock m_ImagePropsLock; // guards the next two
     static inline bool m_cFlipImage = true;
     static inline bool m_c8bitInFloatImage = true;
-    static inline IdleEvents m_ImageEvent;
 };

@@ -2,6 +2,7 @@
 #include "render/RenderManager.h"
 
 #include "core/Plugin.h"
+#include "render/ImagePlane.h"
 #include "render/RenderProgress.h"
 #include "render/RenderTiming.h"
 #include "translators/base/TranslatorBase.h"
@@ -23,6 +24,8 @@ bool RenderManager::uninit()
     if (Vantor::apiMode_Shared_isStarted())
         stopRender(false);
     m_aCamsToRender.clear();
+    m_RenderBuffer.clear();
+    m_ImagePlane.clear();
     return true;
 }
 

@@ -9,10 +9,14 @@
 
 #include <atomic>
 #include <limits>
+#include <vector>
 
 class ImagePlane;
 class MDagPath;
 class RenderBuffer;
+struct ImageFileName;
+struct ImageHeader;
+struct RenderStatistics;
 
 class RenderManager {
 public:
@@ -95,9 +99,18 @@ public:
     /// Prints a line of the engine's log at idle time. Called on the engine's log thread.
     static bool setEngineLogMessage(const char* text);
 
-    // Finished images.
+    // The engine's images (RenderManagerDisplay.cpp, RenderStatistics.cpp, ImageFileName.cpp).
 
-    // TODO(frames): imageReadyNotifyCallback(), statistics, file names
+    /// Shows the latest image. When it completes a frame of an output render, saves that and moves the session on.
+    static void imageReadyNotifyCallback();
+    /// A copy of the pass on show, in RGBA. Until it has an image, the Render View gets a checkerboard.
+    static std::vector<float> getFloatRenderBuffer(RenderStatistics& stats);
+    /// The same for a viewport. Empty until the pass has an image.
+    static std::vector<std::uint8_t> getCharRenderBuffer(RenderStatistics& stats);
+    /// The lines of the caption, as far as the settings leave anything of them.
+    static std::vector<MString> getStatisticsText(const RenderStatistics& stats);
+    /// For the current frame, camera and batch layer. Too few samples make it the name of a backup.
+    static ImageFileName getImageFileName(unsigned samples, unsigned maxSamples);
 
     /// The engine's image thread reads it too.
     static inline std::atomic<RenderMode::Mode> m_RenderMode = RenderMode::None;
@@ -158,6 +171,9 @@ private:
 
     static bool startRenderView(const MObject& camera, unsigned width, unsigned height);
     static void endRenderView();
+
+    /// RenderManagerFrames.cpp
+    static void followProgress(const ImageHeader& image);
 
     /// abortRender() ended the last output render.
     static inline bool m_bAborted = false;

@@ -1,6 +1,6 @@
 // Starts a render session, or brings the running one up to date.
 #include "core/Report.h"
-// TODO(frames): #include "render/RenderBuffer.h"
+#include "render/RenderBuffer.h"
 #include "render/RenderManager.h"
 #include "render/RenderTiming.h"
 #include "settings/NodeLayer.h"
@@ -113,7 +113,7 @@ bool RenderManager::updateSession(const Request& request)
     const bool isNewCamera = request.camera != m_CamToRender;
     if (isNewCamera) {
         m_CamToRender = request.camera;
-        // TODO(frames): m_RenderBuffer.clear();
+        m_RenderBuffer.clear();
     }
     if (isNewCamera || !isOutput)
         markDirty(request.camera);
@@ -140,7 +140,7 @@ bool RenderManager::startSession(const Request& request)
     endSession(true);
     m_RenderMode = mode;
     m_CamToRender = request.camera;
-    // TODO(frames): m_RenderBuffer.clear();
+    m_RenderBuffer.clear();
     if (endsViewport)
         refreshViewports();
 

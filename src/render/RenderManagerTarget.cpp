@@ -1,7 +1,7 @@
 // Tells the engine what to render: the target, its size, the time and the kind of images to deliver.
 #include "core/Mel.h"
 #include "core/Report.h"
-// TODO(frames): #include "render/RenderBuffer.h"
+#include "render/RenderBuffer.h"
 #include "render/RenderManager.h"
 #include "render/RenderProgress.h"
 #include "translators/base/TranslatorBase.h"
@@ -127,8 +127,8 @@ void RenderManager::refreshCurrentFrame()
 void RenderManager::startImageCallback()
 {
     ApiRenderEngine::setAsyncTonemapType(isViewportActive() ? Tonemap::Ldr : tonemapFor(m_iImageFormat));
-    // TODO(frames): m_RenderBuffer.prepareForImages(isViewportActive());
+    m_RenderBuffer.prepareForImages(isViewportActive());
     // Batch mode has no idle time in which to look at images, so waitForBatchRenderFinishes() fetches them.
-    // TODO(frames): if (!m_bMayaBatchMode)
-    // TODO(frames):     ApiRenderEngine::setOnNewImageCallback(RenderBuffer::imageReadyCallback, &m_RenderBuffer);
+    if (!m_bMayaBatchMode)
+        ApiRenderEngine::setOnNewImageCallback(RenderBuffer::imageReadyCallback, &m_RenderBuffer);
 }

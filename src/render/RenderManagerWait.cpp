@@ -1,6 +1,6 @@
 // Drives an output render. Maya has no idle time meanwhile, so the engine is polled for its images.
 #include "core/Report.h"
-// TODO(frames): #include "render/RenderBuffer.h"
+#include "render/RenderBuffer.h"
 #include "render/RenderManager.h"
 #include "render/RenderProgress.h"
 
@@ -37,7 +37,6 @@ void sleepUntilNextImage()
     }
 }
 
-/* TODO(frames)
 ImageHeader headerOf(const RenderResultStatistics& statistics)
 {
     return {.samples = statistics.samples,
@@ -51,14 +50,13 @@ ImageHeader headerOf(const RenderResultStatistics& statistics)
             .premultipliedAlpha = statistics.premultipliedAlpha,
             .skipImagePlane = statistics.skipImagePlane};
 }
-*/
 
 } // namespace
 
 bool RenderManager::waitForBatchRenderFinishes()
 {
     constexpr int dispatchMilliseconds = 500;
-    // TODO(frames): const TonemapType tonemap = ApiRenderEngine::asyncTonemapType();
+    const TonemapType tonemap = ApiRenderEngine::asyncTonemapType();
     unsigned lastSamples = 0;
     m_bAborted = false;
 
@@ -81,11 +79,11 @@ bool RenderManager::waitForBatchRenderFinishes()
             continue;
 
         // After the statistics, so that the pixels are never older than the header says.
-        // TODO(frames): if (!m_bMayaBatchMode)
-        // TODO(frames):     m_RenderBuffer.fillRenderPassesBuffers(tonemap);
-        // TODO(frames): m_RenderBuffer.setHeader(headerOf(statistics));
+        if (!m_bMayaBatchMode)
+            m_RenderBuffer.fillRenderPassesBuffers(tonemap);
+        m_RenderBuffer.setHeader(headerOf(statistics));
         lastSamples = isFinished ? 0 : statistics.samples;
-        // TODO(frames): imageReadyNotifyCallback();
+        imageReadyNotifyCallback();
     }
     return !m_bAborted;
 }

@@ -1,0 +1,206 @@
+#include "render/FrameWriter.h"
+
+#include "core/Report.h"
+#include "core/Scoped.h"
+
+#include <OpenImageIO/filesystem.h>
+#include <OpenImageIO/imageio.h>
+#include <maya/MFileObject.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <span>
+#include <unistd.h>
+
+namespace {
+
+using OIIO::TypeDesc;
+
+struct Format {
+    std::string_view key;
+    const char* codec; // as OpenImageIO calls it
+    /// By `imgPixelResolution`: the nearest that the format has to 32-bit float, to 16 bits and to 8 bits.
+    std::array<TypeDesc::BASETYPE, 3> depths;
+    int channels = 4;
+};
+
+constexpr auto kFloat = TypeDesc::FLOAT, kHalf = TypeDesc::HALF, kShort = TypeDesc::UINT16, kByte = TypeDesc::UINT8;
+constexpr Format kFormats[] = {
+    {"exr", "openexr", {kFloat, kHalf, kHalf}},
+    {"tif", "tiff", {kFloat, kShort, kByte}},
+    {"tiff", "tiff", {kFloat, kShort, kByte}},
+    {"png", "png", {kShort, kShort, kByte}},
+    {"sgi", "sgi", {kShort, kShort, kByte}},
+    {"maya", "iff", {kShort, kShort, kByte}},
+    {"iff", "iff", {kShort, kShort, kByte}},
+    {"rla", "rla", {kByte, kByte, kByte}},
+    {"tga", "targa", {kByte, kByte, kByte}},
+    {"bmp", "bmp", {kByte, kByte, kByte}},
+    {"jpg", "jpeg", {kByte, kByte, kByte}, 3},
+    {"jpeg", "jpeg", {kByte, kByte, kByte}, 3},
+    {"gif", "gif", {kByte, kByte, kByte}, 3},
+};
+
+const char* exrCompressionName(int setting)
+{
+    constexpr const char* kNames[] = {"none", "rle", "zips", "zip", "piz", "pxr24", "b44", "b44a", "dwaa", "dwab"};
+    return setting >= 1 && setting <= int(std::size(kNames)) ? kNames[setting - 1] : "zip";
+}
+
+/// One file's pixels: top row first, 1 for white, and the channels of its passes side by side.
+struct Picture {
+    OIIO::ImageSpec layout;
+    std::vector<float> values;
+    bool isHdr = false;
+};
+
+/// Nothing when the passes differ in size.
+std::optional<Picture> gather(std::span<const ExportPass> passes, const RenderBuffer& buffer, std::size_t channels)
+{
+    const ScopedLock lock(RenderBuffer::m_Lock);
+    const RenderBuffer::Slot& first = buffer.slots[passToIndex(passes.front().passId)];
+    const std::size_t width = first.width, height = first.height, stride = passes.size() * channels;
+    Picture picture{OIIO::ImageSpec(int(width), int(height), int(stride)), std::vector<float>(width * height * stride)};
+    picture.layout.attribute("oiio:UnassociatedAlpha", int(!first.premultipliedAlpha));
+
+    for (std::size_t index = 0; index < passes.size(); ++index) {
+        const RenderBuffer::Slot& slot = buffer.slots[passToIndex(passes[index].passId)];
+        if (slot.floats.size() != width * height * 4)
+            return std::nullopt;
+        picture.isHdr |= slot.isHdr;
+        const float white = slot.isHdr ? 1 : 255;
+        float* out = picture.values.data();
+        for (std::size_t y = height; y-- > 0;) {
+            const float* in = &slot.floats[y * width * 4];
+            for (std::size_t x = 0; x < width; ++x, in += 4, out += stride)
+                std::transform(in, in + channels, out + index * channels, [white](float v) { return v / white; });
+        }
+    }
+    return picture;
+}
+
+/// A nameless pass gets the plain R, G, B and A, which viewers show first.
+void nameLayers(OIIO::ImageSpec& layout, std::span<const ExportPass> passes)
+{
+    layout.channelnames.clear();
+    for (const ExportPass& pass : passes) {
+        const std::string layer = pass.channelName.asChar();
+        for (const char* channel : {"R", "G", "B", "A"})
+            layout.channelnames.push_back(layer.empty() ? channel : layer + "." + channel);
+    }
+}
+
+/// Two passes of one name would overwrite each other, so the later one gets its id appended.
+void makeNamesDistinct(std::vector<ExportPass>& passes, const ImageFileName& name)
+{
+    std::set<std::string> taken;
+    for (ExportPass& pass : passes) {
+        while (!taken.insert(name.forPass(pass.channelName, "beauty").asChar()).second)
+            pass.channelName += MString("_") + int(pass.passId);
+    }
+}
+
+/// Why something failed; nothing when it did not.
+using Problem = std::optional<std::string>;
+
+Problem writeBytes(const std::vector<unsigned char>& bytes, const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return std::strerror(errno);
+    const bool isWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0 || !isWritten)
+        return std::strerror(errno);
+    return std::nullopt;
+}
+
+Problem readBack(Picture& picture, const Format& format, const std::string& path)
+{
+    const auto decoder = OIIO::ImageInput::create(format.codec);
+    if (!decoder)
+        return OIIO::geterror();
+    OIIO::ImageSpec found;
+    if (!decoder->open(path, found) || found.image_pixels() * found.nchannels != picture.values.size() ||
+        !decoder->read_image(0, 0, 0, found.nchannels, kFloat, picture.values.data()))
+        return "the file is incomplete. " + decoder->geterror();
+    return std::nullopt;
+}
+
+/// The encoders overlook a failure of their last write. So they write to memory where they can, and otherwise their
+/// file is read back, over the picture.
+Problem encode(Picture& picture, const Format& format, const std::string& path)
+{
+    OIIO::Filesystem::IOVecOutput memory;
+    const auto encoder = OIIO::ImageOutput::create(format.codec);
+    if (!encoder)
+        return OIIO::geterror();
+    const bool inMemory = encoder->supports("ioproxy") && encoder->set_ioproxy(&memory);
+    if (!encoder->open(path, picture.layout) || !encoder->write_image(kFloat, picture.values.data()) ||
+        !encoder->close())
+        return encoder->geterror();
+    return inMemory ? writeBytes(memory.buffer(), path) : readBack(picture, format, path);
+}
+
+Problem replaceFile(Picture& picture, const Format& format, const MString& file)
+{
+    MFileObject resolved;
+    resolved.setRawFullName(file);
+    const std::string path = resolved.resolvedFullName().asChar();
+    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+
+    Problem problem = encode(picture, format, temporary);
+    if (!problem && std::rename(temporary.c_str(), path.c_str()) != 0)
+        problem = std::strerror(errno);
+    if (problem)
+        std::remove(temporary.c_str());
+    return problem;
+}
+
+Problem writeFile(const FrameWriter& options, const Format& format, std::span<const ExportPass> passes,
+                  const RenderBuffer& buffer, const MString& file)
+try {
+    std::optional<Picture> picture = gather(passes, buffer, format.channels);
+    if (!picture)
+        return "the passes differ in size";
+    // More bits would add nothing to an image that the engine has reduced to eight.
+    const bool isExr = format.key == "exr";
+    picture->layout.set_format(format.depths[picture->isHdr || isExr ? std::clamp(options.imgPixelResolution, 0, 2) : 2]);
+    if (isExr)
+        picture->layout.attribute("compression", exrCompressionName(options.exrCompression));
+    if (isExr && options.saveCompositeExr)
+        nameLayers(picture->layout, passes);
+    return replaceFile(*picture, format, file);
+} catch (const std::exception& error) {
+    return error.what();
+}
+
+} // namespace
+
+std::optional<std::vector<MString>> FrameWriter::write(const ImageFileName& name, std::vector<ExportPass> passes,
+                                                       const RenderBuffer& buffer) const
+{
+    const Format* format = std::ranges::find(kFormats, MString(formatKey).toLowerCase().asChar(), &Format::key);
+    if (format == std::end(kFormats)) {
+        reportError("Vantor: Cannot write images of the format " + inQuotes(formatKey) +
+                    ". Choose png, exr, tif, jpg, tga, bmp, sgi, iff, rla or gif.");
+        return std::nullopt;
+    }
+    makeNamesDistinct(passes, name);
+
+    const bool isMultilayer = saveCompositeExr && format->key == "exr";
+    const std::size_t passesPerFile = isMultilayer ? passes.size() : 1;
+    std::vector<MString> files;
+    for (std::size_t first = 0; first < passes.size(); first += passesPerFile) {
+        const MString file = isMultilayer ? name.forPass("", "multilayer") : name.forPass(passes[first].channelName, "beauty");
+        if (!createOutputPath(file))
+            return std::nullopt;
+        if (const Problem problem = writeFile(*this, *format, {&passes[first], passesPerFile}, buffer, file)) {
+            reportError("Vantor: Error writing image " + inQuotes(file) + ": " + problem->c_str());
+            return std::nullopt;
+        }
+        files.push_back(file);
+    }
+    return files;
+}

@@ -1,0 +1,162 @@
+#include "render/ImageFileName.h"
+
+#include "core/Mel.h"
+#include "core/Report.h"
+#include "nodes/base/Plugs.h"
+#include "render/RenderManager.h"
+#include "settings/NodeLayer.h"
+#include "translators/base/TranslatorBase.h"
+
+#include <maya/MFileIO.h>
+#include <maya/MFileObject.h>
+#include <maya/MGlobal.h>
+#include <maya/MPlug.h>
+#include <maya/MStringArray.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* kPassToken = "%p";
+constexpr const char* kPlaceholder = ImageFileName::m_szPlaceholder;
+
+MString folderOf(const MString& file)
+{
+    return file.substring(0, file.rindex('/'));
+}
+
+MString nameOf(const MString& file)
+{
+    return file.asChar() + file.rindex('/') + 1;
+}
+
+/// Puts `text` between the folder and the name.
+MString withPrefix(const MString& text, const MString& file)
+{
+    return folderOf(file) + text + nameOf(file);
+}
+
+MString frameText()
+{
+    constexpr int kLongestFileName = 255;
+    const MPlug paddingPlug = TranslatorBase::m_RenderGlobalsSettings.findPlug("extensionPadding");
+    const int padding = paddingPlug.isNull() ? 0 : std::min(paddingPlug.asInt(), kLongestFileName);
+    std::string text = (MString() + RenderManager::m_dCurrentFrame).asChar();
+    const std::size_t afterSign = text.starts_with('-');
+    text.insert(afterSign, std::max(0, padding - int(text.size())), '0');
+    return text.c_str();
+}
+
+/// What Maya's render globals call the current frame of the current camera. Empty when that fails.
+MString generatedName()
+{
+    MString command = "renderSettings";
+    if (!TranslatorBase::m_Camera.isNull())
+        command += " -camera " + melQuote(Plugs::uniqueNodeName(TranslatorBase::m_Camera));
+    MStringArray names;
+    if (!MGlobal::executeCommand(command + " -gin " + melQuote(frameText()), names) || names.length() == 0)
+        return {};
+    names[0].substitute("\\", "/");
+    return names[0];
+}
+
+/// Empty when the scene's file has no Maya extension.
+std::string sceneBaseName()
+{
+    std::string scene = nameOf(MFileIO::currentFile()).asChar();
+    if (scene.empty())
+        scene = "out.ma";
+    const std::size_t extension = scene.rfind(".m");
+    return extension == std::string::npos ? "" : scene.substr(0, extension);
+}
+
+/// For a batch render Maya saves the scene as "name__4711", and the images are to keep the name alone.
+std::string withoutProcessId(const std::string& base)
+{
+    const std::size_t digits = base.find_last_not_of("0123456789") + 1;
+    const bool isBatch = RenderManager::m_RenderMode == RenderManager::RenderMode::Batch;
+    return isBatch && digits >= 4 && base.compare(digits - 2, 2, "__") == 0 ? base.substr(0, digits - 2) : base;
+}
+
+ImageFileName withPlaceholder(MString name)
+{
+    const bool hasToken = name.indexW(kPassToken) >= 0;
+    const std::string base = sceneBaseName();
+    const bool hasBase = !base.empty() && name.indexW(base.c_str()) >= 0;
+    if (hasBase)
+        name.substitute(base.c_str(), MString(withoutProcessId(base).c_str()) + (hasToken ? "" : kPlaceholder));
+    if (hasToken) {
+        name.substitute(kPassToken, kPlaceholder);
+        return {name, ImageFileName::AtToken};
+    }
+    if (hasBase)
+        return {name, ImageFileName::AfterName};
+    return {withPrefix(kPlaceholder, name), ImageFileName::InFront};
+}
+
+/// A channel name is text from the scene, which must not move the file to another folder.
+std::string fitForFileName(std::string name)
+{
+    std::ranges::replace_if(name, [](char c) { return c == '/' || c == '\\'; }, '_');
+    return !name.empty() && name.find_first_not_of('.') == std::string::npos ? "_" : name;
+}
+
+} // namespace
+
+ImageFileName RenderManager::getImageFileName(unsigned samples, unsigned maxSamples)
+{
+    const bool isBackup = samples < maxSamples;
+    const MString backupMark = MString("backup_") + samples + "smp";
+    const MString generated = generatedName();
+
+    ImageFileName name{(isBackup ? "out_" + backupMark : "out") + kPlaceholder};
+    if (generated.length() > 0) {
+        name = withPlaceholder(generated);
+        if (isBackup)
+            name.pattern = withPrefix(backupMark + "_", name.pattern);
+        if (isBackup && name.passNamePlacement == ImageFileName::AfterName)
+            name.passNamePlacement = ImageFileName::InFront;
+    }
+    if (!MFileObject::isAbsolutePath(name.pattern))
+        name.pattern = m_sSceneImagesPath + (isBackup ? "render_backups/" : "") + name.pattern;
+    name.pattern.substitute("\\", "/");
+
+    if (RenderMode::isOutput(m_RenderMode) && m_bHasBatchLayersSet && m_pBatchRenderLayer->isEnabled())
+        name.pattern = withPrefix(MString("layer_") + m_pBatchRenderLayer->currentLayer() + "/", name.pattern);
+    return name;
+}
+
+MString ImageFileName::forPass(const MString& channelName, const char* fallback) const
+{
+    const std::string word = fitForFileName(channelName.asChar());
+    const std::string_view placeholder = m_szPlaceholder;
+    std::string file = pattern.asChar();
+    for (std::size_t at = file.find(placeholder); at != std::string::npos; at = file.find(placeholder, at)) {
+        std::string text = word;
+        if (passNamePlacement == AtToken) {
+            text = word.empty() ? fallback : word;
+        } else if (!word.empty()) {
+            // In a backup that is named after the scene, the placeholder still follows that name.
+            const bool leads = passNamePlacement == InFront && (at == 0 || file[at - 1] == '/' || file[at - 1] == '_');
+            text = leads ? word + "_" : "_" + word;
+        }
+        file.replace(at, placeholder.size(), text);
+        at += text.size();
+    }
+    return file.c_str();
+}
+
+bool createOutputPath(const MString& file)
+{
+    if (file.length() == 0)
+        return reportError("Vantor: Trying to use empty output path");
+    MFileObject folder;
+    const bool isValid = folder.setRawPath(folderOf(file));
+    if (isValid && folder.exists())
+        return true;
+    int created = 0;
+    if (isValid && runMel("sysFile -md " + melQuote(folder.fullName()), created) && created != 0)
+        return true;
+    return reportError("Vantor: Error creating output directory: " + inQuotes(isValid ? folder.fullName() : folderOf(file)));
+}
