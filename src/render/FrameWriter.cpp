@@ -28,18 +28,12 @@ struct Format {
 
 constexpr auto kFloat = TypeDesc::FLOAT, kHalf = TypeDesc::HALF, kShort = TypeDesc::UINT16, kByte = TypeDesc::UINT8;
 constexpr Format kFormats[] = {
-    {"exr", "openexr", {kFloat, kHalf, kHalf}},
-    {"tif", "tiff", {kFloat, kShort, kByte}},
-    {"tiff", "tiff", {kFloat, kShort, kByte}},
-    {"png", "png", {kShort, kShort, kByte}},
-    {"sgi", "sgi", {kShort, kShort, kByte}},
-    {"maya", "iff", {kShort, kShort, kByte}},
-    {"iff", "iff", {kShort, kShort, kByte}},
-    {"rla", "rla", {kByte, kByte, kByte}},
-    {"tga", "targa", {kByte, kByte, kByte}},
-    {"bmp", "bmp", {kByte, kByte, kByte}},
-    {"jpg", "jpeg", {kByte, kByte, kByte}, 3},
-    {"jpeg", "jpeg", {kByte, kByte, kByte}, 3},
+    {"exr", "openexr", {kFloat, kHalf, kHalf}}, {"tif", "tiff", {kFloat, kShort, kByte}},
+    {"tiff", "tiff", {kFloat, kShort, kByte}},  {"png", "png", {kShort, kShort, kByte}},
+    {"sgi", "sgi", {kShort, kShort, kByte}},    {"maya", "iff", {kShort, kShort, kByte}},
+    {"iff", "iff", {kShort, kShort, kByte}},    {"rla", "rla", {kByte, kByte, kByte}},
+    {"tga", "targa", {kByte, kByte, kByte}},    {"bmp", "bmp", {kByte, kByte, kByte}},
+    {"jpg", "jpeg", {kByte, kByte, kByte}, 3},  {"jpeg", "jpeg", {kByte, kByte, kByte}, 3},
     {"gif", "gif", {kByte, kByte, kByte}, 3},
 };
 
@@ -166,7 +160,8 @@ try {
         return "the passes differ in size";
     // More bits would add nothing to an image that the engine has reduced to eight.
     const bool isExr = format.key == "exr";
-    picture->layout.set_format(format.depths[picture->isHdr || isExr ? std::clamp(options.imgPixelResolution, 0, 2) : 2]);
+    picture->layout.set_format(
+        format.depths[picture->isHdr || isExr ? std::clamp(options.imgPixelResolution, 0, 2) : 2]);
     if (isExr)
         picture->layout.attribute("compression", exrCompressionName(options.exrCompression));
     if (isExr && options.saveCompositeExr)
@@ -193,7 +188,8 @@ std::optional<std::vector<MString>> FrameWriter::write(const ImageFileName& name
     const std::size_t passesPerFile = isMultilayer ? passes.size() : 1;
     std::vector<MString> files;
     for (std::size_t first = 0; first < passes.size(); first += passesPerFile) {
-        const MString file = isMultilayer ? name.forPass("", "multilayer") : name.forPass(passes[first].channelName, "beauty");
+        const MString file =
+            isMultilayer ? name.forPass("", "multilayer") : name.forPass(passes[first].channelName, "beauty");
         if (!createOutputPath(file))
             return std::nullopt;
         if (const Problem problem = writeFile(*this, *format, {&passes[first], passesPerFile}, buffer, file)) {

@@ -98,7 +98,8 @@ ImageFileName withPlaceholder(MString name)
 /// A channel name is text from the scene, which must not move the file to another folder.
 std::string fitForFileName(std::string name)
 {
-    std::ranges::replace_if(name, [](char c) { return c == '/' || c == '\\'; }, '_');
+    std::ranges::replace_if(
+        name, [](char c) { return c == '/' || c == '\\'; }, '_');
     return !name.empty() && name.find_first_not_of('.') == std::string::npos ? "_" : name;
 }
 
@@ -158,5 +159,6 @@ bool createOutputPath(const MString& file)
     int created = 0;
     if (isValid && runMel("sysFile -md " + melQuote(folder.fullName()), created) && created != 0)
         return true;
-    return reportError("Vantor: Error creating output directory: " + inQuotes(isValid ? folder.fullName() : folderOf(file)));
+    return reportError("Vantor: Error creating output directory: " +
+                       inQuotes(isValid ? folder.fullName() : folderOf(file)));
 }

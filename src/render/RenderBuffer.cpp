@@ -28,7 +28,8 @@ void copyAsRgba(const ApiRenderImage& image, bool flip, Source opaque, std::vect
 
     std::vector<Source> expanded(channels < 4 ? width * 4 : 0);
     for (std::size_t y = 0; y < height; ++y) {
-        const Source* row = static_cast<const Source*>(image.pixels) + (flip ? height - 1 - y : y) * image.pitch * channels;
+        const Source* row =
+            static_cast<const Source*>(image.pixels) + (flip ? height - 1 - y : y) * image.pitch * channels;
         if (channels < 4) {
             for (std::size_t x = 0; x < width; ++x, row += channels) {
                 expanded[x * 4] = expanded[x * 4 + 1] = expanded[x * 4 + 2] = row[0];

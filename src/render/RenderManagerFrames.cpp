@@ -189,7 +189,8 @@ void finishImage(const ImageHeader& image)
     if (!files)
         return;
 
-    const std::uint64_t layersLeft = Session::m_bHasBatchLayersSet ? Session::m_pBatchRenderLayer->setNextBatchLayer() : 0;
+    const std::uint64_t layersLeft =
+        Session::m_bHasBatchLayersSet ? Session::m_pBatchRenderLayer->setNextBatchLayer() : 0;
     if (Session::m_RenderMode == Mode::Batch)
         reportProgress(*files, percentDone(layersLeft));
     reportRenderTime(image.maxSamples, layersLeft == 0 ? "\n" : "");
@@ -215,7 +216,8 @@ void RenderManager::followProgress(const ImageHeader& image)
         return;
 
     if (image.samples < image.maxSamples) {
-        if (m_RenderMode == RenderMode::Frame && settings.imageSaveInterval > 0 && image.samples >= m_uiNextImageSaveSample)
+        if (m_RenderMode == RenderMode::Frame && settings.imageSaveInterval > 0 &&
+            image.samples >= m_uiNextImageSaveSample)
             saveImages(image);
     } else if (m_RenderMode == RenderMode::Ipr) {
         reportRenderTime(image.maxSamples);
