@@ -9,12 +9,19 @@
 
 // TODO(packages): include the headers of these nodes here
 
+#include "nodes/textures/Displacements.h"
+#include "nodes/textures/GeometricTextures.h"
+#include "nodes/textures/MappingTextures.h"
+#include "nodes/textures/OperatorTextures.h"
 #include "nodes/textures/ProceduralTextures.h"
-// TODO(textures): include the headers of these nodes here
+#include "nodes/textures/Projections.h"
+#include "nodes/textures/RoundEdges.h"
+#include "nodes/textures/Transforms.h"
+#include "nodes/textures/ValueTextures.h"
 
 // TODO(lights): include the headers of these nodes here
 
-// TODO(sun-sky): include the headers of these nodes here
+#include "nodes/lights/NodeSunSky.h"
 
 // TODO(locators): include the headers of these nodes here
 
@@ -81,12 +88,11 @@ std::vector<NodeRow> nodeTable()
         row<NodeShadowCatcherMaterial>(material, "shadow catcher material"),
         row<NodeHairMaterial>(material, "hair material"), row<NodeLayeredMaterial>(material, "layered material"),
 
-        // TODO(textures)
-        // row<NodeFloatTexture>(texture, "float texture"),
-        // row<NodeFloatVertexAttrTexture>(texture, "float vertex attribute texture"),
-        // row<NodeRGBSpectrumTexture>(texture, "RGB-spectrum texture"),
-        // row<NodeColorVertexAttrTexture>(texture, "color vertex attribute texture"),
-        // row<NodeGaussSpectrumTexture>(texture, "gauss spectrum texture"),
+        row<NodeFloatTexture>(texture, "float texture"),
+        row<NodeFloatVertexAttrTexture>(texture, "float vertex attribute texture"),
+        row<NodeRGBSpectrumTexture>(texture, "RGB-spectrum texture"),
+        row<NodeColorVertexAttrTexture>(texture, "color vertex attribute texture"),
+        row<NodeGaussSpectrumTexture>(texture, "gauss spectrum texture"),
 
         row<NodeChecksTexture>(procedural, "checks texture"),
         row<NodeMarbleTexture>(procedural, "marble texture"),
@@ -96,44 +102,45 @@ std::vector<NodeRow> nodeTable()
         row<NodeTriangleWaveTexture>(procedural, "triangle wave texture"),
         row<NodeTurbulenceTexture>(procedural, "turbulence texture"),
 
-        // TODO(textures)
-        // row<NodeClampTexture>(operation, "clamp texture"),
-        // row<NodeCosineMixTexture>(operation, "cosine mix texture"),
-        // row<NodeInvertTexture>(operation, "invert texture"),
-        // row<NodeMixTexture>(operation, "mix texture"),
-        // row<NodeMultiplyTexture>(operation, "multiply texture"),
+        row<NodeClampTexture>(operation, "clamp texture"),
+        row<NodeCosineMixTexture>(operation, "cosine mix texture"),
+        row<NodeInvertTexture>(operation, "invert texture"),
+        row<NodeMixTexture>(operation, "mix texture"),
+        row<NodeMultiplyTexture>(operation, "multiply texture"),
 
-        // TODO(textures)
+        // TODO(image-textures)
         // row<NodeImageTexture>(image, "image texture"),
         // row<NodeAlphaImageTexture>(image, "alphaimage texture"),
         // row<NodeFloatImageTexture>(image, "floatimage texture"),
         // row<NodeImageTilesTexture>(image, "image-tiles texture"),
-        // row<NodeFalloffTexture>(geometric, "falloff texture"),
-        // row<NodeColorCorrectTexture>(operation, "color-correct texture"),
-        // row<NodeDirtTexture>(geometric, "dirt texture"),
-        // row<NodeInstanceRangeTexture>(geometric, "instance range texture"),
-        // row<NodeUvwTransformTexture>(mapping, "UVW transform texture"),
-        // row<NodeBakingTexture>(mapping, "baking texture"),
-        // row<NodeRandomColorTexture>(geometric, "random color texture"),
+        row<NodeFalloffTexture>(geometric, "falloff texture"),
+        row<NodeColorCorrectTexture>(operation, "color-correct texture"),
+        row<NodeDirtTexture>(geometric, "dirt texture"),
+        row<NodeInstanceRangeTexture>(geometric, "instance range texture"),
+        row<NodeUvwTransformTexture>(mapping, "UVW transform texture"),
+        row<NodeBakingTexture>(mapping, "baking texture"),
+        row<NodeRandomColorTexture>(geometric, "random color texture"),
+        // TODO(ramps)
         // row<NodeGradientTexture>(operation, "gradient texture"),
-        // row<NodePolySideTexture>(geometric, "polygon-side texture"),
+        row<NodePolySideTexture>(geometric, "polygon-side texture"),
 
         row<NodeNoiseTexture>(procedural, "noise texture"),
 
-        // TODO(textures)
-        // row<NodeWTexture>(geometric, "W texture"),
-        // row<NodeAddTexture>(operation, "add texture"),
-        // row<NodeSubtractTexture>(operation, "subtract texture"),
-        // row<NodeCompareTexture>(operation, "compare texture"),
-        // row<NodeTriplanarTexture>(mapping, "triplanar texture"),
+        row<NodeWTexture>(geometric, "W texture"),
+        row<NodeAddTexture>(operation, "add texture"),
+        row<NodeSubtractTexture>(operation, "subtract texture"),
+        row<NodeCompareTexture>(operation, "compare texture"),
+        row<NodeTriplanarTexture>(mapping, "triplanar texture"),
+        // TODO(image-textures)
         // row<NodeInstanceColorTexture>(geometric, "instance color texture"),
+        // TODO(osl)
         // row<NodeOslTexture>(texture, "OSL texture"),
+        // TODO(ramps)
         // row<NodeToonRampTexture>(texture, "toon ramp texture"),
 
-        // TODO(textures)
-        // row<NodeDisplacement>(displacement, "displacement"),
-        // row<NodeVertexDisplacement>(displacement, "vertex displacement"),
-        // row<NodeDisplacementMixer>(displacement, "displacement mixer"),
+        row<NodeDisplacement>(displacement, "displacement"),
+        row<NodeVertexDisplacement>(displacement, "vertex displacement"),
+        row<NodeDisplacementMixer>(displacement, "displacement mixer"),
 
         row<NodeMaterialLayerDiffuse>(materialLayer, "diffuse mat. layer"),
         row<NodeMaterialLayerMetallic>(materialLayer, "metallic mat. layer"),
@@ -141,25 +148,23 @@ std::vector<NodeRow> nodeTable()
         row<NodeMaterialLayerSheen>(materialLayer, "sheen mat. layer"),
         row<NodeMaterialLayerGroup>(materialLayer, "group mat. layer"),
 
-        // TODO(textures)
-        // row<NodeRoundEdges>(roundEdges, "round-edges"),
+        row<NodeRoundEdges>(roundEdges, "round-edges"),
 
-        // TODO(textures)
-        // row<NodeScaleTransform>(transform, "scale transform"),
-        // row<NodeRotationTransform>(transform, "rotation transform"),
-        // row<NodeFullTransform>(transform, "full transform"),
-        // row<NodeTransform3D>(transform, "3D transform"),
-        // row<NodeTransform2D>(transform, "2D transform"),
+        row<NodeScaleTransform>(transform, "scale transform"),
+        row<NodeRotationTransform>(transform, "rotation transform"),
+        row<NodeFullTransform>(transform, "full transform"),
+        row<NodeTransform3D>(transform, "3D transform"),
+        row<NodeTransform2D>(transform, "2D transform"),
 
-        // TODO(textures)
-        // row<NodeBoxProjection>(projection, "box projection"),
-        // row<NodePerspProjection>(projection, "perspective projection"),
-        // row<NodeCylindricalProjection>(projection, "cylindrical projection"),
-        // row<NodeSphericalProjection>(projection, "spherical projection"),
-        // row<NodeLinearProjection>(projection, "linear projection"),
-        // row<NodeUVProjection>(projection, "UV projection"),
-        // row<NodeTriplanarProjection>(projection, "triplanar projection"),
-        // row<NodeOslUvProjection>(projection, "OSL UV projection"),
+        row<NodeBoxProjection>(projection, "box projection"),
+        row<NodePerspProjection>(projection, "perspective projection"),
+        row<NodeCylindricalProjection>(projection, "cylindrical projection"),
+        row<NodeSphericalProjection>(projection, "spherical projection"),
+        row<NodeLinearProjection>(projection, "linear projection"),
+        row<NodeUVProjection>(projection, "UV projection"),
+        row<NodeTriplanarProjection>(projection, "triplanar projection"),
+        row<NodeOslUvProjection>(projection, "OSL UV projection"),
+        // TODO(osl)
         // row<NodeOslProjection>(projection, "OSL projection"),
 
         // TODO(lights)
@@ -169,11 +174,10 @@ std::vector<NodeRow> nodeTable()
         row<NodeAbsorptionMedium>(medium, "absorbtion medium"), row<NodeScatteringMedium>(medium, "scattering medium"),
         row<NodeRandomWalkMedium>(medium, "random walk medium"), row<NodeVolumeMedium>(medium, "volume medium"),
 
-        // TODO(textures)
+        // TODO(ramps)
         // row<NodeVolumeGradient>(medium, "volume gradient"),
 
-        // TODO(sun-sky)
-        // row<NodeSunSky>(sunSky, "sun/sky"),
+        row<NodeSunSky>(sunSky, "sun/sky"),
 
         // TODO(locators)
         // row<NodeVolume>(volume, "volume"),
@@ -184,7 +188,7 @@ std::vector<NodeRow> nodeTable()
         // TODO(locators)
         // row<NodeOslGeometry>(oslGeometry, "OSL geometry"),
 
-        // TODO(textures)
+        // TODO(image-textures)
         // row<NodeLut>(lut, "LUT"),
 
         // TODO(lights)

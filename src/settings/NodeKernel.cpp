@@ -228,13 +228,13 @@ EditorRows NodeKernel::editorRows()
             linker = {linker, link};
     }
     const EditorRows lighting = {
-        customRow("AEattrColorNew", "AEattrColorReplace", {"vantorRGBSpectrumTexture", "ToonShadowAmbient"}),
+        colorRow("ToonShadowAmbient"),
         m_IrradianceMode, m_OldVolumeBahavior, frame("Light linker", Frame::Collapsed, linker)};
     const EditorRows sampling = {m_PathTermPower,   m_CoherentRatio,   m_StaticNoise,
                                  m_ParallelSamples, m_MaxTileSamples,  m_MinimizeNetTraffic,
                                  m_DeepImageEn,     m_MaxDepthSamples, m_DepthTolerance};
     return {
-        {m_KernelType, m_MaxSamples, EditorRows::statement("-addSeparator")},
+        {m_KernelType, m_MaxSamples, separatorRow()},
         {m_FilterSize, m_RayEpsilon, m_AlphaChannel, m_AlphaShadow, m_MaxSubdLevel},
         frame("Direct Light", Frame::Collapsed,
               {m_SpecularDepth, m_GlossyDepth, m_AOdist, m_GImode, m_DiffuseDepth, sampling, m_KeepEnvironment,

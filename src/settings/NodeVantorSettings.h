@@ -65,6 +65,9 @@ public:
 
     /// While a render runs, computes the target at idle time. `touchAlignment` makes it dirty first.
     static void refreshTargetOuput(bool touchAlignment);
+    /// Whether a scene is only half there, so that nothing should be built from it yet. Raises m_bSceneOpened when an
+    /// open has ended without its after-open message.
+    static bool isSceneBeingRead();
     /// The render-layer node of the camera, which may be null, or else that of the settings. Null without one.
     static NodeLayer* getLayerUserNode(const MObject& camera);
 

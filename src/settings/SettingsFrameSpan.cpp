@@ -5,7 +5,6 @@
 #include "translators/base/TranslatorBase.h"
 
 #include <maya/MAnimControl.h>
-#include <maya/MFileIO.h>
 #include <maya/MUserEventMessage.h>
 #include <vantor/ApiChangeManager.h>
 
@@ -78,13 +77,6 @@ Frames shutterFrames(double time, double frame, const Frames& range)
     case SettingsValues::ShutterSymmetric: return {before(open / 2), after(open / 2)};
     default: return {frame, frame};
     }
-}
-
-bool isSceneBeingRead()
-{
-    if (!MFileIO::isOpeningFile() && !MFileIO::isReadingFile())
-        Settings::m_bSceneOpened = true;
-    return !Settings::m_bSceneOpened;
 }
 
 void dropSpan()

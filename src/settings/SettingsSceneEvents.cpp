@@ -168,3 +168,10 @@ MStatus NodeVantorSettings::uninit()
     m_Settings.timeSampling = Vantor::ApiTimeSampling();
     return MS::kSuccess;
 }
+
+bool NodeVantorSettings::isSceneBeingRead()
+{
+    if (!MFileIO::isOpeningFile() && !MFileIO::isReadingFile())
+        m_bSceneOpened = true;
+    return !m_bSceneOpened;
+}

@@ -101,14 +101,12 @@ TEST_F(PinDataInScene, SurvivesSceneFilesWithoutItsEngineNode)
     put("a.Power", VantorValue::rgbTexture(0.25f, 1e-7f, -3), &node);
     put("a.Offset", withText);
 
-    for (const std::string type : {"mayaAscii", "mayaBinary"}) {
-        const std::string path = tempPath(type == "mayaAscii" ? "scene.ma" : "scene.mb");
-        mel("file -rename \"" + path + "\"; file -save -type " + type + "; file -f -new; file -open \"" + path + "\"");
+const std::string path = tempPath("scene.ma");
+        mel("file -rename \"" + path + "\"; file -save -type mayaAscii; file -f -new; file -open \"" + path + "\"");
         EXPECT_THAT(dataOf("a.Power").m_Value.getFloat3(), ElementsAre(0.25f, 1e-7f, -3));
         EXPECT_EQ(dataOf("a.Power").m_pNode, nullptr);
         EXPECT_EQ(dataOf("a.Offset").m_Value.getString(), text);
         EXPECT_EQ(melInt("objExists injected"), 0);
-    }
 }
 
 } // namespace

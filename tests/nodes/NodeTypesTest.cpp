@@ -191,7 +191,7 @@ protected:
                 typeName = producer;
         }
         const NodeTable* producer = findTable(typeName);
-        if (!producer) // TODO(textures, materials, lights): fail here once every producer exists
+        if (!producer) // TODO(all-nodes): fail here once every producer exists
             return {};
         const std::string output = melString("createNode " + typeName) + "." + producer->rows.front().name;
         mel("connectAttr " + output + " subject." + row.name);

@@ -41,9 +41,7 @@ class PluginCommand {
 public:
     mel::Value operator()(const mel::ArgumentList& arguments) const
     {
-        // Arguments that do not fit the syntax never reach the plug-in.
-        if (syntax)
-            mel::Arguments(*syntax->definition(), arguments);
+        checkSyntax(arguments);
         const MArgList list = toArgList(arguments);
         const std::unique_ptr<MPxCommand> command(static_cast<MPxCommand*>(creator()));
         if (!command)
@@ -57,6 +55,17 @@ public:
         if (!status)
             throw mel::Error(name + ": " + toStd(status.errorString()));
         return result;
+    }
+
+    /// Arguments that do not fit the syntax never reach the plug-in.
+    void checkSyntax(const mel::ArgumentList& arguments) const
+    {
+        try {
+            if (syntax)
+                mel::Arguments(*syntax->definition(), arguments);
+        } catch (const mel::Error& error) {
+            throw mel::Error(name + ": " + error.what());
+        }
     }
 
     std::string name;

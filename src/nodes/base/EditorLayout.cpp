@@ -66,10 +66,20 @@ EditorRows valueRow(const char* icon, const std::string& attribute)
     return customRow("AEattrVntNew", "AEattrVntReplace", {icon, attribute});
 }
 
+EditorRows colorRow(const std::string& attribute)
+{
+    return customRow("AEattrColorNew", "AEattrColorReplace", {"vantorRGBSpectrumTexture", attribute});
+}
+
 EditorRows pinRow(int kind, int precision, const std::string& attribute)
 {
     const std::string numbers = " " + std::to_string(kind) + " " + std::to_string(precision);
     return customRow("AEattrNodeNew" + numbers, "AEattrNodeReplace" + numbers, {attribute});
+}
+
+EditorRows separatorRow()
+{
+    return EditorRows::statement("-addSeparator");
 }
 
 EditorRows controlRow(const std::string& attribute)
@@ -98,12 +108,13 @@ std::string editorTemplateScript(const NodeDescription& description, const char*
     const EditorRows none;
     const EditorRows extraControls = EditorRows::statement("-addExtraControls");
 
-    EditorRows page = {
-        EditorRows::statement("-beginScrollLayout"),
-        frame("Vantor", Frame::Expanded,
-              {layout.rows.rows().empty() ? visibleInputRows(description) : layout.rows,
+    const EditorRows framed = {layout.rows.rows().empty() ? visibleInputRows(description) : layout.rows,
                layout.storeButton ? storeButtonRow(layout.storeButton) : none,
-               layout.extraControlsInFrame ? extraControls : none}),
+               layout.extraControlsInFrame ? extraControls : none};
+    EditorRows page = {
+        layout.heading,
+        EditorRows::statement("-beginScrollLayout"),
+        framed.rows().empty() ? none : frame("Vantor", Frame::Expanded, framed),
         layout.afterFrame,
         layout.extraControlsInFrame ? none : extraControls,
     };

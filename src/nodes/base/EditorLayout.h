@@ -37,9 +37,11 @@ EditorRows frame(const char* title, Frame state, const EditorRows& rows);
 /// prefixed by the node's name and a dot.
 EditorRows customRow(const std::string& newProcedure, const std::string& replaceProcedure,
                      const std::vector<std::string>& words);
-/// A plain attribute behind an icon. This and the next are for attributes that the description does not list.
+/// A plain attribute behind an icon. This and the next two are for attributes that the description does not list.
 EditorRows valueRow(const char* icon, const std::string& attribute);
+EditorRows colorRow(const std::string& attribute);
 EditorRows pinRow(int kind, int precision, const std::string& attribute);
+EditorRows separatorRow();
 /// Maya's own control for the attribute.
 EditorRows controlRow(const std::string& attribute);
 /// The button that stores the whole node in the local database. The attribute only names the row.
@@ -49,6 +51,8 @@ enum class Swatch { Maya, Vantor, None };
 
 struct EditorLayout {
     Swatch swatch = Swatch::Maya;
+    /// Above the part of the page that scrolls.
+    EditorRows heading;
     /// What the frame "Vantor" holds. Left empty, it holds every input that is not hidden, in the description's order.
     EditorRows rows;
     /// When set, that frame ends with the store button, named after this attribute.

@@ -4,20 +4,10 @@ namespace Pin = Vantor::Pin;
 
 namespace {
 
-Input transformInput(MObject& attribute)
-{
-    return linkInput<DataTransform>(attribute, {"Transform", "tr", "Transform"}, Pin::Transform);
-}
-
 /// Despite its name, which scenes store, this is the texture's whole transform.
 Input scaleInput(MObject& attribute, const char* label = "Scale")
 {
     return linkInput<DataTransform>(attribute, {"Scale", "s", label}, Pin::Transform);
-}
-
-Input projectionInput(MObject& attribute)
-{
-    return linkInput<DataProjection>(attribute, {"Projection", "pr", "Projection"}, Pin::Projection).pinRow(7, 0);
 }
 
 } // namespace
@@ -41,7 +31,7 @@ NodeDescription NodeNoiseTexture::describe()
                 floatInput(m_Omega, {"Omega", "o", "Omega"}, Pin::Omega, {.min = 0, .max = 1, .initial = 0.5}),
                 transformInput(m_Transform).pinRow(5, 0),
                 projectionInput(m_Projection),
-                boolInput(m_Invert, {"Invert", "i", "Invert"}, Pin::Invert, false),
+                invertInput(m_Invert),
                 floatInput(m_Gamma, {"Gamma", "g", "Gamma"}, Pin::Gamma, {.min = 0.01, .max = 100, .initial = 1}),
                 floatInput(m_Contrast, {"Contrast", "c", "Contrast"}, Pin::Contrast,
                            {.min = 0.001, .max = 1000, .initial = 0.001}),

@@ -66,7 +66,7 @@ bool computeCurve(const Plug& plug, const Block& block)
 {
     const Plug input = block.node.plug("input");
     const bool followsClock = isTimeDriven(block.node) && !input.source();
-    const double at = toNumber(followsClock ? currentTime(block.context) : input.read(block.context));
+    const double at = toNumber(followsClock ? curveTime(block.node, block.context) : input.read(block.context));
     block.set(plug, toValue(curveOf(block.node).evaluate(at), plug));
     return true;
 }

@@ -24,10 +24,18 @@ MTime inUiUnit(MTime time)
     return time;
 }
 
+/// What drives the scene's time warp. Null while that is off.
+Plug warpPlug()
+{
+    const Node* clock = timePlug().node;
+    return clock && clock->plug("enableTimewarp").stored().toBool() ? clock->plug("timewarpIn_Raw").source() : Plug();
+}
+
 void addTimeType(NodeTypes& types)
 {
     NodeType& type = types.add("time", "node", MFn::kTime);
-    addAll(type, {attr::time("outTime", "o", 1), attr::time("unwarpedTime", "unw", 1)});
+    addAll(type, {attr::time("outTime", "o", 1), attr::time("unwarpedTime", "unw", 1),
+ attr::boolean("enableTimewarp", "etw"), attr::time("timewarpIn_Raw", "twir")});
     type.affects({}, {"outTime"});
     type.compute = [](const Plug& plug, const Block& block) {
         block.set(plug, currentTime(block.context));
@@ -40,8 +48,11 @@ void addTimeType(NodeTypes& types)
     };
     // Curves follow the clock without a connection.
     type.dependents = [](const Plug& plug, std::vector<Plug>& dependents) {
-        if (plug == timePlug())
-            for (const Node* curve : timeDrivenCurves())
+        const bool isWarpInput = plug == plug.node->plug("enableTimewarp") || plug == plug.node->plug("timewarpIn_Raw");
+        if (plug != timePlug() && !isWarpInput)
+            return;
+        for (const Node* curve : timeDrivenCurves())
+            if (!isWarpInput || curve != warpPlug().node)
                 dependents.push_back(curve->plug("output"));
     };
 }
@@ -97,6 +108,12 @@ MTime currentTime(const Context& context)
 {
     const Plug clock = timePlug();
     return inUiUnit(context.time().value_or(clock ? clock.stored().toTime() : MTime()));
+}
+
+MTime curveTime(const Node& curve, const Context& context)
+{
+    const Plug warp = context.time() ? Plug() : warpPlug();
+    return warp && warp.node != &curve ? inUiUnit(warp.read().toTime()) : currentTime(context);
 }
 
 void setCurrentTime(const MTime& time)

@@ -20,6 +20,8 @@ void setPlayback(const Playback& settings);
 
 /// The context's time, or the current time in the normal context.
 MTime currentTime(const Context& context = {});
+/// The time at which a curve plays. As in Maya, the scene's time warp bends the current time but not a context's.
+MTime curveTime(const Node& curve, const Context& context);
 /// Dirties whatever depends on time, then sends the event "timeChanged".
 void setCurrentTime(const MTime& time);
 /// time1.outTime
