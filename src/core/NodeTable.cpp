@@ -75,18 +75,22 @@ NodeRow row(const NodeGroup& group, const char* words)
 std::vector<NodeRow> nodeTable()
 {
     return {
-        row<NodeDiffuseMaterial>(material, "diffuse material"), row<NodeGlossyMaterial>(material, "glossy material"),
-        row<NodeSpecularMaterial>(material, "specular material"), row<NodeMixMaterial>(material, "mix material"),
+        row<NodeDiffuseMaterial>(material, "diffuse material"),
+        row<NodeGlossyMaterial>(material, "glossy material"),
+        row<NodeSpecularMaterial>(material, "specular material"),
+        row<NodeMixMaterial>(material, "mix material"),
         row<NodeCompositeMaterial>(material, "composite material"),
         row<NodePortalMaterial>(material, "portal material"),
 
         // TODO(packages)
         // row<NodeVpakMaterial>(material, "VPAK material"),
 
-        row<NodeMetallicMaterial>(material, "metallic material"), row<NodeToonMaterial>(material, "toon material"),
+        row<NodeMetallicMaterial>(material, "metallic material"),
+        row<NodeToonMaterial>(material, "toon material"),
         row<NodeUniversalMaterial>(material, "universal material"),
         row<NodeShadowCatcherMaterial>(material, "shadow catcher material"),
-        row<NodeHairMaterial>(material, "hair material"), row<NodeLayeredMaterial>(material, "layered material"),
+        row<NodeHairMaterial>(material, "hair material"),
+        row<NodeLayeredMaterial>(material, "layered material"),
 
         row<NodeFloatTexture>(texture, "float texture"),
         row<NodeFloatVertexAttrTexture>(texture, "float vertex attribute texture"),
@@ -171,8 +175,10 @@ std::vector<NodeRow> nodeTable()
         // row<NodeBlackBodyEmission>(emission, "black body emission"),
         // row<NodeTextureEmission>(emission, "texture emission"),
 
-        row<NodeAbsorptionMedium>(medium, "absorbtion medium"), row<NodeScatteringMedium>(medium, "scattering medium"),
-        row<NodeRandomWalkMedium>(medium, "random walk medium"), row<NodeVolumeMedium>(medium, "volume medium"),
+        row<NodeAbsorptionMedium>(medium, "absorbtion medium"),
+        row<NodeScatteringMedium>(medium, "scattering medium"),
+        row<NodeRandomWalkMedium>(medium, "random walk medium"),
+        row<NodeVolumeMedium>(medium, "volume medium"),
 
         // TODO(ramps)
         // row<NodeVolumeGradient>(medium, "volume gradient"),

@@ -227,9 +227,8 @@ EditorRows NodeKernel::editorRows()
         for (const MObject& link : *links)
             linker = {linker, link};
     }
-    const EditorRows lighting = {
-        colorRow("ToonShadowAmbient"),
-        m_IrradianceMode, m_OldVolumeBahavior, frame("Light linker", Frame::Collapsed, linker)};
+    const EditorRows lighting = {colorRow("ToonShadowAmbient"), m_IrradianceMode, m_OldVolumeBahavior,
+                                 frame("Light linker", Frame::Collapsed, linker)};
     const EditorRows sampling = {m_PathTermPower,   m_CoherentRatio,   m_StaticNoise,
                                  m_ParallelSamples, m_MaxTileSamples,  m_MinimizeNetTraffic,
                                  m_DeepImageEn,     m_MaxDepthSamples, m_DepthTolerance};

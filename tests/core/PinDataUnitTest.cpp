@@ -67,8 +67,9 @@ TEST_F(PinDataInScene, DefaultGivesWayToTheSourcesConstant)
     put("a.Power", {});
     EXPECT_THAT(defaulted().getFloat3(), ElementsAre(7, 8, 9));
 
+    std::vector<ApiNode*> made;
     const auto referTo = [&](NodeType type) {
-        ApiNode* node = ApiNode::create(type, ApiProjectManager::rootNodeGraph());
+        ApiNode* node = made.emplace_back(ApiNode::create(type, ApiProjectManager::rootNodeGraph()));
         put("a.Power", {}, node);
         return node;
     };
@@ -78,7 +79,8 @@ TEST_F(PinDataInScene, DefaultGivesWayToTheSourcesConstant)
     EXPECT_THAT(defaulted().getFloat3(), ElementsAre(1, 2, 3));
     referTo(Type::ImageTexture);
     EXPECT_THAT(defaulted().getFloat3(), ElementsAre(7, 8, 9));
-    ApiProjectManager::rootNodeGraph()->clear();
+    for (ApiNode* node : made)
+        node->destroy();
 }
 
 TEST_F(PinDataInScene, ReportsWhatMayaRefuses)
@@ -101,12 +103,12 @@ TEST_F(PinDataInScene, SurvivesSceneFilesWithoutItsEngineNode)
     put("a.Power", VantorValue::rgbTexture(0.25f, 1e-7f, -3), &node);
     put("a.Offset", withText);
 
-const std::string path = tempPath("scene.ma");
-        mel("file -rename \"" + path + "\"; file -save -type mayaAscii; file -f -new; file -open \"" + path + "\"");
-        EXPECT_THAT(dataOf("a.Power").m_Value.getFloat3(), ElementsAre(0.25f, 1e-7f, -3));
-        EXPECT_EQ(dataOf("a.Power").m_pNode, nullptr);
-        EXPECT_EQ(dataOf("a.Offset").m_Value.getString(), text);
-        EXPECT_EQ(melInt("objExists injected"), 0);
+    const std::string path = tempPath("scene.ma");
+    mel("file -rename \"" + path + "\"; file -save -type mayaAscii; file -f -new; file -open \"" + path + "\"");
+    EXPECT_THAT(dataOf("a.Power").m_Value.getFloat3(), ElementsAre(0.25f, 1e-7f, -3));
+    EXPECT_EQ(dataOf("a.Power").m_pNode, nullptr);
+    EXPECT_EQ(dataOf("a.Offset").m_Value.getString(), text);
+    EXPECT_EQ(melInt("objExists injected"), 0);
 }
 
 } // namespace

@@ -100,7 +100,8 @@ std::vector<const Attribute*> NodeType::inputsOf(const Attribute& output) const
 
 bool NodeType::computes(const Attribute& attribute) const
 {
-    return m_inputsOf.contains(&attribute) || (base && base->computes(attribute));
+    const bool isPluginOutput = creator && !attribute.writable && attribute.kind == Attribute::Kind::Typed;
+    return isPluginOutput || m_inputsOf.contains(&attribute) || (base && base->computes(attribute));
 }
 
 bool NodeType::isA(const NodeType& other) const

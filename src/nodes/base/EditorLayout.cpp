@@ -109,8 +109,8 @@ std::string editorTemplateScript(const NodeDescription& description, const char*
     const EditorRows extraControls = EditorRows::statement("-addExtraControls");
 
     const EditorRows framed = {layout.rows.rows().empty() ? visibleInputRows(description) : layout.rows,
-               layout.storeButton ? storeButtonRow(layout.storeButton) : none,
-               layout.extraControlsInFrame ? extraControls : none};
+                               layout.storeButton ? storeButtonRow(layout.storeButton) : none,
+                               layout.extraControlsInFrame ? extraControls : none};
     EditorRows page = {
         layout.heading,
         EditorRows::statement("-beginScrollLayout"),

@@ -29,7 +29,8 @@ void NodeSunSky::postConstructor()
     if (m_bMayaBatchMode)
         return;
     MStatus status;
-    m_AttrChangedCallbackID = MNodeMessage::addAttributeChangedCallback(thisMObject(), attrChangedCallback, this, &status);
+    m_AttrChangedCallbackID =
+        MNodeMessage::addAttributeChangedCallback(thisMObject(), attrChangedCallback, this, &status);
     checked(status, "Vantor: error registering builtin SunSky instance callback: ");
 }
 
@@ -148,9 +149,11 @@ void NodeSunSky::nodeDirtyCallback()
     }
 }
 
-void NodeSunSky::attrChangedCallback(MNodeMessage::AttributeMessage message, MPlug& plug, MPlug& /*otherPlug*/, void* self)
+void NodeSunSky::attrChangedCallback(MNodeMessage::AttributeMessage message, MPlug& plug, MPlug& /*otherPlug*/,
+                                     void* self)
 {
-    constexpr int kChanges = MNodeMessage::kConnectionMade | MNodeMessage::kConnectionBroken | MNodeMessage::kAttributeSet;
+    constexpr int kChanges =
+        MNodeMessage::kConnectionMade | MNodeMessage::kConnectionBroken | MNodeMessage::kAttributeSet;
     if (!(message & MNodeMessage::kIncomingDirection) || !(message & kChanges))
         return;
     const bool isPlace = plug == m_Latitude || plug == m_Longitude;
@@ -167,7 +170,8 @@ void NodeSunSky::followPlaceAndTime()
 {
     const auto plug = [node = thisMObject()](const MObject& attribute) { return MPlug(node, attribute); };
     const float universalTime = plug(m_Hour).asFloat() - static_cast<float>(plug(m_GMToffset).asInt());
-    setSunDirection(kAlmanacYear, plug(m_Month).asInt(), plug(m_Day).asInt(), universalTime, plug(m_Latitude).asFloat(), plug(m_Longitude).asFloat());
+    setSunDirection(kAlmanacYear, plug(m_Month).asInt(), plug(m_Day).asInt(), universalTime, plug(m_Latitude).asFloat(),
+                    plug(m_Longitude).asFloat());
 }
 
 void NodeSunSky::setSunDirection(int year, int month, int day, float hour, float latitude, float longitude)

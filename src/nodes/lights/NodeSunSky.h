@@ -1,4 +1,5 @@
-// The environment: a texture, a daylight sky or a planet seen from above, with a sun aimed by hand or by place and time.
+// The environment: a texture, a daylight sky or a planet seen from above, with a sun aimed by hand or by place and
+// time.
 #pragma once
 
 #include "nodes/base/DescribedNode.h"
@@ -14,11 +15,14 @@ public:
     static constexpr const char* m_szTypeName = "vantorSunSky";
     static inline const MTypeId id{0x11A2C8};
 
-    static inline MObject m_OutEnv, m_SceneRadius, m_Type, m_Texture, m_Medium, m_MediumRadius, m_Power, m_ImportanceSampling, m_VisEnvBackplate, m_VisEnvReflections, m_VisEnvRefractions;
+    static inline MObject m_OutEnv, m_SceneRadius, m_Type, m_Texture, m_Medium, m_MediumRadius, m_Power,
+        m_ImportanceSampling, m_VisEnvBackplate, m_VisEnvReflections, m_VisEnvRefractions;
     static inline MObject m_DayLightType, m_SunDir, m_SunSize, m_SunIntensity, m_Turbidity, m_NorthOffset;
     static inline MObject m_Longitude, m_Latitude, m_Month, m_Day, m_Hour, m_GMToffset;
-    static inline MObject m_Model, m_SkyTexture, m_SkyColor, m_SunSetColor, m_GroundColor, m_GroundStartAngle, m_GroundBlendAngle;
-    static inline MObject m_Altitude, m_StarField, m_GroundAlbedo, m_GroundReflection, m_GroundGlossiness, m_GroundEmission, m_GroundNormalMap, m_GroundElevation;
+    static inline MObject m_Model, m_SkyTexture, m_SkyColor, m_SunSetColor, m_GroundColor, m_GroundStartAngle,
+        m_GroundBlendAngle;
+    static inline MObject m_Altitude, m_StarField, m_GroundAlbedo, m_GroundReflection, m_GroundGlossiness,
+        m_GroundEmission, m_GroundNormalMap, m_GroundElevation;
     /// Only older scenes use these, and they are converted when they open.
     static inline MObject m_Kind, m_OldNewModel, m_OldSkyColor, m_OldSunSetColor;
 

@@ -45,7 +45,8 @@ Equatorial sunAmongTheStars(float days)
 {
     const float meanLongitude = std::fmod(0.9856474f * days + 280.46f, 360.0f);
     const float anomaly = reducedRadians(0.9856003f * days + 357.528f);
-    const float longitude = reducedRadians(0.02f * std::sin(2 * anomaly) + (meanLongitude + 1.915f * std::sin(anomaly)));
+    const float longitude =
+        reducedRadians(0.02f * std::sin(2 * anomaly) + (meanLongitude + 1.915f * std::sin(anomaly)));
     const float obliquity = (-4.0e-7f * days + 23.439f) * kPi / 180;
 
     const float x = std::cos(longitude), y = std::cos(obliquity) * std::sin(longitude);
@@ -57,7 +58,8 @@ Equatorial sunAmongTheStars(float days)
 float hourAngleOf(float rightAscension, float days, float hour, float longitude)
 {
     const float greenwichHours = std::fmod(0.06570982f * days + 6.697375f + hour, 24.0f);
-    const auto sidereal = static_cast<float>(std::fmod(double{longitude / 15 + greenwichHours}, 24.0) * 15.0 * kPi / 180.0);
+    const auto sidereal =
+        static_cast<float>(std::fmod(double{longitude / 15 + greenwichHours}, 24.0) * 15.0 * kPi / 180.0);
     const float angle = std::fmod(sidereal - rightAscension + kPi, 2 * kPi);
     return (angle < 0 ? angle + 2 * kPi : angle) - kPi;
 }
@@ -71,13 +73,18 @@ MVector sunDirection(int year, int month, int day, float hour, float latitude, f
     const float hourAngle = hourAngleOf(rightAscension, days, hour, longitude);
 
     const float phi = latitude * kPi / 180;
-    const float height = clampedToUnit(std::cos(hourAngle) * (std::cos(declination) * std::cos(phi)) + std::sin(phi) * std::sin(declination));
+    const float height = clampedToUnit(std::cos(hourAngle) * (std::cos(declination) * std::cos(phi)) +
+                                       std::sin(phi) * std::sin(declination));
     const float zenith = std::acos(height);
 
     // At the zenith and at the poles any bearing will do.
     const float divisor = std::cos(phi) * std::sin(zenith);
-    const float fromSouth = divisor == 0 ? 0 : std::acos(clampedToUnit((std::sin(phi) * std::cos(zenith) - std::sin(declination)) / divisor));
+    const float fromSouth =
+        divisor == 0 ? 0
+                     : std::acos(clampedToUnit((std::sin(phi) * std::cos(zenith) - std::sin(declination)) / divisor));
     const double azimuth = hourAngle > 0 ? fromSouth + kPi : std::fmod(3 * kPi - fromSouth, 2 * kPi);
     const double elevation = std::asin(height);
-    return MVector(std::cos(elevation) * std::sin(azimuth), std::sin(elevation), -std::cos(elevation) * std::cos(azimuth)).normal();
+    return MVector(std::cos(elevation) * std::sin(azimuth), std::sin(elevation),
+                   -std::cos(elevation) * std::cos(azimuth))
+        .normal();
 }

@@ -15,7 +15,8 @@ class NodeDirtTexture : public TextureNode<NodeDirtTexture> {
 public:
     static constexpr const char* m_szTypeName = "vantorDirtTexture";
     static inline const MTypeId id{0x11A254};
-    static inline MObject m_Strength, m_Details, m_RadiusMap, m_MaxRadius, m_Tolerance, m_Spread, m_Distribution, m_Bias, m_BiasCoordSpace, m_IncludeObjectMode, m_InvertNormal;
+    static inline MObject m_Strength, m_Details, m_RadiusMap, m_MaxRadius, m_Tolerance, m_Spread, m_Distribution,
+        m_Bias, m_BiasCoordSpace, m_IncludeObjectMode, m_InvertNormal;
     static NodeDescription describe();
 };
 

@@ -9,7 +9,8 @@ namespace {
 NodeDescription describePlaced(Vantor::NodeType engineType, MObject& transform, MObject& space)
 {
     namespace Space = Vantor::CoordinateSpace;
-    const EnumFields spaces = {{"World space", Space::World}, {"Object space", Space::Object}, {"Normal space (IES Lights)", Space::Normal}};
+    const EnumFields spaces = {
+        {"World space", Space::World}, {"Object space", Space::Object}, {"Normal space (IES Lights)", Space::Normal}};
     return {.engineType = engineType,
             .inputs = {
                 linkInput<DataTransform>(transform, {"Transform", "t", "Transform"}, Pin::Transform).pinRow(5, 0),

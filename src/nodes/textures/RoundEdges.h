@@ -7,6 +7,7 @@ class NodeRoundEdges : public Described<NodeRoundEdges> {
 public:
     static constexpr const char* m_szTypeName = "vantorRoundEdgesNode";
     static inline const MTypeId id{0x11A268};
-    static inline MObject m_OutRoundEdges, m_ModeAttr, m_RadiusAttr, m_RoundnessAttr, m_ConsiderOtherObjectsAttr, m_SamplesAttr;
+    static inline MObject m_OutRoundEdges, m_ModeAttr, m_RadiusAttr, m_RoundnessAttr, m_ConsiderOtherObjectsAttr,
+        m_SamplesAttr;
     static NodeDescription describe();
 };

@@ -23,7 +23,8 @@ inline Input transformInput(MObject& attribute, const char* label = "Transform")
 
 inline Input projectionInput(MObject& attribute)
 {
-    return linkInput<DataProjection>(attribute, {"Projection", "pr", "Projection"}, Vantor::Pin::Projection).pinRow(7, 0);
+    return linkInput<DataProjection>(attribute, {"Projection", "pr", "Projection"}, Vantor::Pin::Projection)
+        .pinRow(7, 0);
 }
 
 inline Input invertInput(MObject& attribute)
@@ -34,6 +35,7 @@ inline Input invertInput(MObject& attribute)
 /// What an image shows outside its bounds.
 inline Input borderModeInput(MObject& attribute)
 {
-    const EnumFields modes = {{"Wrap around", 0}, {"Black color", 1}, {"White color", 2}, {"Clamp value", 3}, {"Mirror", 4}};
+    const EnumFields modes = {
+        {"Wrap around", 0}, {"Black color", 1}, {"White color", 2}, {"Clamp value", 3}, {"Mirror", 4}};
     return enumInput(attribute, {"BorderMode", "bm", "Border mode"}, Vantor::Pin::BorderMode, modes, 0);
 }

@@ -38,8 +38,9 @@ NodeDescription NodeScaleTransform::describe()
 
 NodeDescription NodeRotationTransform::describe()
 {
-    return {.engineType = Vantor::Type::RotationTransform,
-            .inputs = {rotationOrderInput(m_RotationOrder, Pin::RotationOrder), rotationInput(m_Rotation, Pin::Rotation)}};
+    return {
+        .engineType = Vantor::Type::RotationTransform,
+        .inputs = {rotationOrderInput(m_RotationOrder, Pin::RotationOrder), rotationInput(m_Rotation, Pin::Rotation)}};
 }
 
 NodeDescription NodeFullTransform::describe()
@@ -56,11 +57,12 @@ NodeDescription NodeFullTransform::describe()
 NodeDescription NodeTransform2D::describe()
 {
     return {.engineType = Vantor::Type::Transform2D,
-            .inputs = {
-                rotationInput(m_Rotation, Pin::Rotation, XY),
-                scaleInput(m_Scale, Pin::Scale, XY),
-                translationInput(m_Translation, Pin::Translation, XY),
-            },
+            .inputs =
+                {
+                    rotationInput(m_Rotation, Pin::Rotation, XY),
+                    scaleInput(m_Scale, Pin::Scale, XY),
+                    translationInput(m_Translation, Pin::Translation, XY),
+                },
             .editor = {.rows = {valueRow("ValFloat", "RotationX"), m_Scale, m_Translation}}};
 }
 

@@ -30,8 +30,9 @@ protected:
     static Numbers sunAt(const Moment& at)
     {
         std::ostringstream script;
-        script << "setAttr sky.lt " << at.latitude << "; setAttr sky.ln " << at.longitude << "; setAttr sky.mnt " << at.month
-               << "; setAttr sky.day " << at.day << "; setAttr sky.hr " << at.hour << "; setAttr sky.gmt " << at.offset << "; getAttr sky.SunDir";
+        script << "setAttr sky.lt " << at.latitude << "; setAttr sky.ln " << at.longitude << "; setAttr sky.mnt "
+               << at.month << "; setAttr sky.day " << at.day << "; setAttr sky.hr " << at.hour << "; setAttr sky.gmt "
+               << at.offset << "; getAttr sky.SunDir";
         return melNumbers(script.str());
     }
 

@@ -35,7 +35,7 @@ void addTimeType(NodeTypes& types)
 {
     NodeType& type = types.add("time", "node", MFn::kTime);
     addAll(type, {attr::time("outTime", "o", 1), attr::time("unwarpedTime", "unw", 1),
- attr::boolean("enableTimewarp", "etw"), attr::time("timewarpIn_Raw", "twir")});
+                  attr::boolean("enableTimewarp", "etw"), attr::time("timewarpIn_Raw", "twir")});
     type.affects({}, {"outTime"});
     type.compute = [](const Plug& plug, const Block& block) {
         block.set(plug, currentTime(block.context));
