@@ -3,12 +3,11 @@
 #include "core/PinData.h"
 #include "core/Report.h"
 #include "nodes/base/DescribedNode.h"
-#include "nodes/base/Plugs.h"
 #include "render/RenderManager.h"
 #include "settings/NodeLayer.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
-// TODO(camera-translator): #include "translators/camera/TranslatorCamera.h"
+#include "translators/camera/CameraAttributes.h"
 
 #include <maya/MDataBlock.h>
 #include <maya/MDataHandle.h>
@@ -23,6 +22,7 @@ using namespace Vantor;
 
 namespace {
 
+using Camera = CameraAttributes;
 using Settings = NodeVantorSettings;
 
 void warnAboutKernel()
@@ -50,29 +50,15 @@ struct TargetInput {
     void (*whenEmpty)() = nullptr;
 };
 
-// TODO(camera-translator): the overrides are TranslatorCamera::m_KernelAttr, m_PassesAttr, m_ImagerAttr and so on
 const TargetInput kTargetInputs[] = {
-    {Pin::Kernel, DataKernel::kind, Settings::m_Kernel, MObject::kNullObj, warnAboutKernel},
-    {Pin::RenderPasses, DataPasses::kind, Settings::m_Passes, MObject::kNullObj, tonemapBeautyOnly},
-    {Pin::Imager, DataImager::kind, Settings::m_Imager, MObject::kNullObj},
-    {Pin::PostProcessor, DataPostProcessor::kind, Settings::m_PostProcessor, MObject::kNullObj},
-    {Pin::Environment, DataEnvironment::kind, Settings::m_Environment, MObject::kNullObj, warnAboutEnvironment},
-    {Pin::VisibleEnvironment, DataEnvironment::kind, Settings::m_VisibleEnvironment, MObject::kNullObj},
-    {Pin::RenderLayer, DataLayer::kind, Settings::m_Layer, MObject::kNullObj},
+    {Pin::Kernel, DataKernel::kind, Settings::m_Kernel, Camera::m_KernelAttr, warnAboutKernel},
+    {Pin::RenderPasses, DataPasses::kind, Settings::m_Passes, Camera::m_PassesAttr, tonemapBeautyOnly},
+    {Pin::Imager, DataImager::kind, Settings::m_Imager, Camera::m_ImagerAttr},
+    {Pin::PostProcessor, DataPostProcessor::kind, Settings::m_PostProcessor, Camera::m_PostProcessorAttr},
+    {Pin::Environment, DataEnvironment::kind, Settings::m_Environment, Camera::m_EnvironmentAttr, warnAboutEnvironment},
+    {Pin::VisibleEnvironment, DataEnvironment::kind, Settings::m_VisibleEnvironment, Camera::m_VisibleEnvironmentAttr},
+    {Pin::RenderLayer, DataLayer::kind, Settings::m_Layer, Camera::m_LayerAttr},
 };
-
-/// The node that feeds the attribute, if it is one that produces `kind`. Inputs are readable, so any node can feed it.
-NodeVantorBase* producerOf(const MObject& node, const MObject& attribute, const PinDataKind& kind)
-{
-    if (node.isNull())
-        return nullptr;
-    const MPlug source = Plugs::source(MPlug(node, attribute));
-    if (source.isNull())
-        return nullptr;
-    const auto* described = NodeVantorBase::of<ComputeSteps>(source.node());
-    const bool fits = described && described->description().output.dataKind == &kind;
-    return fits ? NodeVantorBase::of(source.node()) : nullptr;
-}
 
 /// An input that the camera overrides is not read, and so stays dirty until it is needed again.
 MStatus linkInput(const TargetInput& input, MDataBlock& data, ApiNode& target)
@@ -205,8 +191,7 @@ void NodeVantorSettings::refreshTargetOuput(bool touchAlignment)
 
 NodeLayer* NodeVantorSettings::getLayerUserNode(const MObject& camera)
 {
-    // TODO(camera-translator): TranslatorCamera::m_LayerAttr
-    NodeVantorBase* layer = producerOf(camera, MObject::kNullObj, DataLayer::kind);
+    NodeVantorBase* layer = producerOf(camera, Camera::m_LayerAttr, DataLayer::kind);
     if (!layer)
         layer = producerOf(requireSettingsObject(), m_Layer, DataLayer::kind);
     return dynamic_cast<NodeLayer*>(layer);

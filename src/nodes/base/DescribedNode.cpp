@@ -1,5 +1,6 @@
 #include "nodes/base/DescribedNode.h"
 
+#include "nodes/base/Plugs.h"
 #include "render/RenderManager.h"
 
 #include <maya/MDGContext.h>
@@ -45,4 +46,16 @@ MStatus ComputeSteps::computeOutput(NodeVantorBase& node, MDataBlock& data)
     }
     published();
     return MS::kSuccess;
+}
+
+NodeVantorBase* producerOf(const MObject& node, const MObject& attribute, const PinDataKind& kind)
+{
+    if (node.isNull())
+        return nullptr;
+    const MPlug source = Plugs::source(MPlug(node, attribute));
+    if (source.isNull())
+        return nullptr;
+    const auto* described = NodeVantorBase::of<ComputeSteps>(source.node());
+    const bool fits = described && described->description().output.dataKind == &kind;
+    return fits ? NodeVantorBase::of(source.node()) : nullptr;
 }

@@ -30,6 +30,9 @@ protected:
     MStatus computeOutput(NodeVantorBase& node, MDataBlock& data);
 };
 
+/// The node that feeds the attribute, if it is one that produces `kind`. Inputs are readable, so any node can feed it.
+NodeVantorBase* producerOf(const MObject& node, const MObject& attribute, const PinDataKind& kind);
+
 /// T is MPxNode, MPxHardwareShader or MPxLocatorNode.
 template <class T>
 class DescribedNode : public NodeVantor<T>, public ComputeSteps {

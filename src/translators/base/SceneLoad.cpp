@@ -6,6 +6,7 @@
 #include "translators/base/MovingTimePass.h"
 #include "translators/base/PassObjects.h"
 #include "translators/base/TranslatorKinds.h"
+#include "translators/camera/TranslatorCamera.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MFileIO.h>
@@ -120,9 +121,8 @@ bool switchToCamera(const MObject& camera)
     if (changed)
         EngineTree::pushChange();
 
-    if (TranslatorBase::m_uiObjectsTranslated != 0 || (changed && !previous.isNull())) {
-        // TODO(camera-translator): TranslatorCamera::refreshCamMappedImageTextures();
-    }
+    if (TranslatorBase::m_uiObjectsTranslated != 0 || (changed && !previous.isNull()))
+        TranslatorCamera::refreshCamMappedImageTextures();
     NodeVantorSettings::refreshTargetOuput(changed);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "translators/base/TranslatorKinds.h"
 
 #include "translators/base/TranslatorBase.h"
+#include "translators/camera/TranslatorCamera.h"
 #include "translators/camera/TranslatorTransform.h"
 #include "translators/geometry/TranslatorMesh.h"
 
@@ -41,7 +42,7 @@ std::span<const TranslatorKind> translatorKinds()
 
         kind<TranslatorTransform>("transform", MFn::kTransform, MovingTimeIfWarped),
 
-        // TODO(camera-translator): kind<TranslatorCamera>("camera", MFn::kCamera, MovingTimeIfWarped),
+        kind<TranslatorCamera>("camera", MFn::kCamera, MovingTimeIfWarped),
     };
     return kinds;
 }

@@ -1,0 +1,90 @@
+// The camera's part in live updates.
+#include "core/Report.h"
+#include "nodes/base/Plugs.h"
+#include "render/RenderManager.h"
+#include "settings/NodeVantorSettings.h"
+#include "translators/camera/CameraSettings.h"
+#include "translators/camera/TranslatorCamera.h"
+
+#include <maya/MItDependencyNodes.h>
+
+#include <algorithm>
+
+namespace {
+
+bool isOverride(const MPlug& plug)
+{
+    return std::ranges::any_of(cameraSettings(), [&](const CameraSetting& setting) {
+        return setting.isOverride() && plug == setting.object();
+    });
+}
+
+bool isShaderSource(const MPlug& plug)
+{
+    return plug == TranslatorCamera::m_FileAttr || plug == TranslatorCamera::m_CodeAttr ||
+           plug == TranslatorCamera::m_ReloadFileAttr;
+}
+
+bool isImageTexture(const MFnDependencyNode& node)
+{
+    constexpr const char* types[] = {"vantorImageTexture", "vantorAlphaImageTexture", "vantorFloatImageTexture",
+                                     "vantorImageTilesTexture"};
+    return std::ranges::any_of(types, [typeName = node.typeName()](const char* type) { return typeName == type; });
+}
+
+} // namespace
+
+bool TranslatorCamera::wantsToBeReTranslatedWhenPlugGotChanged(const MObject&, const MPlug& plug)
+{
+    return !isShaderSource(plug) && !isOverride(plug);
+}
+
+bool TranslatorCamera::nodeGotDirty(const MObject& camera, const MPlug& plug, bool, bool)
+{
+    if (isOverride(plug)) {
+        NodeVantorSettings::refreshTargetOuput(true);
+        return true;
+    }
+
+    MString code;
+    const KindTraits* kind = traitsOf(Plugs::valueOr<short>(MPlug(camera, m_CamTypeAttr), CameraKind::Count));
+    if (!requireOslCode(camera, code) || !kind)
+        return false;
+
+    const Vantor::ApiNode* previous = getVntNode(camera);
+    Vantor::ApiNode* node = requestVntNode(camera, kind->type, nullptr, nodeCallbacks());
+    if (!node)
+        return false;
+
+    // A burst of edits gives one event, with the first plug only, so a new node needs its shader whatever the plug.
+    const bool needsShader = node != previous || plug.isNull() || plug == m_CamTypeAttr || isShaderSource(plug);
+    return !kind->isOsl() || !needsShader || loadOslShader(node, camera);
+}
+
+void TranslatorCamera::worldMatrixModified(const MObject& camera, bool isRendering)
+{
+    if (RenderManager::isViewportActive() || !getVntNode(camera))
+        return;
+    bool dirty = true;
+    setNodeDirty(camera, dirty);
+    // At once, so that the picture follows while the user drags the view.
+    if (isRendering)
+        TranslatorCamera(camera).translate();
+}
+
+void TranslatorCamera::refreshCamMappedImageTextures()
+{
+    MStatus status;
+    MItDependencyNodes nodes(MFn::kPluginDependNode, &status);
+    if (!checked(status, "Vantor: Error iterating image texture objects: "))
+        return;
+    for (; !nodes.isDone(); nodes.next()) {
+        const MFnDependencyNode node(nodes.thisNode());
+        if (!isImageTexture(node))
+            continue;
+        // Setting a plug makes its node compute again, even when the value stays.
+        MPlug mapping = node.findPlug("camMapped");
+        if (const short mode = mapping.asShort(); mode != 0)
+            mapping.setShort(mode);
+    }
+}
