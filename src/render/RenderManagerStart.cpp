@@ -5,7 +5,7 @@
 #include "render/RenderTiming.h"
 #include "settings/NodeLayer.h"
 #include "translators/base/TranslatorBase.h"
-// TODO(camera-translator): #include "translators/camera/TranslatorCamera.h"
+#include "translators/camera/TranslatorCamera.h"
 
 #include <maya/MAnimControl.h>
 #include <vantor/ApiRenderEngine.h>
@@ -123,8 +123,8 @@ bool RenderManager::updateSession(const Request& request)
     if (TranslatorBase::m_bSceneIsDirty || request.camera != TranslatorBase::m_Camera) {
         if (!request.loadScene())
             return abortStart();
-        // TODO(camera-translator): } else if (!isOutput && TranslatorCamera(request.camera).translate() == 0) {
-        // TODO(camera-translator):     return abortStart();
+    } else if (!isOutput && TranslatorCamera(request.camera).translate() == 0) {
+        return abortStart();
     }
     if (!isOutput)
         return true;

@@ -79,8 +79,8 @@ bool TranslatorCamera::preSamplingProcessing()
     m_ViewSetup = {.sceneScale = static_cast<float>(NodeVantorSettings::m_Settings.scaleFactor)};
     if (m_pKind->hasView()) {
         RenderManager::Size size = RenderManager::getActualRenderSize();
-        // TODO(render-command): if (size.width <= 0 || size.height <= 0)
-        // TODO(render-command):     size = RenderManager::getRenderSizeFromSettings();
+        if (size.width <= 0 || size.height <= 0)
+            size = RenderManager::getRenderSizeFromSettings();
         m_ViewSetup.renderWidth = size.width;
         m_ViewSetup.renderHeight = size.height;
         m_ViewSetup.orthographic = Plugs::valueOr(m_Plugs.m_OrthographicPlug, false);
