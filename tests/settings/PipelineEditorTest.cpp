@@ -1,34 +1,12 @@
 // The Attribute Editor pages of the nodes that feed the render target.
-#include "support/PluginFixture.h"
-
-#include <control/Ui.h>
+#include "support/EditorFixture.h"
 
 using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
 
-class PipelineEditor : public PluginFixture {
-protected:
-    /// "[title " for a frame, and the attribute's name for a row. Rows are drawn by stand-ins that only name it.
-    static std::string outline(const std::string& type)
-    {
-        mel(R"(global proc row(string $plug) { text -l (`substitute ".*\\." $plug ""`); }
-            global proc AEvantorSwatchDisplay(string $node) {}
-            global proc AEattrVntNew(string $icon, string $plug) { row($plug); }
-            global proc AEattrColorNew(string $icon, string $plug) { row($plug); }
-            global proc AEattrNodeNew(int $kind, int $precision, string $plug) { row($plug); }
-            global proc vantorLayersControlNew(string $plug) { row($plug); }
-            global proc AEstoreButtonNew(string $plug) { text -l "store"; })");
-        mel("showEditor `createNode " + type + "`");
-        std::string text;
-        for (const host::control::ControlInfo& control : host::control::listControls("AErootLayout")) {
-            if (control.shown && !control.label.empty())
-                text += (control.type == "frameLayout" ? "[" : "") + control.label + " ";
-        }
-        return text;
-    }
-};
+using PipelineEditor = EditorFixture;
 
 TEST_F(PipelineEditor, PagesGroupTheirRowsInFrames)
 {

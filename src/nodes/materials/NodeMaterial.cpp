@@ -5,7 +5,6 @@
 #include "core/Report.h"
 #include "render/RenderManager.h"
 
-#include <maya/MDataHandle.h>
 #include <maya/MNodeMessage.h>
 #include <maya/MObjectHandle.h>
 #include <vantor/ApiChangeManager.h>
@@ -146,20 +145,16 @@ void NodeMaterial::idleEventCallback()
 MStatus NodeMaterial::compute(const MPlug& plug, MDataBlock& data)
 {
     const bool isColor = plug == outColor || (plug.isChild() && plug.parent() == outColor);
-    const MStatus status = isColor ? computeOutColor(data) : DescribedNode::compute(plug, data);
+    MStatus status;
+    if (plug == m_OutMat)
+        data.outputValue(m_OutMat, &status);
+    if (!status)
+        return reportError("", status);
+
+    status = isColor ? computeOutColor(data) : DescribedNode::compute(plug, data);
     if (status)
         data.setClean(m_DummyAttr);
     return status;
-}
-
-MStatus NodeMaterial::computeOutColor(MDataBlock& data)
-{
-    if (!isNormalContext(data))
-        return MS::kFailure;
-    MDataHandle color = data.outputValue(outColor);
-    color.set(1.0f, 1.0f, 1.0f); // TODO(materials): the colour of a 1 x 1 preview
-    color.setClean();
-    return MS::kSuccess;
 }
 
 MStatus NodeMaterial::legalConnection(const MPlug& plug, const MPlug& otherPlug, bool /*asSource*/, bool& isLegal) const

@@ -4,10 +4,13 @@
 
 #include "core/IdleEvent.h"
 #include "nodes/base/DescribedNode.h"
+#include "nodes/materials/MaterialPreview.h"
 #include "nodes/materials/WeightedMaterials.h"
 
 #include <maya/MPxHardwareShader.h>
 #include <maya/MSpinLock.h>
+
+class MGLFunctionTable;
 
 class NodeMaterial : public DescribedNode<MPxHardwareShader> {
 public:
@@ -22,6 +25,21 @@ public:
     MStatus compute(const MPlug& plug, MDataBlock& data) override;
     MStatus legalConnection(const MPlug& plug, const MPlug& otherPlug, bool asSource, bool& isLegal) const override;
     void beforePluginUnloadCallback() override;
+
+    const MRenderProfile& profile() override;
+    MStatus populateRequirements(const ShaderContext& context, MGeometryRequirements& requirements) override;
+    MStatus render(MGeometryList& geometry) override;
+    MStatus getAvailableImages(const ShaderContext& context, const MString& uvSetName,
+                               MStringArray& imageNames) override;
+    MStatus renderImage(const ShaderContext& context, const MString& imageName, floatRegion region,
+                        RenderParameters& parameters, int& width, int& height) override;
+    MStatus renderImage(const ShaderContext& context, MHWRender::MUIDrawManager& drawManager, const MString& imageName,
+                        floatRegion region, RenderParameters& parameters, int& width, int& height) override;
+    MStatus renderSwatchImage(MImage& image) override;
+
+    /// The material's own wishes for its square preview texture, and the settings node's where it has none. Empty
+    /// while previews are off.
+    std::optional<PreviewSettings> previewSettings() const;
 
     /// The engine material for an object, or null. Seed 0 gives this material's own, whatever it is chained to.
     Vantor::ApiNode* getVantorMaterial(std::uint32_t seed);
@@ -57,12 +75,23 @@ private:
     void idleEventCallback();
 
     MObject chooseMaterial(std::uint32_t seed);
+
     MStatus computeOutColor(MDataBlock& data);
+    MString previewImageName() const;
+    /// The one preview texture, rendered again only after an edit or for another size. Null on failure.
+    MHWRender::MTexture* getUVTexture(const MString& imageName, const PreviewSettings& settings);
+    void releaseUVTexture() { m_pPreviewTexture.reset(); }
+    static MColor colorOf(MHWRender::MTexture* texture, const MColor& fallback);
+    /// Uploads the preview texture first if GL has an older one.
+    void bindGlTexture(MGLFunctionTable& gl, const PreviewSettings& settings, unsigned environmentMode);
 
     static inline std::uint32_t m_uiRandZ = 13, m_uiRandW = 18433;
     std::uint64_t m_ullRoundRobinIndex = 0;
 
+    TexturePtr m_pPreviewTexture;
     bool m_bPreviewOutdated = true;
+    unsigned m_uiGlTexture = 0; // never deleted: a destructor can't count on a current GL context
+    bool m_bGlTextureOutdated = true;
 
     Callback m_MatNodeDirtyCallbackID;
     IdleEvents m_Refresh;

@@ -2,7 +2,7 @@
 #include "graph/AttributeBuilder.h"
 #include "graph/PluginLibrary.h"
 
-#include <maya/MPxHardwareShader.h>
+#include <maya/MPxNode.h>
 
 using namespace host;
 
@@ -102,26 +102,4 @@ MStatus MPxNode::attributeAffects(const MObject& input, const MObject& output)
         return MS::kFailure;
     typeBeingInitialized()->affects(*from, *to);
     return MS::kSuccess;
-}
-
-MObject MPxHardwareShader::outColor;
-MObject MPxHardwareShader::outColorR;
-MObject MPxHardwareShader::outColorG;
-MObject MPxHardwareShader::outColorB;
-
-MPxHardwareShader* MPxHardwareShader::getHardwareShaderPtr(const MObject& object)
-{
-    const Node* node = toNode(object);
-    return node ? dynamic_cast<MPxHardwareShader*>(node->userNode()) : nullptr;
-}
-
-void host::registerHardwareShaderType(NodeTypes& types)
-{
-    NodeType& type = types.add(kHardwareShaderType, "node", MFn::kPluginHardwareShader);
-    type.isAbstract = true;
-    const Attribute& color = type.add(attr::color("outColor", "oc").output());
-    MPxHardwareShader::outColor = toMObject(color);
-    MPxHardwareShader::outColorR = MObject(color.children[0]);
-    MPxHardwareShader::outColorG = MObject(color.children[1]);
-    MPxHardwareShader::outColorB = MObject(color.children[2]);
 }
