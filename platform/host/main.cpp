@@ -2,9 +2,6 @@
 
 #include <control/Host.h>
 #include <control/Progress.h>
-#include <vantor/ApiMode.h>
-#include <vantor/ApiNodeGraph.h>
-#include <vantor/ApiProjectManager.h>
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +11,8 @@
 #include <iomanip>
 #include <iostream>
 #include <optional>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -85,11 +84,14 @@ int withHost(const HostSettings& settings, const std::function<bool()>& work)
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// The host does not link the engine: it is in the process only if the plug-in has brought it along.
 bool saveGraph(const std::string& path)
 {
-    if (!Vantor::apiMode_Shared_isStarted())
-        return fail("There is no graph to save: the engine is not running.");
-    return Vantor::ApiProjectManager::rootNodeGraph()->exportToFile(path.c_str(), false) ||
+    const std::unique_ptr<void, int (*)(void*)> engine(dlopen("libvantor.so", RTLD_NOW | RTLD_NOLOAD), dlclose);
+    void* save = engine ? dlsym(engine.get(), "vantorSaveRootGraph") : nullptr;
+    if (!save)
+        return fail("There is no graph to save: the engine is not loaded.");
+    return reinterpret_cast<bool (*)(const char*)>(save)(path.c_str()) ||
            fail("Could not write the graph to " + path + ".");
 }
 

@@ -92,6 +92,7 @@ void addFileCommands(mel::Interpreter& interpreter)
                                       {"typ", "type", "s"},
                                       {"op", "options", "s"},
                                       {"iv", "ignoreVersion"}, // no version is ever refused
+                                      {"pmt", "prompt", "b"},  // nor anything asked
                                       {"mf", "modified", "b"},
                                       {"amf", "anyModified"},
                                       {"ex", "exists"},

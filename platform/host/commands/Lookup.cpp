@@ -21,8 +21,7 @@ Target targetOf(const SelectionItem& item)
 
 bool hasElementPerInstance(const Attribute& attribute)
 {
-    return attribute.array &&
-           (attribute.worldSpace || attribute.name == "instObjGroups" || attribute.name == "renderLayerInfo");
+    return attribute.array && (attribute.worldSpace || attribute.name == "instObjGroups");
 }
 
 Plug findOwnPlug(const Target& target, WholeArray wholeArray)

@@ -29,7 +29,20 @@ struct Primitive {
 
 const Setting kAxis{{"ax", "axis", "fff"}};
 
+std::vector<Setting> turnedSettings(const char* capsAttribute)
+{
+    return {{{"r", "radius", "f"}},
+            {{"h", "height", "f"}},
+            {{"sx", "subdivisionsX", "i"}, "subdivisionsAxis"},
+            {{"sy", "subdivisionsY", "i"}, "subdivisionsHeight"},
+            {{"sz", "subdivisionsZ", "i"}, capsAttribute},
+            {{"cuv", "createUVs", "i"}},
+            kAxis};
+}
+
 const Primitive kMeshes[] = {
+    {"polyCylinder", "polyCylinder", "pCylinder", turnedSettings("subdivisionsCaps")},
+    {"polyCone", "polyCone", "pCone", turnedSettings("subdivisionsCap")},
     {"polyCube",
      "polyCube",
      "pCube",

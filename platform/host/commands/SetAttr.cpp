@@ -13,11 +13,11 @@ const mel::Syntax kSyntax{.flags = {{"typ", "type", "s"},
                                     {"l", "lock", "b"},
                                     {"k", "keyable", "b"},
                                     {"c", "clamp"},
+                                    {"s", "size", "i"},
                                     // Hints for a channel box and for memory, neither of which the host needs.
                                     {"cb", "channelBox", "b"},
                                     {"ca", "caching", "b"},
                                     {"av", "alteredValue"},
-                                    {"s", "size", "i"},
                                     {"ch", "capacityHint", "i"}}};
 
 const mel::Flag* flagIn(const mel::Argument& argument)
@@ -89,6 +89,9 @@ SetAttrCall::SetAttrCall(const mel::ArgumentList& arguments)
     const mel::Arguments parsed(kSyntax, flags);
     type = parsed.string("type");
     clamp = parsed.has("clamp");
+    // With values, the size of an array stands for the range of all its elements.
+    if (const int size = parsed.integer("size"); size > 0 && !values.empty() && !plug.ends_with(']'))
+        plug += "[0:" + std::to_string(size - 1) + "]";
     if (parsed.has("lock"))
         lock = parsed.boolean("lock");
     if (parsed.has("keyable"))

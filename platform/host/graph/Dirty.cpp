@@ -65,8 +65,10 @@ private:
 
     void follow(const Plug& plug)
     {
-        for (const Plug& destination : plug.destinations())
+        for (const Plug& destination : plug.destinations()) {
+            stateOf(destination).overridesCurve = false;
             reach(destination);
+        }
         for (const Attribute* output : plug.node->type().affectedBy(*plug.attribute))
             invalidate(plug.node->plug(*output));
         for (const Plug& dependent : dependentsOf(plug))

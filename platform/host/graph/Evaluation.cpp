@@ -77,6 +77,8 @@ bool isLeaf(const Plug& plug)
 void pullLeaf(const Plug& plug, const Context& context)
 {
     if (const Plug driver = plug.driver()) {
+        if (const PlugState* state = findState(plug); state && state->overridesCurve && context.isNormal())
+            return;
         if (const Visit visit{plug, context})
             poke(plug, context, transferred(driver.read(context), *driver.attribute, *plug.attribute));
     } else if (isDirty(plug, context) && compute(plug, context) == MStatus::kUnknownParameter) {

@@ -118,6 +118,7 @@ void Graph::connect(const Plug& source, const Plug& destination, bool force)
             end.node->store().connected.add(end);
     stateOf(source).destinations.add(destination);
     stateOf(destination).source = source;
+    stateOf(destination).overridesCurve = false;
     announce(source, destination, true);
 }
 

@@ -64,7 +64,7 @@ Host::~Host() = default;
 void Host::start()
 {
     using control::Severity;
-    resetUnits();
+    resetUnits(); // the types' default times count in them
     if (!m_options.projectFolder.empty())
         setProjectRoot(m_options.projectFolder);
     m_interpreter->output() = {.print = [](const std::string& text) { display(Severity::Print, text); },
@@ -93,6 +93,7 @@ void Host::exit()
 void Host::resetScene()
 {
     m_graph->clear();
+    resetUnits();
     sceneCleared.emit();
     createDefaultScene();
     // A plug-in may have made nodes of its own on hearing of the default ones.

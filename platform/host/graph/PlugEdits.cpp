@@ -35,6 +35,7 @@ void write(const Plug& plug, const Value& value)
     if (!keptByNode)
         state.value = value;
     state.wasSet = true;
+    state.overridesCurve = state.source && state.source.node->hasFn(MFn::kAnimCurve);
     state.cleaned = nextMoment();
 }
 

@@ -13,6 +13,8 @@ struct PlugState {
     // Moments of nextMoment(). They hold for everything below the plug too, and the later one wins.
     std::uint64_t dirtied = 0, cleaned = 0;
     bool wasSet = false;
+    /// Set over the animation curve that drives the plug. The value holds until the curve is next dirtied.
+    bool overridesCurve = false;
     bool locked = false;
     std::optional<bool> keyable;
     std::set<int> elements;

@@ -9,6 +9,12 @@ std::string withoutRoot(const std::string& name)
     return name.starts_with(':') ? name.substr(1) : name;
 }
 
+std::string withoutUnderworld(const std::string& path)
+{
+    const std::size_t arrow = path.rfind("->");
+    return arrow == std::string::npos ? path : path.substr(arrow + (path[arrow + 2] == '|' ? 3 : 2));
+}
+
 void FileNames::add(const std::string& name, Node& node, Node* parent)
 {
     m_named[name].push_back(&node);
@@ -36,7 +42,7 @@ std::optional<DagPath> FileNames::descend(DagPath path, const std::vector<std::s
 std::optional<Target> FileNames::find(const std::string& name) const
 {
     const std::size_t dot = name.find('.');
-    const std::string nodeName = name.substr(0, dot);
+    const std::string nodeName = withoutUnderworld(name.substr(0, dot));
     const std::vector<std::string> steps = split(nodeName, '|');
     const auto withMember = [&](Target target) {
         target.member = dot == std::string::npos ? "" : name.substr(dot + 1);

@@ -28,5 +28,7 @@ private:
 
 /// Without the colon of the root namespace.
 std::string withoutRoot(const std::string& name);
+/// What lies below a shape, such as an image plane, is named "perspShape->imagePlane1". This drops the shape.
+std::string withoutUnderworld(const std::string& path);
 
 } // namespace host

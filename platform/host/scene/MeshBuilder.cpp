@@ -31,6 +31,26 @@ namespace {
 
 constexpr int kMostSets = 256;
 
+/// A file may have been saved with the full names of attributes.
+std::string withShortNames(const std::string& form)
+{
+    static const std::map<std::string, std::string> shortForms{{"vrts[]", "vt[]"},
+                                                               {"edge[]", "ed[]"},
+                                                               {"face[]", "fc[]"},
+                                                               {"normals[]", "n[]"},
+                                                               {"creaseData", "cd"},
+                                                               {"creaseVertexData", "cvd"},
+                                                               {"uvSet[].uvSetName", "uvst[].uvsn"},
+                                                               {"uvSet[].uvSetPoints[]", "uvst[].uvsp[]"},
+                                                               {"colorSet[].colorName", "clst[].clsn"},
+                                                               {"colorSet[].representation", "clst[].rprt"},
+                                                               {"colorSet[].colorSetPoints[]", "clst[].clsp[]"},
+                                                               // From before there were several UV sets.
+                                                               {"uv[]", "uvst[].uvsp[]"}};
+    const auto found = shortForms.find(form);
+    return found == shortForms.end() ? form : found->second;
+}
+
 template <class Set>
 Set& setAt(std::map<int, Set>& sets, int index)
 {
@@ -98,7 +118,7 @@ MeshBuilder::Address MeshBuilder::parseAddress(const std::string& path)
             address.range = IndexRange::parse(path.substr(open + 1, close - open - 1));
         position = std::min(close + 1, path.size());
     }
-    address.form += path.substr(position);
+    address.form = withShortNames(address.form + path.substr(position));
     return address;
 }
 
@@ -115,8 +135,9 @@ bool MeshBuilder::read(const SetAttrCall& call)
         const double scale = MDistance::uiToInternal(1);
         address.append(m_mesh.points, values, [&] { return readVector(values, scale); });
     } else if (form == "ed[]") {
-        address.append(m_mesh.edges, values,
-                       [&] { return MeshEdge{values.integer(), values.integer(), values.integer() != 0}; });
+        address.append(m_mesh.edges, values, [&] {
+            return MeshEdge{values.integer(), values.integer(), values.integer() != 0};
+        });
     } else if (form == "n[]" && std::size_t(address.range.first) == m_mesh.lockedNormals.size()) {
         address.append(m_mesh.lockedNormals, values, [&] { return readVector(values); });
     } else if (form == "fc[]") {
@@ -207,6 +228,8 @@ std::optional<Mesh> MeshBuilder::finish()
     }
     const std::size_t corners = m_signedEdges.size();
     m_mesh.uvSets = finishSets(m_uvSets, corners);
+    if (!m_mesh.uvSets.empty() && m_mesh.uvSets[0].name.empty())
+        m_mesh.uvSets[0].name = "map1";
     m_mesh.colorSets = finishSets(m_colorSets, corners);
     // Holes have normals too, and those after the first would land on the wrong corners.
     if (m_mesh.lockedNormals.size() != corners && m_mesh.lockedNormals.size() != m_mesh.points.size())

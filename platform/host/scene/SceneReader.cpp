@@ -5,10 +5,10 @@
 #include "graph/Graph.h"
 #include "graph/Host.h"
 #include "graph/Plugins.h"
+#include "nodes/mesh/MeshShape.h"
 #include "scene/Files.h"
 #include "scene/SceneFile.h"
 #include "scene/Unread.h"
-#include "nodes/mesh/MeshShape.h"
 
 #include <maya/MAngle.h>
 #include <maya/MDistance.h>
@@ -30,7 +30,7 @@ const mel::Syntax kParentSyntax{
 
 std::string lastStep(const std::string& path)
 {
-    return withoutRoot(path.substr(path.rfind('|') + 1));
+    return withoutRoot(withoutUnderworld(path.substr(path.rfind('|') + 1)));
 }
 
 class KeptUnits {
@@ -52,18 +52,28 @@ private:
 
 SceneReader::Handler SceneReader::handlerOf(const std::string& name)
 {
-    static const std::unordered_map<std::string, Handler> handlers{
-        {"requires", &SceneReader::requirePlugin},   {"currentUnit", &SceneReader::setUnits},
-        {"fileInfo", &SceneReader::setFileInfo},     {"file", &SceneReader::noteReference},
-        {"createNode", &SceneReader::createNode},    {"select", &SceneReader::selectNode},
-        {"rename", &SceneReader::setUuid},           {"lockNode", &SceneReader::lockNode},
-        {"parent", &SceneReader::addParent},         {"addAttr", &SceneReader::addAttribute},
-        {"setAttr", &SceneReader::setAttribute},     {"connectAttr", &SceneReader::connect},
-        {"disconnectAttr", &SceneReader::disconnect}, {"relationship", &SceneReader::passOver},
-        {"dataStructure", &SceneReader::passOver},   {"applyMetadata", &SceneReader::passOver},
-        {"addExtension", &SceneReader::passOver},    {"aliasAttr", &SceneReader::passOver},
-        {"deleteAttr", &SceneReader::passOver},      {"instanceable", &SceneReader::passOver},
-        {"namespace", &SceneReader::passOver},       {"reorder", &SceneReader::passOver}};
+    static const std::unordered_map<std::string, Handler> handlers{{"requires", &SceneReader::requirePlugin},
+                                                                   {"currentUnit", &SceneReader::setUnits},
+                                                                   {"fileInfo", &SceneReader::setFileInfo},
+                                                                   {"file", &SceneReader::noteReference},
+                                                                   {"createNode", &SceneReader::createNode},
+                                                                   {"select", &SceneReader::selectNode},
+                                                                   {"rename", &SceneReader::setUuid},
+                                                                   {"lockNode", &SceneReader::lockNode},
+                                                                   {"parent", &SceneReader::addParent},
+                                                                   {"addAttr", &SceneReader::addAttribute},
+                                                                   {"setAttr", &SceneReader::setAttribute},
+                                                                   {"connectAttr", &SceneReader::connect},
+                                                                   {"disconnectAttr", &SceneReader::disconnect},
+                                                                   {"relationship", &SceneReader::passOver},
+                                                                   {"dataStructure", &SceneReader::passOver},
+                                                                   {"applyMetadata", &SceneReader::passOver},
+                                                                   {"addExtension", &SceneReader::passOver},
+                                                                   {"aliasAttr", &SceneReader::passOver},
+                                                                   {"deleteAttr", &SceneReader::passOver},
+                                                                   {"instanceable", &SceneReader::passOver},
+                                                                   {"namespace", &SceneReader::passOver},
+                                                                   {"reorder", &SceneReader::passOver}};
     const auto found = handlers.find(name);
     if (found == handlers.end())
         throw Error("'" + name + "' is not a command that a scene file may hold.");
@@ -101,7 +111,8 @@ void SceneReader::check()
         atLine(statement->line, [&] {
             const Handler handler = handlerOf(statement->name);
             if (handler == &SceneReader::createNode)
-                m_parentNames.insert(lastStep(mel::Arguments(kCreateNodeSyntax, statement->arguments).string("parent")));
+                m_parentNames.insert(
+                    lastStep(mel::Arguments(kCreateNodeSyntax, statement->arguments).string("parent")));
             else if (handler == &SceneReader::addParent && !statement->arguments.empty())
                 m_parentNames.insert(lastStep(statement->arguments.back().value.toString()));
         });

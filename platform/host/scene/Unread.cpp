@@ -2,6 +2,7 @@
 
 #include "commands/ValueText.h"
 #include "graph/Graph.h"
+#include "nodes/mesh/MeshShape.h"
 
 namespace host {
 namespace {
@@ -13,13 +14,20 @@ bool carriesMesh(const Plug& plug)
             plug.attribute->name == "outputGeometry");
 }
 
-/// A modelling step has the input "ip"; a deformer has an "ip[n].ig" for each output "og[n]".
+/// A modelling step has the input "ip" or "ig"; a deformer has an "ip[n].ig" for each output "og[n]".
+std::string inputFor(const std::string& output)
+{
+    if (output.starts_with("og["))
+        return "ip" + output.substr(2) + ".ig";
+    return output == "og" ? "ig" : "ip";
+}
+
 const Unread::Input* inputBehind(const Unread::Input& output)
 {
     const Unread* unread = output.source->attachments.find<Unread>();
     if (!unread)
         return nullptr;
-    const std::string wanted = output.sourcePlug.starts_with("og[") ? "ip" + output.sourcePlug.substr(2) + ".ig" : "ip";
+    const std::string wanted = inputFor(output.sourcePlug);
     for (const Unread::Input& input : unread->inputs)
         if (input.plug == wanted)
             return &input;
@@ -62,7 +70,8 @@ std::string statementText(const mel::PlainCommand& statement)
 bool bypassUnknownHistory(Node& node)
 {
     Unread* unread = node.attachments.find<Unread>();
-    if (!unread)
+    // Geometry that the file holds is what the history gave, and so better than what enters it.
+    if (!unread || (node.hasFn(MFn::kMesh) && ownMesh(node)))
         return false;
     bool bypassed = false;
     for (Unread::Input& input : unread->inputs) {

@@ -157,11 +157,16 @@ std::optional<DagPath> pathOfInstance(Node& node, int instance)
 {
     if (instance < 0 || instance >= instanceCount(node))
         return std::nullopt;
-    if (node.isWorld())
-        return DagPath();
-    Node& parent = parentOfInstance(node, instance);
-    const auto above = pathOfInstance(parent, instance - firstInstanceUnder(node, parent));
-    return above ? std::optional(above->child(node)) : std::nullopt;
+    std::vector<NodePtr> nodes;
+    for (Node* step = &node; !step->isWorld();) {
+        if (step->parents().empty())
+            return std::nullopt;
+        nodes.push_back(step->shared());
+        Node& parent = parentOfInstance(*step, instance);
+        instance -= firstInstanceUnder(*step, parent);
+        step = &parent;
+    }
+    return DagPath(std::vector(nodes.rbegin(), nodes.rend()));
 }
 
 DagPath firstPath(Node& node)

@@ -13,6 +13,7 @@ class DagPath {
 public:
     /// The path of the world.
     DagPath() = default;
+    explicit DagPath(std::vector<NodePtr> nodes) : m_nodes(std::move(nodes)) {}
 
     /// Without the world.
     const std::vector<NodePtr>& nodes() const { return m_nodes; }

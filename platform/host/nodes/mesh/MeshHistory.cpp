@@ -100,6 +100,17 @@ void addGenerators(NodeTypes& types)
                   {size("radius", "r"), size("sectionRadius", "sr", 0.5)},
                   {cuts("Axis", "sa", 20, 3), cuts("Height", "sh", 20, 3)},
                   [](auto& sizes, auto& counts) { return makeTorus(sizes[0], sizes[1], counts[0], counts[1]); }});
+    const auto addTurned = [&](const char* name, const char* capsName, auto make) {
+        addGenerator(types, {name,
+                             MFn::kInvalid,
+                             {size("radius", "r"), size("height", "h", 2)},
+                             {cuts("Axis", "sa", 20, 3), cuts("Height", "sh", 1, 1), cuts(capsName, "sc", 0, 0)},
+                             [make](auto& sizes, auto& counts) {
+                                 return make(sizes[0], sizes[1], counts[0], counts[1], counts[2]);
+                             }});
+    };
+    addTurned("polyCylinder", "Caps", makeCylinder);
+    addTurned("polyCone", "Cap", makeCone);
 }
 
 /// A node that passes its input on, after `edit` if it is a mesh.

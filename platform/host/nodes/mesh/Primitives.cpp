@@ -2,6 +2,7 @@
 
 #include <array>
 #include <numbers>
+#include <optional>
 
 namespace host {
 namespace {
@@ -29,10 +30,10 @@ public:
         return static_cast<int>(uvs().u.size()) - 1;
     }
 
-    void addFace(std::initializer_list<int> vertices, std::initializer_list<int> uvIds)
+    void addFace(const std::vector<int>& vertices, const std::vector<int>& uvIds)
     {
         m_mesh.addFace(vertices);
-        uvs().cornerIds.insert(uvs().cornerIds.end(), uvIds);
+        uvs().cornerIds.insert(uvs().cornerIds.end(), uvIds.begin(), uvIds.end());
     }
 
     /// A sheet of quads over `vertexAt(column, row)`, with its own UVs.
@@ -75,6 +76,64 @@ private:
 };
 
 using Lattice = std::array<int, 3>;
+
+/// A profile that is turned about the Y axis, from the bottom up.
+struct Lathe {
+    struct Ring {
+        double radius, height;
+        bool isRim = false; // its edges are hard
+    };
+    std::vector<Ring> rings;
+    // The heights of the points that close the ends. An end without one is a single face.
+    std::optional<double> bottom, top;
+};
+
+void closeEnd(Builder& builder, int firstVertex, int segments, std::optional<double> pole, bool facesUp)
+{
+    std::vector<int> vertices, uvs;
+    const double middle = facesUp ? 0.84375 : 0.15625, reach = 0.15625;
+    for (int step = 0; step < segments; ++step) {
+        const double angle = 2 * pi * step / segments;
+        vertices.push_back(firstVertex + (facesUp ? step : segments - 1 - step));
+        uvs.push_back(builder.addUv(0.5 + reach * std::cos(angle), middle + reach * std::sin(angle)));
+    }
+    if (!pole)
+        return builder.addFace(vertices, uvs);
+    const int center = builder.addPoint({0, *pole, 0}), centerUv = builder.addUv(0.5, middle);
+    for (int step = 0, next = 1; step < segments; next = (++step + 1) % segments)
+        builder.addFace({vertices[step], vertices[next], center}, {uvs[step], uvs[next], centerUv});
+}
+
+Mesh turn(const Lathe& lathe, int segments)
+{
+    Builder builder;
+    for (const Lathe::Ring& ring : lathe.rings)
+        builder.addRing(ring.radius, ring.height, segments);
+    const int lastRing = static_cast<int>(lathe.rings.size()) - 1;
+    if (lastRing > 0)
+        builder.addGrid(segments, lastRing, {0.375, 0.3125, 0.25, 0.375},
+                        [&](int column, int row) { return row * segments + column % segments; });
+    closeEnd(builder, 0, segments, lathe.bottom, false);
+    closeEnd(builder, lastRing * segments, segments, lathe.top, true);
+
+    Mesh mesh = builder.finish(true);
+    for (MeshEdge& edge : mesh.edges)
+        if (const int ring = edge.from / segments; ring == edge.to / segments && ring <= lastRing)
+            edge.smooth = !lathe.rings[ring].isRim;
+    return mesh;
+}
+
+/// The bottom cap up to its rim.
+Lathe flatBottom(double radius, double height, int capRings)
+{
+    Lathe lathe;
+    for (int ring = 1; ring < capRings; ++ring)
+        lathe.rings.push_back({radius * ring / capRings, height});
+    lathe.rings.push_back({radius, height, true});
+    if (capRings > 0)
+        lathe.bottom = height;
+    return lathe;
+}
 
 } // namespace
 
@@ -146,6 +205,26 @@ Mesh makeSphere(double radius, int segments, int bands)
         builder.addFace({vertexAt(column, lastRing), vertexAt(column + 1, lastRing), top},
                         {uv, uv + 1, builder.addUv((column + 0.5) / segments, 1)});
     return builder.finish(true);
+}
+
+Mesh makeCylinder(double radius, double height, int segments, int bands, int capRings)
+{
+    Lathe lathe = flatBottom(radius, -height / 2, capRings);
+    for (int band = 1; band < bands; ++band)
+        lathe.rings.push_back({radius, height * band / bands - height / 2});
+    const Lathe lid = flatBottom(radius, height / 2, capRings);
+    lathe.rings.insert(lathe.rings.end(), lid.rings.rbegin(), lid.rings.rend());
+    lathe.top = lid.bottom;
+    return turn(lathe, segments);
+}
+
+Mesh makeCone(double radius, double height, int segments, int bands, int capRings)
+{
+    Lathe lathe = flatBottom(radius, -height / 2, capRings);
+    for (int band = 1; band < bands; ++band)
+        lathe.rings.push_back({radius * (bands - band) / bands, height * band / bands - height / 2});
+    lathe.top = height / 2;
+    return turn(lathe, segments);
 }
 
 Mesh makeTorus(double radius, double sectionRadius, int segments, int bands)

@@ -1,0 +1,220 @@
+#include "platform/host/SceneFixture.h"
+
+#include <maya/MDoubleArray.h>
+#include <maya/MFnMesh.h>
+#include <maya/MIntArray.h>
+#include <maya/MPointArray.h>
+#include <maya/MUintArray.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+
+#include <sys/resource.h>
+
+namespace {
+
+namespace control = host::control;
+using namespace testing;
+
+/// Written by hand, with one of each thing that Maya's own files hold.
+const std::string kWorkshop = TEST_SOURCE_FOLDER "/platform/host/scenes/workshop.ma";
+
+class HostSceneFiles : public SceneFixture {
+protected:
+    control::Result open(const std::string& text) const
+    {
+        return control::runMel("file -f -o \"" + writeFile("scene.ma", text) + "\"");
+    }
+
+    static std::vector<int> listOf(const MIntArray& array) { return {array.begin(), array.end()}; }
+
+    static void expectTile()
+    {
+        const MFnMesh tile(path("|left|tile|tileShape"));
+        MPointArray points;
+        MIntArray sizes, ids;
+        tile.getPoints(points);
+        ASSERT_EQ(points.length(), 4u);
+        EXPECT_EQ(points[2], MPoint(100, 100, 50));
+        EXPECT_EQ(points[3], MPoint(0, 100, 25));
+        tile.getVertices(sizes, ids);
+        EXPECT_THAT(listOf(ids), ElementsAre(0, 1, 2, 0, 2, 3));
+        tile.getAssignedUVs(sizes, ids);
+        EXPECT_THAT(listOf(sizes), ElementsAre(3, 0));
+        EXPECT_EQ(tile.numColorSets(), 1);
+        MUintArray edges;
+        MDoubleArray sharpness;
+        ASSERT_TRUE(tile.getCreaseEdges(edges, sharpness));
+        EXPECT_EQ(sharpness[0], 1.5);
+    }
+
+    static void expectWorkshop()
+    {
+        expectTile();
+        const std::pair<const char*, Strings> answers[] = {
+            {"getAttr persp.t", {"1", "2", "3"}},
+            {"getAttr perspShape.focalLength", {"50"}},
+            {"getAttr defaultResolution.width", {"320"}},
+            {"getAttr left.tint", {"0.25", "0.5", "1"}},
+            {"getAttr -lock left.tintG", {"1"}},
+            {"lockNode -q left", {"1"}},
+            {"xform -q -ws -t \"left|tile\"", {"2", "0", "0"}},
+            {"xform -q -ws -t \"right|tile\"", {"0", "7", "0"}},
+            {"listRelatives backdrop", {"backdropShape"}},
+            {"sets -q fancySG", {"left|tile|tileShape.f[1]"}},
+            {"sets -q initialShadingGroup", {"right|tile|tileShape"}},
+            {"listConnections left.renderLayerInfo", {"near", "far"}},
+            {"polyEvaluate -v -f \"prop:pipe\"", {"42", "60"}},
+            {"currentUnit -q -t", {"ntsc"}},
+            {"playbackOptions -q -max", {"20"}},
+            {"fileInfo -q note", {"one, two"}},
+            {"ls scripted", {}},
+        };
+        for (const auto& [script, answer] : answers)
+            EXPECT_EQ(melStrings(script), answer) << script;
+    }
+};
+
+TEST_F(HostSceneFiles, WhatMayaWritesIsReadWithOneWarningAndSavedAgain)
+{
+    mel("file -o \"" + kWorkshop + "\"");
+    EXPECT_THAT(takeWarnings(), ElementsAre(AllOf(HasSubstr("plug-ins not found: fancy"), HasSubstr("C:/sets/set.ma"),
+                                                  HasSubstr("fancyShader"), HasSubstr("transform.xm"))));
+    EXPECT_FALSE(melInt("file -q -modified"));
+    expectWorkshop();
+
+    saveAndReopen();
+    expectWorkshop();
+    const std::string saved = readFile(tempPath("project/saved.ma"));
+    EXPECT_THAT(saved, HasSubstr(R"(setAttr ".names" -type "stringArray" 2 "-type" "-l";)"));
+    EXPECT_THAT(saved, HasSubstr(R"(connectAttr "skinCluster1.og[0]" "prop:pipeShape.i";)"));
+    mel("file -save");
+    EXPECT_EQ(readFile(tempPath("project/saved.ma")).size(), saved.size()) << "Nothing is lost or piles up";
+}
+
+TEST_F(HostSceneFiles, OtherSpellingsOfAMeshAreRead)
+{
+    const char* spellings[] = {
+        R"(setAttr ".uv[0:2]" -type "float2" 0 0 1 0 0 1; setAttr ".vt[0:2]" 0 0 0 1 0 0 0 1 0;
+           setAttr ".ed[0:2]" 0 1 0 1 2 0 2 0 0; setAttr ".fc[0]" -type "polyFaces" f 3 0 1 2 mf 3 0 1 2 fc 3 0 0 0;)",
+        R"(setAttr ".uvSet[0].uvSetPoints[0:2]" -type "float2" 0 0 1 0 0 1; setAttr ".vrts[0:2]" 0 0 0 1 0 0 0 1 0;
+           setAttr ".edge[0:2]" 0 1 0 1 2 0 2 0 0; setAttr ".face[0]" -type "polyFaces" f 3 0 1 2 mu 0 3 0 1 2;)",
+        R"(setAttr -s 3 ".uvst[0].uvsp" -type "float2" 0 0 1 0 0 1; setAttr -s 3 ".vt" 0 0 0 1 0 0 0 1 0;
+           setAttr -s 3 ".ed" 0 1 0 1 2 0 2 0 0; setAttr -s 1 ".fc" -type "polyFaces" f 3 0 1 2 mu 0 3 0 1 2;)",
+    };
+    for (const char* spelling : spellings) {
+        const control::Result result = open(std::string("createNode mesh -n \"m\";\r\n") + spelling);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_THAT(melNumbers("polyEvaluate -v -f -uv m"), ElementsAre(3, 1, 3)) << spelling;
+    }
+    EXPECT_THAT(takeWarnings(), IsEmpty());
+}
+
+TEST_F(HostSceneFiles, EveryKindOfValueSurvivesSaving)
+{
+    const std::pair<const char*, const char*> values[] = {
+        {"-at bool", "1"},
+        {"-at double", "0.1234567890123"},
+        {"-at doubleAngle", "370"},
+        {"-at time", "2.5"},
+        {"-dt \"string\"", R"(-type "string" "a \"b\"\\\n; // ü")"},
+        {"-dt \"string\"", R"(-type "string" "-lock")"},
+        {"-dt stringArray", R"(-type stringArray 2 "" "on")"},
+        {"-dt doubleArray", "-type doubleArray 2 1.5 -2"},
+        {"-dt \"matrix\"", "-type \"matrix\" 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"},
+    };
+    for (const auto& [type, value] : values) {
+        mel(std::string("file -f -new; createNode transform -n t; addAttr -ln a ") + type + "; setAttr t.a " + value);
+        const control::Result before = mel("getAttr t.a");
+        saveAndReopen();
+        EXPECT_EQ(melStrings("getAttr t.a"), before.strings) << value;
+        EXPECT_EQ(melNumbers("getAttr t.a"), before.numbers) << value;
+    }
+}
+
+TEST_F(HostSceneFiles, ImportRenamesWhatClashesAndLeavesTheSettings)
+{
+    mel("file -import \"" + kWorkshop + "\"; file -import \"" + kWorkshop + "\"");
+    EXPECT_EQ(melString("currentUnit -q -l"), "cm");
+    EXPECT_EQ(melNumber("getAttr persp.tx"), 28);
+    EXPECT_EQ(melNumber("getAttr defaultResolution.width"), 960);
+    EXPECT_THAT(worldPosition("right1|tile"), near({0, 700, 0}));
+    EXPECT_THAT(melStrings("sets -q fancySG1"), ElementsAre("left1|tile|tileShape.f[1]"));
+    EXPECT_THAT(melStrings("sets -q initialShadingGroup"), SizeIs(2));
+}
+
+TEST_F(HostSceneFiles, AFileRunsNothingAndItsFaultsHaveALine)
+{
+    const std::string touch = "\"touch " + tempPath("ran") + "\"";
+    const std::string statements[] = {
+        "system " + touch + ";",
+        "setAttr \".tx\" `system " + touch + "`;",
+        "setAttr \".tx\" (system(" + touch + "));",
+        "file -rename \"other.ma\";",
+        "source \"other.mel\";",
+        "setAttr \".t\" -type \"double3\" 1 2;",
+        "setAttr \".tx\" 1x;",
+        "setAttr \".vt[0:2000000000]\" 0 0 0;",
+        "setAttr \".vt[2000000000]\" 0 0 0;",
+        "setAttr \".fc[0]\" -type \"polyFaces\" f 2000000000 0;",
+        "setAttr \".fc[0]\" -type \"polyFaces\" f 3 0 1 2;",
+        "parent -add \"t\" \"t\";",
+        "currentUnit -l parsec;",
+        "setAttr \".v",
+    };
+    for (const std::string& statement : statements) {
+        const char* owner = statement.starts_with("setAttr \".t") ? "" : "createNode mesh -p \"t\";";
+        EXPECT_THAT(open(std::string("createNode transform -n \"t\";\n") + owner + "\n" + statement).error,
+                    HasSubstr("scene.ma line 3"))
+            << statement;
+    }
+    EXPECT_FALSE(std::filesystem::exists(tempPath("ran")));
+    EXPECT_TRUE(open("requires \"" TEST_PLUGIN_FOLDER "/sample.so\" \"1\";").ok);
+    EXPECT_THAT(control::registrations(), IsEmpty());
+}
+
+TEST_F(HostSceneFiles, ACutOffFileIsRefusedBeforeTheSceneIsTouched)
+{
+    mel("polyCube");
+    const std::string whole = readFile(kWorkshop);
+    for (std::size_t length = 0; length < whole.rfind("End of"); length += 37)
+        EXPECT_THAT(open(whole.substr(0, length)).error, HasSubstr("scene.ma line ")) << length;
+    EXPECT_TRUE(melInt("objExists pCube1"));
+}
+
+TEST_F(HostSceneFiles, AGarbledFileOpensOrNamesALine)
+{
+    const std::string whole = readFile(kWorkshop);
+    const std::string scraps[] = {"", "\"", ";", "-1", "2147483647", "1e300", " ", "|", "[", ":", {'\0'}};
+    std::mt19937 random(1);
+    for (int round = 0; round < 150; ++round) {
+        std::string text = whole;
+        text.replace(random() % text.size(), random() % 3, scraps[random() % std::size(scraps)]);
+        if (const control::Result result = open(text); !result.ok) {
+            EXPECT_THAT(result.error, HasSubstr("scene.ma line ")) << round;
+        }
+    }
+}
+
+TEST_F(HostSceneFiles, AFailedSaveLeavesTheOldFile)
+{
+    mel("file -rename old.ma; file -save; polySphere -ch off");
+    const std::string old = readFile(tempPath("project/old.ma"));
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{old.size(), usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const control::Result result = control::runMel("file -save");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(result.error, HasSubstr("Could not save"));
+    EXPECT_TRUE(melInt("file -q -modified"));
+    EXPECT_EQ(readFile(tempPath("project/old.ma")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tempPath("project")), {}), 1);
+}
+
+} // namespace

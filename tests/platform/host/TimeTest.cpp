@@ -1,0 +1,62 @@
+#include "platform/host/SceneFixture.h"
+
+namespace {
+
+using namespace testing;
+
+using HostTime = SceneFixture;
+
+TEST_F(HostTime, FramesAndSecondsConvertExactly)
+{
+    for (const MTime::Unit unit : {MTime::kFilm, MTime::kPALFrame, MTime::kNTSCFrame, MTime::k29_97FPS})
+        for (const double frame : {-7.0, 1.0, 1.25, 100003.0})
+            EXPECT_EQ(MTime(MTime(frame, unit).as(MTime::kSeconds), MTime::kSeconds).as(unit), frame);
+    EXPECT_EQ(melNumber("currentTime 48; currentUnit -t pal; currentTime -q"), 50);
+    EXPECT_EQ(melString("file -f -new; currentUnit -q -t"), "film");
+    EXPECT_EQ(melNumber("currentTime -q"), 1);
+}
+
+TEST_F(HostTime, CurvesFollowTheirTangentsAndInfinity)
+{
+    const struct {
+        const char* tangents;
+        int infinity;
+        double frame, value;
+    } cases[] = {
+        {"-itt linear -ott linear", 0, 2.5, 2},
+        {"-itt flat -ott flat", 0, 2.5, 1.25},
+        {"-ott step", 0, 9.9, 0},
+        {"-itt linear -ott linear", 0, 15, 8},
+        {"-itt linear -ott linear", 1, 15, 12},
+        {"-itt linear -ott linear", 3, 12.5, 2},
+        {"-itt linear -ott linear", 4, 12.5, 10},
+        {"-itt linear -ott linear", 5, 12.5, 6},
+    };
+    for (const auto& [tangents, infinity, frame, value] : cases) {
+        const std::string key = std::string("setKeyframe t.rx ") + tangents;
+        mel("file -f -new; createNode transform -n t;" + key + " -t 0 -v 0;" + key + " -t 10 -v 8;" +
+            "setAttr t_rotateX.postInfinity " + std::to_string(infinity) + "; currentTime " + std::to_string(frame));
+        saveAndReopen();
+        EXPECT_NEAR(melNumber("getAttr t.rx"), value, 1e-6) << tangents << ' ' << infinity;
+    }
+}
+
+TEST_F(HostTime, AValueSetOverACurveHoldsUntilTheTimeChanges)
+{
+    mel("createNode transform -n t; setKeyframe t.tx; currentTime 10; setAttr t.tx 5");
+    EXPECT_THAT(worldPosition("t"), near({5, 0, 0}));
+    EXPECT_EQ(melNumber("setKeyframe t.tx; currentTime 1; getAttr t.tx"), 0);
+    EXPECT_EQ(melNumber("setAttr t.tx 7; currentTime 10; getAttr t.tx"), 5);
+}
+
+TEST_F(HostTime, ExpressionsFollowTheFrameAndOtherAttributes)
+{
+    mel(R"(createNode transform -n t; expression -s "t.tx=frame"; expression -o t -s "rz = t.ty * 2 + time";
+           setAttr t.ty 3; currentTime 12.5)");
+    saveAndReopen();
+    EXPECT_EQ(melNumber("getAttr t.tx"), 12.5);
+    EXPECT_NEAR(melNumber("getAttr -t 48 t.rz"), 8, 1e-9);
+    EXPECT_THAT(melError("expression -s \"t.nothing = 1\""), HasSubstr("t.nothing"));
+}
+
+} // namespace
