@@ -83,6 +83,8 @@ bool RenderManager::reloadSceneIfRendering()
         ApiRenderEngine::setRenderTargetNode(nullptr);
     RenderTiming::restart();
     const bool loaded = TranslatorBase::loadScene(m_CamToRender);
+    // The engine's time stands still while it holds a single frame, and the load may have given it more.
+    refreshCurrentFrame();
     if (wasAttached)
         setRenderTarget(nullptr);
     return loaded;

@@ -118,8 +118,8 @@ TEST_F(FrameSpan, IsBuiltAlsoWhenTheSceneAsksForItsSettingsWhileItIsRead)
 {
     // A node that feeds a camera refreshes the render target as soon as it is dirty.
     set("framesToPreCache", 2);
-    mel("currentTime 10; createNode vantorKernel -n kernel; addAttr -ln feed -at message perspShape;"
-        "connectAttr kernel.outKernel perspShape.feed; connectAttr noise.Omega kernel.CohRatio");
+    mel("currentTime 10; createNode vantorKernel -n kernel; connectAttr kernel.outKernel perspShape.vntKernel;"
+        "connectAttr noise.Omega kernel.CohRatio");
     mel("file -rename fed.ma; file -s; file -f -o fed.ma");
     EXPECT_EQ(span(), "9-11");
 }
