@@ -1,0 +1,177 @@
+// What a batch render leaves on disk, and what it tells on the way.
+#include "support/RenderingFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace testing;
+
+namespace {
+
+class BatchFrames : public BatchRenderingFixture {
+protected:
+    void SetUp() override
+    {
+        BatchRenderingFixture::SetUp();
+        mel("file -rename \"take.ma\"");
+        addCube("red", "1 0 0", -5);
+        addCube("green", "0 1 0", 5);
+    }
+
+    static void setFrames(int first, int last, int step = 1)
+    {
+        mel("setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.extensionPadding 2;"
+            "setAttr defaultRenderGlobals.startFrame " + std::to_string(first) + ";"
+            "setAttr defaultRenderGlobals.endFrame " + std::to_string(last) + ";"
+            "setAttr defaultRenderGlobals.byFrameStep " + std::to_string(step));
+    }
+
+    /// The camera "back" faces "shot", and so sees left and right exchanged.
+    static void addBackCamera()
+    {
+        mel("duplicate -name back shot; setAttr back.translateZ -10; setAttr back.rotateY 180");
+    }
+
+    /// The red cube is on layer 2 and the green one on layer 5.
+    static void addBatchLayers()
+    {
+        mel("setAttr redShape.vntLayerId 2; setAttr greenShape.vntLayerId 5; createNode vantorRenderLayer -name layers;"
+            "setAttr -type \"string\" layers.BatchLayers \"5, 2\"; connectAttr layers.outLayer vantorSettings.Layer");
+    }
+
+    static void addFilterPass(const std::string& user)
+    {
+        mel("createNode vantorPasses -name passes; setAttr passes.PDiffFilter 1; connectAttr passes.outPasses " + user);
+    }
+
+    /// What is to be seen at the left and at the right of a picture.
+    std::string sides(const std::string& file) const
+    {
+        const Picture picture = readPicture(imagePath(file));
+        const auto seen = [&](unsigned x) {
+            const std::string hue = picture.hueAt(x, 12);
+            return hue == "red" || hue == "green" ? hue : "-";
+        };
+        return seen(7) + " " + seen(24);
+    }
+
+    static Strings filesOf(const Progress& progress)
+    {
+        Strings files;
+        for (const auto& [file, percent] : progress) {
+            if (!file.empty())
+                files.push_back(file);
+        }
+        std::ranges::sort(files);
+        return files;
+    }
+};
+
+TEST_F(BatchFrames, EachFrameOfTheRangeIsRenderedAtItsTime)
+{
+    mel("setKeyframe -time 3 -value -5 red.translateX; setKeyframe -time 7 -value -50 red.translateX");
+    setFrames(3, 7, 2);
+    EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"take.03.png", 33}, {"take.05.png", 67}, {"take.07.png", 100}}));
+    EXPECT_THAT(imageFiles(), ElementsAre("take.03.png", "take.05.png", "take.07.png"));
+    EXPECT_EQ(sides("take.03.png"), "red green");
+    EXPECT_EQ(sides("take.07.png"), "- green");
+    EXPECT_THAT(takePrinted(), HasSubstr("Vantor: frame 5: render is finished\n"));
+}
+
+TEST_F(BatchFrames, EveryCameraRendersEveryLayerOfEveryFrameWithItsOwnPasses)
+{
+    addBackCamera();
+    addBatchLayers();
+    addFilterPass("backShape.vntPasses");
+    mel("setAttr -type \"string\" passes.pchname_diffilter \"albedo\"");
+    setFrames(1, 2);
+
+    const Progress expected = {{"", 0},
+                               {"back/layer_2/take.01.png", 25},
+                               {"back/layer_2/take_albedo.01.png", 25},
+                               {"back/layer_5/take.01.png", 50},
+                               {"back/layer_5/take_albedo.01.png", 50},
+                               {"back/layer_2/take.02.png", 75},
+                               {"back/layer_2/take_albedo.02.png", 75},
+                               {"back/layer_5/take.02.png", 100},
+                               {"back/layer_5/take_albedo.02.png", 100},
+                               {"shot/layer_2/take.01.png", 25},
+                               {"shot/layer_5/take.01.png", 50},
+                               {"shot/layer_2/take.02.png", 75},
+                               {"shot/layer_5/take.02.png", 100}};
+    EXPECT_EQ(renderBatch(), expected);
+    EXPECT_EQ(imageFiles(), filesOf(expected));
+    EXPECT_EQ(sides("shot/layer_2/take.01.png"), "red -");
+    EXPECT_EQ(sides("shot/layer_5/take.02.png"), "- green");
+    EXPECT_EQ(sides("back/layer_2/take.02.png"), "- red");
+    EXPECT_EQ(sides("back/layer_5/take_albedo.01.png"), "green -");
+}
+
+TEST_F(BatchFrames, PassesGoByTheEnginesNameAndTheBeautyCanBeLeftOut)
+{
+    mel("setAttr vantorSettings.DontSaveBeautyPass 1");
+    EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"", 100}}));
+
+    addFilterPass("vantorSettings.Passes");
+    renderBatch();
+    EXPECT_THAT(imageFiles(), ElementsAre(ContainsRegex("^take_[Dd]iffuse_?[Ff]ilter.png$")));
+
+    std::filesystem::remove_all(imagePath());
+    mel("setAttr defaultRenderGlobals.imageFormat 40; setAttr vantorSettings.DontSaveBeautyPass 0");
+    renderBatch();
+    EXPECT_THAT(imageFiles(), ElementsAre("take.exr"));
+    EXPECT_EQ(sides("take.exr"), "red green");
+}
+
+TEST_F(BatchFrames, AFrameThatCannotBeWrittenEndsTheRenderAndFailsTheCommand)
+{
+    setFrames(1, 3);
+    std::filesystem::create_directories(imagePath("take.02.png"));
+    melError("mayaBatchRenderProcedure \"\"");
+    EXPECT_THAT(takeErrors(), Contains(StartsWith("Vantor: Error writing image \"" + imagePath("take.02.png"))));
+    EXPECT_THAT(imageFiles(), ElementsAre("take.01.png"));
+
+    mel("setAttr defaultRenderGlobals.imageFormat 23");
+    melError("mayaBatchRenderProcedure \"\"");
+    EXPECT_THAT(takeErrors(), Contains(StartsWith("Vantor: Cannot write images of the format \"avi\"")));
+}
+
+TEST_F(BatchFrames, AVerboseRenderPrintsItsTimes)
+{
+    mel("setAttr vantorSettings.Verbose 1");
+    setFrames(1, 2);
+    renderBatch();
+    const std::string time = " [0-9]+:[0-9]{3} sec.\n";
+    EXPECT_THAT(takePrinted(), ContainsRegex("Vantor: Rendered 4 samples out of 4\n"
+                                             "Vantor: frame 1: render is finished\n"
+                                             "Vantor: frame 1: 4 sample\\(s\\) rendered in" + time + "\n\n"
+                                             "Vantor: frame 2: scene translated in" + time));
+}
+
+// This is how a render farm runs it.
+TEST_F(BatchFrames, TwoProcessesWriteTheSameFilesAsOne)
+{
+    addBackCamera();
+    addFilterPass("vantorSettings.Passes");
+    mel("setKeyframe -time 1 -value -5 red.translateX; setKeyframe -time 4 -value 0 red.translateX;"
+        "setKeyframe -time 1 -value 0 shot.rotateZ; setKeyframe -time 4 -value 40 shot.rotateZ");
+    const std::string scene = melString("file -save -type \"mayaAscii\"");
+    const auto render = [&](const std::string& project, int first, int last) {
+        std::filesystem::create_directories(tempPath(project));
+        return "MAYA_APP_DIR=" + tempPath("prefs") + " " HOST_PROGRAM " render " + scene + " --project " + tempPath(project) + " --start " + std::to_string(first) +
+               " --end " + std::to_string(last) + " >>" + tempPath("log") + " 2>&1";
+    };
+    const std::string farm = render("farm", 1, 2) + " & " + render("farm", 3, 4) + " && wait $!";
+    ASSERT_EQ(std::system(farm.c_str()), 0) << readFile(tempPath("log"));
+    ASSERT_EQ(std::system(render("one", 1, 4).c_str()), 0) << readFile(tempPath("log"));
+
+    const Strings files = filesBelow(tempPath("one/images"));
+    EXPECT_THAT(files, SizeIs(2 * 2 * 4));
+    ASSERT_EQ(filesBelow(tempPath("farm/images")), files);
+    const auto pixels = [&](const std::string& file) { return readPicture(tempPath(file)).pixels; };
+    for (const std::string& file : files)
+        EXPECT_TRUE(pixels("farm/images/" + file) == pixels("one/images/" + file)) << file;
+    EXPECT_FALSE(pixels("one/images/shot/take.3.png") == pixels("one/images/shot/take.4.png"));
+}
+
+} // namespace

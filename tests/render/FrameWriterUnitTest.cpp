@@ -1,0 +1,201 @@
+#include "render/FrameWriter.h"
+#include "support/LinkedPluginFixture.h"
+#include "support/RenderingFixture.h"
+
+#include <OpenImageIO/imagebuf.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+using namespace testing;
+using OIIO::TypeDesc;
+namespace Pass = Vantor::Pass;
+
+namespace {
+
+constexpr unsigned kSide = 32;
+enum Resolution { kFloat, kSixteenBits, kEightBits };
+
+/// While it lives, files cannot grow beyond a size, as on a disk that is full.
+class FullDisk {
+public:
+    explicit FullDisk(std::uintmax_t bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_Before);
+        const rlimit limit{bytes, m_Before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_Before);
+        std::signal(SIGXFSZ, m_Handler);
+    }
+
+private:
+    void (*m_Handler)(int);
+    rlimit m_Before;
+};
+
+class FrameWriterTest : public LinkedPluginFixture {
+protected:
+    using Color = std::array<float, 4>;
+
+    /// The upper half of the pass gets `top`, and the lower half blue.
+    void paint(Vantor::RenderPassId pass, Color top, bool isHdr = true, bool premultiplied = false)
+    {
+        RenderBuffer::Slot& slot = buffer.slots[passToIndex(pass)];
+        slot = {.width = kSide, .height = kSide, .isHdr = isHdr, .premultipliedAlpha = premultiplied};
+        for (unsigned pixel = 0; pixel < kSide * kSide; ++pixel) {
+            for (const float value : pixel < kSide * kSide / 2 ? Color{0, 0, 1, 1} : top)
+                slot.floats.push_back(isHdr ? value : value * 255);
+        }
+    }
+
+    bool write(const FrameWriter& writer, const std::string& pattern, std::vector<ExportPass> passes = {{Pass::Beauty}})
+    {
+        return writer.write({path(pattern).c_str()}, std::move(passes), buffer).has_value();
+    }
+
+    std::string path(const std::string& name) const { return tempPath("out/" + name); }
+    Strings files() const { return RenderingSteps::filesBelow(path("")); }
+
+    /// With its alpha as the file has it.
+    OIIO::ImageBuf read(const std::string& name) const
+    {
+        OIIO::ImageSpec hints;
+        hints.attribute("oiio:UnassociatedAlpha", 1);
+        OIIO::ImageBuf image(path(name), 0, 0, nullptr, &hints);
+        EXPECT_TRUE(image.read(0, 0, true, TypeDesc::FLOAT)) << image.geterror();
+        return image;
+    }
+
+    static void expectColor(const OIIO::ImageBuf& image, int row, Color expected, float tolerance)
+    {
+        for (int channel = 0; channel < image.nchannels(); ++channel)
+            EXPECT_NEAR(image.getchannel(3, row, 0, channel), expected[channel], tolerance) << "channel " << channel;
+    }
+
+    RenderBuffer buffer;
+};
+
+TEST_F(FrameWriterTest, EveryFormatAndDepthKeepsTheColoursUpright)
+{
+    const struct {
+        const char *key, *codec;
+        bool isHdr;
+        Resolution resolution;
+        TypeDesc depth;
+        float tolerance;
+    } cases[] = {
+        {"exr", "openexr", true, kFloat, TypeDesc::FLOAT, 0},
+        {"exr", "openexr", true, kSixteenBits, TypeDesc::HALF, 3e-4f},
+        {"exr", "openexr", false, kEightBits, TypeDesc::HALF, 3e-4f},
+        {"tif", "tiff", true, kFloat, TypeDesc::FLOAT, 0},
+        {"tif", "tiff", true, kSixteenBits, TypeDesc::UINT16, 1e-5f},
+        {"tif", "tiff", false, kFloat, TypeDesc::UINT8, 2e-3f},
+        {"png", "png", true, kFloat, TypeDesc::UINT16, 1e-5f},
+        {"png", "png", false, kEightBits, TypeDesc::UINT8, 2e-3f},
+        {"sgi", "sgi", true, kSixteenBits, TypeDesc::UINT16, 1e-5f},
+        {"sgi", "sgi", false, kFloat, TypeDesc::UINT8, 2e-3f},
+        {"maya", "iff", true, kSixteenBits, TypeDesc::UINT16, 1e-5f},
+        {"maya", "iff", false, kFloat, TypeDesc::UINT8, 2e-3f},
+        {"rla", "rla", false, kFloat, TypeDesc::UINT8, 2e-3f},
+        {"tga", "targa", false, kFloat, TypeDesc::UINT8, 2e-3f},
+        {"bmp", "bmp", false, kFloat, TypeDesc::UINT8, 2e-3f},
+        {"jpg", "jpeg", false, kFloat, TypeDesc::UINT8, 0.02f},
+        {"gif", "gif", false, kFloat, TypeDesc::UINT8, 0.02f},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(&c - cases) + "." + c.codec;
+        SCOPED_TRACE(name);
+        const Color color{0.8123f, 0.3456f, 0.1f, 1};
+        paint(Pass::Beauty, color, c.isHdr);
+        ASSERT_TRUE(write({c.key, c.resolution}, name));
+
+        const OIIO::ImageBuf image = read(name);
+        EXPECT_EQ(image.file_format_name(), c.codec);
+        EXPECT_EQ(image.nativespec().format, c.depth);
+        expectColor(image, 1, color, c.tolerance);
+        expectColor(image, kSide - 2, {0, 0, 1, 1}, c.tolerance);
+    }
+    EXPECT_THAT(files(), SizeIs(std::size(cases)));
+}
+
+TEST_F(FrameWriterTest, EachExrCompressionIsUsedAndKeepsValuesAboveWhite)
+{
+    paint(Pass::Beauty, {8, 0.5f, 0.25f, 1});
+    int setting = 0;
+    for (const std::string name : {"none", "rle", "zips", "zip", "piz", "pxr24", "b44", "b44a", "dwaa", "dwab"}) {
+        ASSERT_TRUE(write({"exr", kSixteenBits, ++setting}, name + ".exr"));
+        const OIIO::ImageBuf image = read(name + ".exr");
+        EXPECT_EQ(image.spec().decode_compression_metadata().first, name);
+        expectColor(image, 1, {8, 0.5f, 0.25f, 1}, 0.1f);
+    }
+}
+
+TEST_F(FrameWriterTest, APngHoldsStraightAlphaWhateverTheEngineGave)
+{
+    paint(Pass::Beauty, {0.8f, 0.4f, 0, 0.5f}, false);
+    paint(Pass::Diffuse, {0.4f, 0.2f, 0, 0.5f}, false, true);
+    ASSERT_TRUE(write({"png"}, "a^1s.png", {{Pass::Beauty}, {Pass::Diffuse, "premultiplied"}}));
+    for (const char* name : {"a.png", "a_premultiplied.png"})
+        expectColor(read(name), 1, {0.8f, 0.4f, 0, 0.5f}, 0.01f);
+}
+
+TEST_F(FrameWriterTest, PassesGetAFileEachOrALayerEachEvenWhenTheyShareAName)
+{
+    paint(Pass::Beauty, {1, 0, 0, 1});
+    paint(Pass::Emitters, {2, 0, 0, 1});
+    paint(Pass::Diffuse, {3, 0, 0, 1});
+    const std::vector<ExportPass> passes = {{Pass::Beauty}, {Pass::Emitters, "../x"}, {Pass::Diffuse, "../x"}};
+
+    ASSERT_TRUE(write({"exr"}, "a^1s.exr", passes));
+    ASSERT_TRUE(write({.formatKey = "exr", .saveCompositeExr = true}, "b^1s.exr", passes));
+    EXPECT_THAT(files(), ElementsAre("a.exr", "a_.._x.exr", "a_.._x_3.exr", "b.exr"));
+    EXPECT_EQ(read("a_.._x_3.exr").getchannel(0, 0, 0, 0), 3);
+
+    const OIIO::ImageBuf layers = read("b.exr");
+    EXPECT_EQ(layers.nchannels(), 12);
+    float expected = 0;
+    for (const char* channel : {"R", "../x.R", "../x_3.R"})
+        EXPECT_EQ(layers.getchannel(0, 0, 0, layers.spec().channelindex(channel)), ++expected) << channel;
+}
+
+TEST_F(FrameWriterTest, AFullDiskIsReportedAndLeavesTheEarlierFrame)
+{
+    for (const std::string key : {"exr", "tif", "png", "sgi", "iff", "rla", "tga", "bmp", "jpg", "gif"}) {
+        SCOPED_TRACE(key);
+        paint(Pass::Beauty, {0, 1, 0, 1});
+        ASSERT_TRUE(write({key.c_str()}, "frame"));
+        const std::uintmax_t size = std::filesystem::file_size(path("frame"));
+        writeFile("out/frame", "the earlier frame");
+
+        for (const std::uintmax_t room : {size / 2, size - 1}) {
+            const bool written = (FullDisk(room), write({key.c_str()}, "frame"));
+            EXPECT_FALSE(written) << room << " of " << size;
+            EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Vantor: Error writing image \"" + path("frame"))));
+            EXPECT_THAT(files(), ElementsAre("frame"));
+            EXPECT_EQ(readFile(path("frame")), "the earlier frame");
+        }
+    }
+}
+
+TEST_F(FrameWriterTest, OtherFailuresAreReported)
+{
+    paint(Pass::Beauty, {0, 1, 0, 1});
+    writeFile("out/taken/file", "");
+    EXPECT_FALSE(write({"avi"}, "frame.avi"));
+    EXPECT_FALSE(write({"png"}, "taken/file/frame.png"));
+    EXPECT_FALSE(write({"png"}, "taken"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith("Vantor: Cannot write images of the format \"avi\""),
+                            StartsWith("Vantor: Error creating output directory: \"" + path("taken/file")),
+                            "Vantor: Error writing image \"" + path("taken") + "\": Is a directory"));
+    EXPECT_THAT(files(), ElementsAre("taken/file"));
+
+    EXPECT_TRUE(write({"png"}, "a \"quoted\" folder/frame.png"));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "render/ImageFileName.h"
+#include "render/RenderManager.h"
+#include "support/LinkedPluginFixture.h"
+
+using Mode = RenderManager::RenderMode;
+
+namespace {
+
+class ImageFileNameTest : public LinkedPluginFixture {
+protected:
+    void SetUp() override
+    {
+        LinkedPluginFixture::SetUp();
+        mel("setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.extensionPadding 4;"
+            "setAttr defaultRenderGlobals.imageFormat 40;");
+        RenderManager::m_sSceneImagesPath = "/img/";
+        RenderManager::m_dCurrentFrame = 7;
+    }
+
+    /// The files of the beauty pass and of a pass "dif".
+    static std::string names(unsigned samples, Mode::Mode mode = Mode::Frame)
+    {
+        RenderManager::m_RenderMode = mode;
+        const ImageFileName name = RenderManager::getImageFileName(samples, 500);
+        RenderManager::m_RenderMode = Mode::None;
+        return (name.forPass("", "beauty") + " " + name.forPass("dif", "beauty")).asChar();
+    }
+};
+
+TEST_F(ImageFileNameTest, ThePassGoesToTheTokenOrAfterTheSceneOrInFront)
+{
+    const struct {
+        std::string scene, prefix;
+        Mode::Mode mode;
+        unsigned samples;
+        const char* expected;
+    } cases[] = {
+        {"shot", "", Mode::Frame, 500, "/img/shot.0007.exr /img/shot_dif.0007.exr"},
+        {"shot", "sub/<Scene>", Mode::Frame, 200,
+         "/img/render_backups/sub/backup_200smp_shot.0007.exr /img/render_backups/sub/backup_200smp_shot_dif.0007.exr"},
+        {"shot", "sub\\\\take", Mode::Frame, 500, "/img/sub/take.0007.exr /img/sub/dif_take.0007.exr"},
+        {"shot", "take", Mode::Frame, 200,
+         "/img/render_backups/backup_200smp_take.0007.exr /img/render_backups/backup_200smp_dif_take.0007.exr"},
+        {"shot", "%p/<Scene>-%p", Mode::Frame, 500, "/img/beauty/shot-beauty.0007.exr /img/dif/shot-dif.0007.exr"},
+        {"shot", "/farm/%p", Mode::Frame, 200, "/farm/backup_200smp_beauty.0007.exr /farm/backup_200smp_dif.0007.exr"},
+        {"shot__4711", "", Mode::Batch, 500, "/img/shot.0007.exr /img/shot_dif.0007.exr"},
+        {"shot__4711", "<Scene>%p", Mode::Batch, 500, "/img/shotbeauty.0007.exr /img/shotdif.0007.exr"},
+        {"shot__4711", "", Mode::Sequence, 500, "/img/shot__4711.0007.exr /img/shot__4711_dif.0007.exr"},
+        {"s__1", "", Mode::Batch, 500, "/img/s__1.0007.exr /img/s__1_dif.0007.exr"},
+    };
+    for (const auto& c : cases) {
+        mel("file -rename \"" + c.scene + ".ma\"");
+        mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + c.prefix + "\"");
+        EXPECT_EQ(names(c.samples, c.mode), c.expected);
+    }
+}
+
+TEST_F(ImageFileNameTest, ANegativeFrameKeepsItsSignInFront)
+{
+    RenderManager::m_dCurrentFrame = -3;
+    EXPECT_EQ(names(500), "/img/untitled.-003.exr /img/untitled_dif.-003.exr");
+}
+
+TEST_F(ImageFileNameTest, ThereIsANameWhenMayaGivesNone)
+{
+    host::control::injectFault({.call = "MGlobal::executeCommand", .detail = "renderSettings", .times = 2});
+    EXPECT_EQ(names(500), "/img/out /img/out_dif");
+    EXPECT_EQ(names(20), "/img/render_backups/out_backup_20smp /img/render_backups/out_backup_20smp_dif");
+}
+
+TEST_F(ImageFileNameTest, AChannelNameCannotLeaveItsFolder)
+{
+    const ImageFileName name{"/img/^1s/a.png", ImageFileName::AtToken};
+    EXPECT_EQ(name.forPass("..", ""), "/img/_/a.png");
+    EXPECT_EQ(name.forPass("../a\\b^1s", ""), "/img/.._a_b^1s/a.png");
+}
+
+} // namespace
