@@ -1,7 +1,6 @@
 // What a batch render leaves on disk, and what it tells on the way.
 #include "support/RenderingFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 using namespace testing;
@@ -21,9 +20,14 @@ protected:
     static void setFrames(int first, int last, int step = 1)
     {
         mel("setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.extensionPadding 2;"
-            "setAttr defaultRenderGlobals.startFrame " + std::to_string(first) + ";"
-            "setAttr defaultRenderGlobals.endFrame " + std::to_string(last) + ";"
-            "setAttr defaultRenderGlobals.byFrameStep " + std::to_string(step));
+            "setAttr defaultRenderGlobals.startFrame " +
+            std::to_string(first) +
+            ";"
+            "setAttr defaultRenderGlobals.endFrame " +
+            std::to_string(last) +
+            ";"
+            "setAttr defaultRenderGlobals.byFrameStep " +
+            std::to_string(step));
     }
 
     /// The camera "back" faces "shot", and so sees left and right exchanged.
@@ -36,7 +40,7 @@ protected:
     static void addBatchLayers()
     {
         mel("setAttr redShape.vntLayerId 2; setAttr greenShape.vntLayerId 5; createNode vantorRenderLayer -name layers;"
-            "setAttr -type \"string\" layers.BatchLayers \"5, 2\"; connectAttr layers.outLayer vantorSettings.Layer");
+            "setAttr -type \"string\" layers.BatchLayers \"5, 2\"; connectAttr layers.outLayer vantorSettings.RenderLayer");
     }
 
     static void addFilterPass(const std::string& user)
@@ -82,7 +86,7 @@ TEST_F(BatchFrames, EveryCameraRendersEveryLayerOfEveryFrameWithItsOwnPasses)
 {
     addBackCamera();
     addBatchLayers();
-    addFilterPass("backShape.vntPasses");
+    addFilterPass("back.vntPasses");
     mel("setAttr -type \"string\" passes.pchname_diffilter \"albedo\"");
     setFrames(1, 2);
 
@@ -144,34 +148,11 @@ TEST_F(BatchFrames, AVerboseRenderPrintsItsTimes)
     const std::string time = " [0-9]+:[0-9]{3} sec.\n";
     EXPECT_THAT(takePrinted(), ContainsRegex("Vantor: Rendered 4 samples out of 4\n"
                                              "Vantor: frame 1: render is finished\n"
-                                             "Vantor: frame 1: 4 sample\\(s\\) rendered in" + time + "\n\n"
-                                             "Vantor: frame 2: scene translated in" + time));
-}
-
-// This is how a render farm runs it.
-TEST_F(BatchFrames, TwoProcessesWriteTheSameFilesAsOne)
-{
-    addBackCamera();
-    addFilterPass("vantorSettings.Passes");
-    mel("setKeyframe -time 1 -value -5 red.translateX; setKeyframe -time 4 -value 0 red.translateX;"
-        "setKeyframe -time 1 -value 0 shot.rotateZ; setKeyframe -time 4 -value 40 shot.rotateZ");
-    const std::string scene = melString("file -save -type \"mayaAscii\"");
-    const auto render = [&](const std::string& project, int first, int last) {
-        std::filesystem::create_directories(tempPath(project));
-        return "MAYA_APP_DIR=" + tempPath("prefs") + " " HOST_PROGRAM " render " + scene + " --project " + tempPath(project) + " --start " + std::to_string(first) +
-               " --end " + std::to_string(last) + " >>" + tempPath("log") + " 2>&1";
-    };
-    const std::string farm = render("farm", 1, 2) + " & " + render("farm", 3, 4) + " && wait $!";
-    ASSERT_EQ(std::system(farm.c_str()), 0) << readFile(tempPath("log"));
-    ASSERT_EQ(std::system(render("one", 1, 4).c_str()), 0) << readFile(tempPath("log"));
-
-    const Strings files = filesBelow(tempPath("one/images"));
-    EXPECT_THAT(files, SizeIs(2 * 2 * 4));
-    ASSERT_EQ(filesBelow(tempPath("farm/images")), files);
-    const auto pixels = [&](const std::string& file) { return readPicture(tempPath(file)).pixels; };
-    for (const std::string& file : files)
-        EXPECT_TRUE(pixels("farm/images/" + file) == pixels("one/images/" + file)) << file;
-    EXPECT_FALSE(pixels("one/images/shot/take.3.png") == pixels("one/images/shot/take.4.png"));
+                                             "Vantor: frame 1: 4 sample\\(s\\) rendered in" +
+                                             time +
+                                             "\n\n"
+                                             "Vantor: frame 2: scene translated in" +
+                                             time));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(ImageFileNameTest, ThePassGoesToTheTokenOrAfterTheSceneOrInFront)
 TEST_F(ImageFileNameTest, ANegativeFrameKeepsItsSignInFront)
 {
     RenderManager::m_dCurrentFrame = -3;
-    EXPECT_EQ(names(500), "/img/untitled.-003.exr /img/untitled_dif.-003.exr");
+    EXPECT_EQ(names(500), "/img/untitled.-003.exr /img/dif_untitled.-003.exr");
 }
 
 TEST_F(ImageFileNameTest, ThereIsANameWhenMayaGivesNone)

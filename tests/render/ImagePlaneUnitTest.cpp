@@ -59,9 +59,10 @@ protected:
     void SetUp() override
     {
         LinkedPluginFixture::SetUp();
-        mel(sceneScript() + "createNode imagePlane -name backdrop; connectAttr backdrop.message shotShape.imagePlane[0];"
-                            "setAttr backdrop.size 1 0.75; setAttr backdrop.fit 4;"
-                            "setAttr -type \"string\" backdrop.imageName \"plate.01.png\"");
+        mel(sceneScript() +
+            "createNode imagePlane -name backdrop; connectAttr backdrop.message shotShape.imagePlane[0];"
+            "setAttr backdrop.size 1 0.75; setAttr backdrop.fit 4;"
+            "setAttr -type \"string\" backdrop.imageName \"plate.01.png\"");
         writePicture("plate.01.png", {0, 0, 200, 255, 0, 200, 0, 255});
     }
 

@@ -36,8 +36,14 @@ protected:
     /// One column of two pixels, with an unused pixel after each.
     static ApiRenderImage column(ImageType type, const void* pixels, RenderPassId pass = Pass::Beauty)
     {
-        return {.type = type, .size = {1, 2}, .pitch = 2, .pixels = pixels, .passId = pass, .samplesPerPixel = 3.9f,
-                .maxSamplesPerPixel = 10, .changeLevel = ApiRenderEngine::getCurrentChangeLevel()};
+        return {.type = type,
+                .size = {1, 2},
+                .pitch = 2,
+                .pixels = pixels,
+                .passId = pass,
+                .samplesPerPixel = 3.9f,
+                .maxSamplesPerPixel = 10,
+                .changeLevel = ApiRenderEngine::getCurrentChangeLevel()};
     }
 
     void deliver(const std::vector<ApiRenderImage>& images)
@@ -95,8 +101,8 @@ TEST_F(RenderBufferTest, StrangeImagesAreSkippedAndAnEmptyOneEndsTheDelivery)
 TEST_F(RenderBufferTest, OnlyLiveRendersKeepOutdatedImages)
 {
     const ApiRenderImage outdated = column(ImageType::LdrMono, bytes);
-    ApiRenderEngine::setRenderTargetNode(&computed("vantorSettings.outTarget"));
-    ApiRenderEngine::setRenderTargetNode(nullptr);
+    RenderManager::setRenderTarget(nullptr);
+    RenderManager::stopRender(true);
     for (const Mode::Mode mode : {Mode::Ipr, Mode::Frame, Mode::Sequence, Mode::Viewport}) {
         start(mode);
         deliver({outdated});
@@ -145,7 +151,9 @@ TEST_F(RenderBufferTest, TheCaptionShowsWhatTheSettingsAskFor)
     EXPECT_THAT(RenderManager::getStatisticsText(stats), IsEmpty());
 
     show.rendInfoShowSamples = show.rendInfoShowTime = show.rendInfoShowSpeed = show.rendInfoShowTextures = true;
-    const auto line = [&](int index) { return std::string(RenderManager::getStatisticsText(stats).at(index).asChar()); };
+    const auto line = [&](int index) {
+        return std::string(RenderManager::getStatisticsText(stats).at(index).asChar());
+    };
     EXPECT_EQ(line(0), " Samples: 25/100 Time: 01:02:05/04:08:20 Speed: 500.00 Ks/sec");
     EXPECT_EQ(line(1), " RGB32: 1 RGB64: 2 Gray8: 3 Gray16: 4");
 
