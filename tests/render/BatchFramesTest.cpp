@@ -45,7 +45,8 @@ protected:
 
     static void addFilterPass(const std::string& user)
     {
-        mel("createNode vantorPasses -name passes; setAttr passes.PDiffFilter 1; connectAttr passes.outPasses " + user);
+        mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1; connectAttr passes.outPasses " +
+            user);
     }
 
     /// What is to be seen at the left and at the right of a picture.
@@ -87,7 +88,7 @@ TEST_F(BatchFrames, EveryCameraRendersEveryLayerOfEveryFrameWithItsOwnPasses)
     addBackCamera();
     addBatchLayers();
     addFilterPass("back.vntPasses");
-    mel("setAttr -type \"string\" passes.pchname_diffilter \"albedo\"");
+    mel("setAttr -type \"string\" passes.pchname_diffiltinfo \"albedo\"");
     setFrames(1, 2);
 
     const Progress expected = {{"", 0},
@@ -118,7 +119,7 @@ TEST_F(BatchFrames, PassesGoByTheEnginesNameAndTheBeautyCanBeLeftOut)
 
     addFilterPass("vantorSettings.Passes");
     renderBatch();
-    EXPECT_THAT(imageFiles(), ElementsAre(ContainsRegex("^take_[Dd]iffuse_?[Ff]ilter.png$")));
+    EXPECT_THAT(imageFiles(), ElementsAre("take_DiffuseFilterInfo.png"));
 
     std::filesystem::remove_all(imagePath());
     mel("setAttr defaultRenderGlobals.imageFormat 40; setAttr vantorSettings.DontSaveBeautyPass 0");
