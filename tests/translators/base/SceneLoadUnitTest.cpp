@@ -1,0 +1,215 @@
+// Full loads: which objects they take, the tree they build, and what is left when they fail or the scene closes.
+#include "settings/NodeVantorSettings.h"
+#include "support/LinkedPluginFixture.h"
+#include "support/ReachedScene.h"
+#include "translators/base/EngineTree.h"
+#include "translators/base/TranslatorBase.h"
+
+#include <control/Progress.h>
+#include <maya/MFnRenderLayer.h>
+
+using namespace Vantor;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class SceneLoad : public LinkedPluginFixture {
+protected:
+    void SetUp() override
+    {
+        LinkedPluginFixture::SetUp();
+        // The translators then work as they do in a render, and no image is computed.
+        NodeVantorSettings::m_Settings.exportActive = true;
+    }
+
+    static bool loadScene(const char* camera = "perspShape", bool selectedOnly = false)
+    {
+        return TranslatorBase::loadScene(MFnRenderLayer::currentLayer(), nodeNamed(camera), selectedOnly);
+    }
+
+    static void edit(const std::string& script)
+    {
+        mel(script);
+        host::control::pumpIdle();
+    }
+
+    static void loadCubes(const Strings& names, const std::string& script = "")
+    {
+        for (const std::string& name : names)
+            mel("polyCube -ch 0 -n " + name);
+        mel(script);
+        ASSERT_TRUE(loadScene());
+        host::control::pumpIdle();
+    }
+
+    static Strings paths() { return reachedPaths(engineNode("Scene target")); }
+
+    static Strings inputsOf(const ApiNode* group)
+    {
+        Strings names;
+        for (unsigned i = 0; i < group->pinCount(); ++i)
+            names.push_back(group->inputNodeIx(i) ? group->inputNodeIx(i)->name() : "");
+        return names;
+    }
+
+    static Strings topLevel() { return inputsOf(&engineNode("defaultRenderLayer")); }
+    static ApiNode* contentOf(const char* transform) { return engineNode(transform).inputNode(Pin::Geometry); }
+};
+
+TEST_F(SceneLoad, TheMainGroupHasNoEmptyInputsOrBranches)
+{
+    loadCubes({"a", "b", "c", "d", "e"}, "group -em -n empty");
+    EXPECT_THAT(topLevel(), ElementsAre("a", "b", "c", "d", "e"));
+    edit("delete c");
+    EXPECT_THAT(topLevel(), ElementsAre("a", "b", "d", "e"));
+    edit("parent a empty");
+    EXPECT_THAT(topLevel(), ElementsAre("b", "d", "e", "empty"));
+    edit("setAttr a.inheritsTransform 0");
+    EXPECT_THAT(paths(), ElementsAre("a/aShape", "b/bShape", "d/dShape", "e/eShape"));
+}
+
+TEST_F(SceneLoad, AChildGroupFollowsMayasChildren)
+{
+    loadCubes({"a", "b", "c", "d", "e"}, "group -n g a b c d");
+    EXPECT_THAT(inputsOf(contentOf("g")), ElementsAre("a", "b", "c", "d"));
+    edit("delete a; setAttr b.tx 1");
+    EXPECT_THAT(inputsOf(contentOf("g")), ElementsAre("b", "c", "d"));
+    edit("parent c e");
+    EXPECT_THAT(paths(), ElementsAre("e/c/cShape", "e/eShape", "g/b/bShape", "g/d/dShape"));
+    edit("delete b; setAttr d.tx 1");
+    EXPECT_EQ(contentOf("g")->name(), "d");
+}
+
+TEST_F(SceneLoad, AnObjectInstancedAtTheTopLevelAndInAGroupRendersInBoth)
+{
+    loadCubes({"a"}, "group -em -n g; parent -add a g");
+    EXPECT_THAT(paths(), ElementsAre("a/aShape", "g/a/aShape"));
+}
+
+TEST_F(SceneLoad, EachInstanceHasItsOwnMaterialMap)
+{
+    loadCubes({"a"}, "instance -n b a; setAttr vantorSettings.Verbose 1; createNode vantorDiffuseMaterial -n red;"
+                     "sets -r true -em -n redSG; connectAttr red.outColor redSG.surfaceShader; sets -e -fe redSG b");
+    ASSERT_EQ(contentOf("a")->name(), "a_m_0");
+    ASSERT_EQ(contentOf("b")->name(), "b_m_1");
+    EXPECT_EQ(contentOf("a")->inputNodeIx(0), contentOf("b")->inputNodeIx(0));
+    EXPECT_EQ(contentOf("a")->inputNode("m0"), nullptr);
+    EXPECT_EQ(contentOf("b")->inputNode("m0"), &engineNode("red"));
+    EXPECT_THAT(takeWarnings(), Contains("Vantor: Material \"lambert1\" is not Vantor material, skipping..."));
+    EXPECT_THAT(takeInfos(), testing::IsSupersetOf({"Collecting data for layer \"defaultRenderLayer\"...",
+                                                    "Vantor: Object \"a|aShape\" is instanced.",
+                                                    "Vantor: layer \"defaultRenderLayer\" is translated."}));
+
+    edit("delete b; setAttr aShape.vntLayerId 2");
+    EXPECT_EQ(findEngineNode("b_m_1"), nullptr);
+}
+
+TEST_F(SceneLoad, AnotherLayerDropsTheObjectsOfTheFirstEvenUnderASharedParent)
+{
+    loadCubes({"a", "b"}, "group -n g a b; instance -n c a; createRenderLayer -n first -noRecurse a;"
+                          "createRenderLayer -n second -noRecurse b; createRenderLayer -n third -noRecurse c");
+    const std::pair<std::string, Strings> layers[] = {
+        {"first", {"g/a/aShape"}},
+        {"second", {"g/b/bShape"}},
+        {"third", {"g/c/aShape"}},
+        {"defaultRenderLayer", {"g/a/aShape", "g/b/bShape", "g/c/aShape"}},
+    };
+    for (const auto& [layer, expected] : layers) {
+        mel("editRenderLayerGlobals -currentRenderLayer " + layer);
+        ASSERT_TRUE(loadScene());
+        EXPECT_EQ(paths(), expected) << layer;
+    }
+}
+
+TEST_F(SceneLoad, SelectedOnlyTakesWhatIsBelowTheSelectionAndTheTransformsAboveIt)
+{
+    loadCubes({"a", "b", "c"}, "parent b a; group -n g a");
+    const Strings all{"c/cShape", "g/a/aShape", "g/a/b/bShape"};
+    const std::pair<std::string, Strings> selections[] = {
+        {"bShape", {"g/a/b/bShape"}}, {"g", {"g/a/aShape", "g/a/b/bShape"}}, {"-clear", all}, {"c", {"c/cShape"}}};
+    NodeVantorSettings::m_Settings.exportActive = false; // an export leaves out the transforms above
+    for (const auto& [selection, expected] : selections) {
+        mel("select " + selection);
+        ASSERT_TRUE(loadScene("perspShape", true));
+        EXPECT_EQ(paths(), expected) << selection;
+    }
+    ASSERT_TRUE(loadScene());
+    EXPECT_EQ(paths(), all);
+}
+
+TEST_F(SceneLoad, ASecondLoadSendsNoCleanObjectAndSwitchesTheCamera)
+{
+    loadCubes({"a", "b", "c"});
+    engine::control::takeCounters();
+    ASSERT_TRUE(loadScene("topShape"));
+    EXPECT_EQ(engine::control::takeCounters().arrayBytes, 0u);
+    EXPECT_EQ(engineNode("Scene target").inputNode(Pin::Camera), &engineNode("topShape"));
+}
+
+TEST_F(SceneLoad, AnInterruptedLoadIsMadeUpForByTheNext)
+{
+    loadCubes({"a"});
+    mel("setAttr a.tx 5");
+    const auto checksBeforeSampling = melStrings("ls -type transform -type camera -type mesh").size();
+    host::control::requestInterrupt(static_cast<int>(checksBeforeSampling));
+    EXPECT_FALSE(loadScene());
+    EXPECT_TRUE(loadScene());
+    EXPECT_THAT(engine::control::dump(engineNode("a").inputNode(Pin::Transform)), HasSubstr("5"));
+}
+
+TEST_F(SceneLoad, MissingInputsAndEngineNodesFailWithoutHarm)
+{
+    mel("polyCube -n a; polyCube -n b; group -n g a b");
+    EXPECT_FALSE(TranslatorBase::loadScene());
+    EXPECT_FALSE(TranslatorBase::loadScene(MObject::kNullObj, nodeNamed("perspShape"), false));
+    EXPECT_FALSE(loadScene("none"));
+    EngineTree::destroyMainNodes();
+    engine::control::setFailures({.nodeCreation = {Type::ScaleTransform}});
+    EXPECT_FALSE(loadScene());
+    EXPECT_THAT(takeErrors(), ElementsAre("Vantor: No render-layer for translation", "Vantor: No camera for translation",
+                                          "Vantor: Error getting Vantor render target data"));
+
+    engine::control::setFailures({.nodeCreation = {Type::MaterialMap}});
+    EXPECT_FALSE(loadScene());
+    engine::control::setFailures({.nodeCreation = {Type::GeometryGroup}});
+    EXPECT_TRUE(loadScene());
+
+    engine::control::setFailures({});
+    TranslatorBase::setSceneDirty(true);
+    EXPECT_TRUE(loadScene());
+    EXPECT_THAT(paths(), ElementsAre("g/a/aShape", "g/b/bShape"));
+}
+
+TEST_F(SceneLoad, TheSceneScaleReachesTheMainPlacement)
+{
+    loadCubes({"a"});
+    edit("setAttr vantorSettings.ScaleFactor 0.25");
+    const ApiNode* scale = engineNode("Scene target").inputNode(Pin::Mesh)->inputNode(Pin::Transform);
+    EXPECT_EQ(scale->getPinFloat3(Pin::Scale), (Vec3<float>{0.25f, 0.25f, 0.25f}));
+}
+
+TEST_F(SceneLoad, ClosingASceneForgetsItsLayerAndCameraInSilence)
+{
+    loadCubes({"a"});
+    NodeVantorSettings::m_Settings.exportActive = false;
+    mel("file -f -new");
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_TRUE(TranslatorBase::m_LoadedRenderLayer.isNull() && TranslatorBase::m_Camera.isNull());
+    EXPECT_TRUE(TranslatorBase::m_bSceneIsDirty);
+    EXPECT_EQ(TranslatorBase::m_RenderGlobalsSettings.object(), nodeNamed("defaultRenderGlobals"));
+}
+
+TEST_F(SceneLoad, ASavedSceneHasTheVersionsAndAZUpOneWarnsWhenOpened)
+{
+    mel("setAttr vantorSettings.pluginVersion 1; setAttr vantorSettings.vntVersion 1; file -rename z.ma; file -s");
+    EXPECT_EQ(melInt("getAttr vantorSettings.pluginVersion"), 1114137);
+    EXPECT_EQ(melInt("getAttr vantorSettings.vntVersion"), 8010400);
+    mel("upAxis -ax z; file -f -o z.ma");
+    EXPECT_THAT(takeWarnings(), Contains(HasSubstr("this scene has Z-axis UP")).Times(1));
+    EXPECT_EQ(TranslatorBase::m_RenderResolutionSettings.object(), nodeNamed("defaultResolution"));
+}
+
+} // namespace
