@@ -43,7 +43,7 @@ std::string describeMaterials(const ApiNode& map, const ApiNode& geometry)
 
 void addGeometry(const ApiNode& node, Above above, std::vector<ReachedObject>& objects)
 {
-    if (node.type() == Type::Mesh && node.getElements<Vec3<float>>(Attr::Vertices).empty())
+    if (node.type() == Type::Mesh && node.getElements<Vec3<float>>(Attr::Points).empty())
         return;
     for (const ApiNode* map : above.materialMaps)
         above.object.description += describeMaterials(*map, node);

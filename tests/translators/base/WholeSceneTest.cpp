@@ -1,0 +1,89 @@
+// Properties of the translation of whole scenes, in a running IPR.
+#include "support/PluginFixture.h"
+#include "support/RandomEdits.h"
+#include "support/ReachedScene.h"
+
+#include <control/RenderControl.h>
+#include <control/RenderView.h>
+#include <vantor/ApiRenderEngine.h>
+
+#include <cmath>
+
+using host::control::pumpIdle;
+using Vantor::ApiRenderEngine;
+
+namespace {
+
+class WholeScene : public PluginFixture {
+protected:
+    static void startIpr(int size, const std::string& camera = "perspShape")
+    {
+        const std::string side = std::to_string(size) + " ";
+        mel("setCurrentRenderer VantorRender; vantor -ipr renderView " + side + side + camera);
+        pumpIdle();
+    }
+
+    static ReachedScene rendered() { return reachedScene(*ApiRenderEngine::getRenderTargetNode()); }
+
+    static std::vector<float> picture(const std::string& scene)
+    {
+        mel("file -f -new;" + scene);
+        startIpr(32, "viewShape");
+        EXPECT_TRUE(engine::control::waitForRender());
+        pumpIdle();
+        std::vector<float> values;
+        for (const auto& pixel : host::control::renderView().pixels)
+            values.push_back(pixel[1]);
+        return values;
+    }
+};
+
+class LiveEdits : public WholeScene, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(LiveEdits, LeaveTheSceneThatAFreshLoadGives)
+{
+    RandomEdits edits(GetParam());
+    startIpr(4);
+    for (int round = 0; round < 6; ++round) {
+        if (round > 0) {
+            edits.changeLayer();
+            mel("vantor -ipreload");
+        }
+        for (int edit = 1; edit <= 20; ++edit) {
+            edits.editObject();
+            if (edit % (1 + round % 3) == 0) // some rounds edit in bursts, as a script does
+                pumpIdle();
+        }
+        pumpIdle();
+        const ReachedScene live = rendered();
+
+        mel("file -rename edited.ma; file -s; file -f -o edited.ma");
+        startIpr(4);
+        ASSERT_EQ(differences(live, rendered()), "") << edits.script();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, LiveEdits, testing::Range(0u, 8u));
+
+// The Z-up scene is the other one turned by 90 degrees about X: (x, y, z) becomes (x, -z, y), at every level.
+TEST_F(WholeScene, AZUpSceneGivesThePictureOfItsYUpTwin)
+{
+    const std::string hierarchy = "group -em -n inner; group -em -n outer; parent -r box inner; parent -r inner outer;"
+                                  "parent -r free inner; setAttr free.inheritsTransform 0;"
+                                  "createNode transform -n view; createNode camera -n viewShape -p view;";
+    const std::vector<float> yUp =
+        picture("polyCube -n box -w 1 -h 2 -d 3; polyCube -n free;" + hierarchy +
+                 "setAttr box.t 1 0.5 0; setAttr inner.t 0 1 -1; setAttr inner.ry 30; setAttr outer.t -2 0 1;"
+                 "setAttr outer.rx 20; setAttr free.t 2 -2 1; setAttr view.t 0 1 12");
+    const std::vector<float> zUp =
+        picture("upAxis -ax z; polyCube -n box -w 1 -h 3 -d 2; polyCube -n free;" + hierarchy +
+                 "setAttr box.t 1 0 0.5; setAttr inner.t 0 1 1; setAttr inner.rz 30; setAttr outer.t -2 -1 0;"
+                 "setAttr outer.rx 20; setAttr free.t 2 -1 -2; setAttr view.t 0 -12 1; setAttr view.rx 90");
+
+    ASSERT_EQ(yUp.size(), 32u * 32);
+    const auto isObject = [&](float value) { return std::abs(value - yUp.front()) > 0.02f; };
+    EXPECT_GT(std::ranges::count_if(yUp, isObject), 40);
+    EXPECT_THAT(zUp, testing::Pointwise(testing::FloatNear(0.03f), yUp));
+}
+
+} // namespace
