@@ -4,9 +4,9 @@
 
 RandomEdits::RandomEdits(unsigned seed) : m_Random(seed)
 {
-    run("createRenderLayer -empty -n layer0; createRenderLayer -empty -n layer1");
+    run("createRenderLayer -n layer0 persp; createRenderLayer -n layer1 persp");
     run("createNode vantorDiffuseMaterial -n paint; sets -r true -em -n paintSG;"
-        "connectAttr paint.outColor paintSG.surfaceShader");
+        "connectAttr -f paint.outColor paintSG.surfaceShader");
 }
 
 void RandomEdits::run(const std::string& command)

@@ -7,7 +7,7 @@
 
 class RandomEdits {
 public:
-    /// Adds two render layers and a material to the scene.
+    /// Adds two render layers, which hold the camera "persp", and a material to the scene.
     explicit RandomEdits(unsigned seed);
 
     /// Creates, deletes, moves, reparents, instances, hides, shows, renames or shades an object. Maya may refuse an

@@ -4,6 +4,7 @@
 #include "core/Utils.h"
 #include "render/RenderManager.h"
 #include "translators/base/EngineTree.h"
+#include "translators/base/HierarchyChanges.h"
 #include "translators/base/TranslatorBase.h"
 #include "translators/base/TranslatorKinds.h"
 
@@ -38,6 +39,9 @@ bool TranslatorBase::init()
             return false;
     }
 
+    if (!HierarchyChanges::init())
+        return false;
+
     MStatus status;
     m_BeforeSceneSavedCallbackID =
         MSceneMessage::addCallback(MSceneMessage::kBeforeSave, beforeSceneSavedCallback, nullptr, &status);
@@ -56,6 +60,7 @@ bool TranslatorBase::uninit()
         EngineTree::destroyMainNodes();
     }
     m_BeforeSceneSavedCallbackID.remove();
+    HierarchyChanges::uninit();
     for (const TranslatorKind& kind : translatorKinds())
         kind.uninit();
 

@@ -1,7 +1,9 @@
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/EngineTree.h"
+#include "translators/base/HierarchyChanges.h"
 #include "translators/base/KindState.h"
+#include "translators/base/PassObjects.h"
 #include "translators/base/TranslatorBase.h"
 
 #include <maya/MAnimControl.h>
@@ -73,11 +75,13 @@ void KindState::nodeAddedCallback(MObject& node, void* kind)
     KindState& self = *static_cast<KindState*>(kind);
     self.post({.node = node, .isNew = true});
     self.m_Hooks.nodeAdded(node);
+    HierarchyChanges::nodeAdded(node);
 }
 
 void KindState::nodeRemovedCallback(MObject& node, void* kind)
 {
     static_cast<KindState*>(kind)->m_Hooks.nodeRemoved(node);
+    HierarchyChanges::nodeRemoved(node);
     TranslatorBase::deleteVntNode(node);
     EngineTree::pushChange();
 }
@@ -156,7 +160,7 @@ void KindState::idleEventCallback(const TranslatorIdleEvent& event) const
 
     const bool translates = event.changed && RenderManager::isRendering();
     m_Hooks.nodeGotDirty(node, event.plug, translates, event.isNew);
-    if (translates)
+    if (translates && PassObjects::admitLive(node))
         m_Hooks.construct(node)->translate();
 
     if (event.isNew && node.hasFn(MFn::kTransform)) {

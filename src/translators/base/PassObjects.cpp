@@ -3,6 +3,7 @@
 #include "core/Report.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/EngineTree.h"
+#include "translators/base/NodePluginData.h"
 #include "translators/base/TranslatorBase.h"
 #include "translators/base/TranslatorKinds.h"
 
@@ -21,14 +22,36 @@ bool isPathInLayer(const MDagPath& path)
 void leaveOut(const MObject& node)
 {
     Vantor::ApiNode* treeNode = PassObjects::treeNodeOf(node);
-    if (!treeNode)
+    if (!treeNode || node.hasFn(MFn::kCamera))
         return;
     EngineTree::unlink(*treeNode);
     EngineTree::pushChange();
+    if (NodePluginData* data = NodePluginData::of(treeNode))
+        data->m_bAwaitsContent = false;
     // While it is dirty its edits post nothing, and the first load that admits it links it again.
     bool dirty = true;
     if (TranslatorBase::getVntNode(node))
         TranslatorBase::setNodeDirty(node, dirty);
+}
+
+bool belongsTo(const TranslationPass& pass, const MObject& node)
+{
+    if (node.hasFn(MFn::kHairSystem) || (pass.type == MFn::kTransform && node.hasFn(MFn::kInstancer)))
+        return false;
+    return node.hasFn(pass.type) && (pass.typeId == 0 || MFnDependencyNode(node).typeId().id() == pass.typeId);
+}
+
+const TranslationPass* passOf(const MObject& node)
+{
+    for (const TranslatorKind& kind : translatorKinds()) {
+        if (belongsTo(kind.pass, node))
+            return &kind.pass;
+    }
+    for (const TranslationPass& pass : locatorPasses()) {
+        if (belongsTo(pass, node))
+            return &pass;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -56,7 +79,7 @@ bool PassObjects::admit(const TranslationPass& pass, const MDagPath& path, bool 
         return false;
     }
     const MObject node = path.node();
-    if (node.hasFn(MFn::kHairSystem) || (pass.type == MFn::kTransform && node.hasFn(MFn::kInstancer)))
+    if (!belongsTo(pass, node))
         return false;
 
     const bool isInstanced = path.isInstanced();
@@ -71,6 +94,32 @@ bool PassObjects::admit(const TranslationPass& pass, const MDagPath& path, bool 
     if (isInstanced && isFirst)
         note(path, " is instanced.");
     return isFirst;
+}
+
+bool PassObjects::admitLive(const MObject& node)
+{
+    const bool isExempt = node.hasFn(MFn::kCamera) ||
+                          (node.hasFn(MFn::kInstancer) && !NodeVantorSettings::m_Settings.renderSetupEnabled);
+    if (isExempt || isInLayer(node))
+        return true;
+    leaveOut(node);
+    return false;
+}
+
+bool PassObjects::translate(TranslatorBase* prototype, const MObject& node)
+{
+    if (prototype)
+        return prototype->setNode(node) && prototype->translate() != 0;
+    TranslatorBase::connectToParentTransforms(NodeVantorBase::getOutNode(NodeVantorBase::of(node)), node);
+    EngineTree::pushChange();
+    return true;
+}
+
+void PassObjects::update(const MObject& node)
+{
+    const TranslationPass* pass = passOf(node);
+    if (pass && pass->type != MFn::kCamera && admitLive(node))
+        translate(pass->createPrototype ? pass->createPrototype().get() : nullptr, node);
 }
 
 bool PassObjects::isInLayer(const MObject& node)

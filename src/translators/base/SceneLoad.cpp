@@ -3,6 +3,7 @@
 #include "core/Scoped.h"
 #include "render/RenderManager.h"
 #include "translators/base/EngineTree.h"
+#include "translators/base/HierarchyChanges.h"
 #include "translators/base/MovingTimePass.h"
 #include "translators/base/PassObjects.h"
 #include "translators/base/TranslatorKinds.h"
@@ -22,16 +23,6 @@ namespace {
 
 const SettingsValues& settings = NodeVantorSettings::m_Settings;
 
-/// Without a prototype the object is one of the plug-in's locators, which builds its engine node itself.
-bool translateObject(TranslatorBase* prototype, const MObject& node)
-{
-    if (prototype)
-        return prototype->setNode(node) && prototype->translate() != 0;
-    TranslatorBase::connectToParentTransforms(NodeVantorBase::getOutNode(NodeVantorBase::of(node)), node);
-    EngineTree::pushChange();
-    return true;
-}
-
 bool translateOneByOne(TranslatorBase* prototype, const TranslationPass& pass)
 {
     std::vector<MDagPath> paths;
@@ -46,7 +37,7 @@ bool translateOneByOne(TranslatorBase* prototype, const TranslationPass& pass)
         if (progress.isInterrupted())
             return false;
         const bool testLayer = settings.renderSetupEnabled || !path.node().hasFn(MFn::kTransform);
-        if (PassObjects::admit(pass, path, testLayer) && !translateObject(prototype, path.node()))
+        if (PassObjects::admit(pass, path, testLayer) && !PassObjects::translate(prototype, path.node()))
             return false;
         progress.advance();
     }
@@ -151,6 +142,7 @@ bool TranslatorBase::loadScene(MObject renderLayer, MObject camera, bool selecte
     if (settings.verbose)
         reportInfo("Collecting data for layer " + inQuotes(layerName) + "...");
 
+    HierarchyChanges::markPending();
     const EngineTree::Batch batch;
     if (!switchToLayer(renderLayer))
         return false;

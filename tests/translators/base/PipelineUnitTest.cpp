@@ -113,7 +113,7 @@ TEST_F(Pipeline, SamplesCoverTheFramesInWhichTheObjectMoves)
         {"keys a.tx 12 15; setAttr a.vntTrSampPerFrame 2", 10, 20, {10, 12, 12.5, 13, 13.5, 14, 14.5, 15, 15.5, 20}},
         {"keys a.tx 12.5 15.2", 10, 20, {10, 12, 13, 14, 15, 16, 20}},
         {"keys a.tx 1 5", 10, 12, {10, 11, 12}},
-        {"keys a.tx 30 40", 10, 12, {10, 11, 12}},
+        {"keys a.tx 30 40", 10, 12, {14}},
         {"keys a.tx 12 12", 10, 20, {14}},
         {"keys a.tx 12 15", 14, 14, {14}},
         {"keys a.tx 12 15; setAttr a.vntTrAnimData 0", 10, 20, {14}},

@@ -92,7 +92,7 @@ TEST_F(SceneLoad, AnObjectInstancedAtTheTopLevelAndInAGroupRendersInBoth)
 TEST_F(SceneLoad, EachInstanceHasItsOwnMaterialMap)
 {
     loadCubes({"a"}, "instance -n b a; setAttr vantorSettings.Verbose 1; createNode vantorDiffuseMaterial -n red;"
-                     "sets -r true -em -n redSG; connectAttr red.outColor redSG.surfaceShader; sets -e -fe redSG b");
+                     "sets -r true -em -n redSG; connectAttr -f red.outColor redSG.surfaceShader; sets -e -fe redSG b");
     ASSERT_EQ(contentOf("a")->name(), "a_m_0");
     ASSERT_EQ(contentOf("b")->name(), "b_m_1");
     EXPECT_EQ(contentOf("a")->inputNodeIx(0), contentOf("b")->inputNodeIx(0));

@@ -1,10 +1,8 @@
 // Properties of the translation of whole scenes, in a running IPR.
-#include "support/PluginFixture.h"
 #include "support/RandomEdits.h"
 #include "support/ReachedScene.h"
+#include "support/RenderingFixture.h"
 
-#include <control/RenderControl.h>
-#include <control/RenderView.h>
 #include <vantor/ApiRenderEngine.h>
 
 #include <cmath>
@@ -23,16 +21,20 @@ protected:
         pumpIdle();
     }
 
-    static ReachedScene rendered() { return reachedScene(*ApiRenderEngine::getRenderTargetNode()); }
+    static ReachedScene rendered()
+    {
+        const Vantor::ApiNode* target = ApiRenderEngine::getRenderTargetNode();
+        EXPECT_TRUE(target) << "Nothing renders";
+        return target ? reachedScene(*target) : ReachedScene();
+    }
 
     static std::vector<float> picture(const std::string& scene)
     {
         mel("file -f -new;" + scene);
         startIpr(32, "viewShape");
-        EXPECT_TRUE(engine::control::waitForRender());
-        pumpIdle();
+        const Picture finished = RenderingSteps::finishedPicture();
         std::vector<float> values;
-        for (const auto& pixel : host::control::renderView().pixels)
+        for (const Picture::Pixel& pixel : finished.pixels)
             values.push_back(pixel[1]);
         return values;
     }

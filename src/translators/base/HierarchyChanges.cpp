@@ -1,0 +1,162 @@
+#include "translators/base/HierarchyChanges.h"
+
+#include "core/IdleEvent.h"
+#include "core/Report.h"
+#include "render/RenderManager.h"
+#include "translators/base/EngineTree.h"
+#include "translators/base/NodePluginData.h"
+#include "translators/base/PassObjects.h"
+#include "translators/base/TranslatorBase.h"
+
+#include <maya/MFnDagNode.h>
+
+namespace {
+
+enum class Change { Parents, Children, Created };
+
+std::vector<std::pair<MObjectHandle, Change>> g_Changes;
+IdleEvents g_IdleEvents;
+Callback g_ParentAddedCallbackID, g_ParentRemovedCallbackID;
+
+/// Marks the nodes whose translation the changes outdate, and lists them with those whose layer they may alter.
+class Consequences {
+public:
+    Consequences()
+    {
+        for (const auto& [handle, change] : std::exchange(g_Changes, {})) {
+            if (!handle.isValid())
+                continue;
+            const MObject node = handle.object();
+            switch (change) {
+            case Change::Parents:
+mark(node);
+visitBelow(node);
+break;
+            case Change::Children:
+mark(node);
+visitAbove(node);
+break;
+            case Change::Created: markParents(node); break;
+            }
+        }
+    }
+
+    const std::vector<MObjectHandle>& nodes() const { return m_Nodes; }
+
+private:
+    struct Visits {
+        bool below = false, above = false;
+    };
+
+    Visits& list(const MObject& node)
+    {
+        const auto [entry, isNew] = m_Visits.try_emplace(node);
+        if (isNew)
+            m_Nodes.emplace_back(node);
+        return entry->second;
+    }
+
+    static void mark(const MObject& node)
+    {
+        bool dirty = true;
+        if (!node.hasFn(MFn::kCamera) && TranslatorBase::getVntNode(node))
+            TranslatorBase::setNodeDirty(node, dirty);
+    }
+
+    /// A transform's automatic instance id is the instance number of its only shape.
+    void markParents(const MObject& node)
+    {
+        const MFnDagNode dagNode(node);
+        for (unsigned i = 0; i < dagNode.parentCount(); ++i) {
+            mark(dagNode.parent(i));
+            visitAbove(dagNode.parent(i));
+        }
+    }
+
+    void visitBelow(const MObject& node)
+    {
+        if (std::exchange(list(node).below, true))
+            return;
+        const MFnDagNode dagNode(node);
+        if (dagNode.isInstanced())
+            mark(node);
+        markParents(node);
+        for (unsigned i = 0; i < dagNode.childCount(); ++i)
+            visitBelow(dagNode.child(i));
+    }
+
+    void visitAbove(const MObject& node)
+    {
+        if (node.hasFn(MFn::kWorld) || std::exchange(list(node).above, true))
+            return;
+        const MFnDagNode dagNode(node);
+        for (unsigned i = 0; i < dagNode.parentCount(); ++i)
+            visitAbove(dagNode.parent(i));
+    }
+
+    ObjectMap<Visits> m_Visits;
+    std::vector<MObjectHandle> m_Nodes;
+};
+
+void idleEventCallback()
+{
+    const Consequences consequences;
+    // A dirty scene is about to be loaded anyway.
+    if (!RenderManager::isRendering() || TranslatorBase::m_bSceneIsDirty)
+        return;
+    const EngineTree::Batch batch;
+    for (const MObjectHandle& node : consequences.nodes())
+        PassObjects::update(node.object());
+}
+
+void note(const MObject& node, Change change)
+{
+    if (TranslatorBase::m_bSceneIsDirty || node.hasFn(MFn::kWorld))
+        return;
+    g_Changes.emplace_back(node, change);
+    g_IdleEvents.postOnce(idleEventCallback);
+}
+
+void parentChangedCallback(MDagPath& child, MDagPath& parent, void*)
+{
+    if (child.isValid())
+        note(child.node(), Change::Parents);
+    if (parent.isValid())
+        note(parent.node(), Change::Children);
+}
+
+} // namespace
+
+bool HierarchyChanges::init()
+{
+    MStatus status;
+    g_ParentAddedCallbackID = MDagMessage::addParentAddedCallback(parentChangedCallback, nullptr, &status);
+    if (status)
+        g_ParentRemovedCallbackID = MDagMessage::addParentRemovedCallback(parentChangedCallback, nullptr, &status);
+    return checked(status, "Vantor: Error registering translator's \"parent changed\" callback: ");
+}
+
+void HierarchyChanges::uninit()
+{
+    g_ParentAddedCallbackID.remove();
+    g_ParentRemovedCallbackID.remove();
+    g_IdleEvents.cancel();
+    g_Changes.clear();
+}
+
+void HierarchyChanges::nodeAdded(const MObject& node)
+{
+    note(node, Change::Created);
+}
+
+void HierarchyChanges::nodeRemoved(const MObject& node)
+{
+    const MFnDagNode dagNode(node);
+    for (unsigned i = 0; i < dagNode.parentCount(); ++i)
+        note(dagNode.parent(i), Change::Children);
+}
+
+void HierarchyChanges::markPending()
+{
+    Consequences();
+}
