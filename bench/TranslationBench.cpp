@@ -18,7 +18,9 @@ protected:
         restartWithPlugin();
         engine::control::setRenderThreads(1);
         mel("setCurrentRenderer VantorRender; createNode transform -n root; string $cubes[];"
-            "for ($i = 0; $i < " + std::to_string(objects) + "; ++$i) {"
+            "for ($i = 0; $i < " +
+            std::to_string(objects) +
+            "; ++$i) {"
             "  polyCube -ch 0 -n (\"cube\" + $i); setAttr (\"cube\" + $i + \".tx\") $i; $cubes[$i] = \"cube\" + $i; }");
         if (GetParam())
             mel("parent -r $cubes root");

@@ -29,13 +29,13 @@ public:
             const MObject node = handle.object();
             switch (change) {
             case Change::Parents:
-mark(node);
-visitBelow(node);
-break;
+                mark(node);
+                visitBelow(node);
+                break;
             case Change::Children:
-mark(node);
-visitAbove(node);
-break;
+                mark(node);
+                visitAbove(node);
+                break;
             case Change::Created: markParents(node); break;
             }
         }

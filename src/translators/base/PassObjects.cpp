@@ -98,8 +98,8 @@ bool PassObjects::admit(const TranslationPass& pass, const MDagPath& path, bool 
 
 bool PassObjects::admitLive(const MObject& node)
 {
-    const bool isExempt = node.hasFn(MFn::kCamera) ||
-                          (node.hasFn(MFn::kInstancer) && !NodeVantorSettings::m_Settings.renderSetupEnabled);
+    const bool isExempt =
+        node.hasFn(MFn::kCamera) || (node.hasFn(MFn::kInstancer) && !NodeVantorSettings::m_Settings.renderSetupEnabled);
     if (isExempt || isInLayer(node))
         return true;
     leaveOut(node);

@@ -22,10 +22,9 @@ protected:
 
     ApiNode* request(NodeType type, ApiNode** wrapper = nullptr, ApiNodeGraph** graph = nullptr) const
     {
-        const NodeCallbacks callbacks{[](MObject&, MPlug&, void*) {},
-                                      [](MNodeMessage::AttributeMessage, MPlug&, MPlug&, void*) {},
-                                      [](MObject&, MDagMessage::MatrixModifiedFlags&, void*) {},
-                                      [](MObject&, const MString&, void*) {}};
+        const NodeCallbacks callbacks{
+            [](MObject&, MPlug&, void*) {}, [](MNodeMessage::AttributeMessage, MPlug&, MPlug&, void*) {},
+            [](MObject&, MDagMessage::MatrixModifiedFlags&, void*) {}, [](MObject&, const MString&, void*) {}};
         return TranslatorBase::requestVntNode(m_Shape, type, wrapper, callbacks, graph);
     }
 

@@ -169,8 +169,9 @@ TEST_F(SceneLoad, MissingInputsAndEngineNodesFailWithoutHarm)
     EngineTree::destroyMainNodes();
     engine::control::setFailures({.nodeCreation = {Type::ScaleTransform}});
     EXPECT_FALSE(loadScene());
-    EXPECT_THAT(takeErrors(), ElementsAre("Vantor: No render-layer for translation", "Vantor: No camera for translation",
-                                          "Vantor: Error getting Vantor render target data"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("Vantor: No render-layer for translation", "Vantor: No camera for translation",
+                            "Vantor: Error getting Vantor render target data"));
 
     engine::control::setFailures({.nodeCreation = {Type::MaterialMap}});
     EXPECT_FALSE(loadScene());

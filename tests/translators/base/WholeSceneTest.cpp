@@ -75,12 +75,12 @@ TEST_F(WholeScene, AZUpSceneGivesThePictureOfItsYUpTwin)
                                   "createNode transform -n view; createNode camera -n viewShape -p view;";
     const std::vector<float> yUp =
         picture("polyCube -n box -w 1 -h 2 -d 3; polyCube -n free;" + hierarchy +
-                 "setAttr box.t 1 0.5 0; setAttr inner.t 0 1 -1; setAttr inner.ry 30; setAttr outer.t -2 0 1;"
-                 "setAttr outer.rx 20; setAttr free.t 2 -2 1; setAttr view.t 0 1 12");
+                "setAttr box.t 1 0.5 0; setAttr inner.t 0 1 -1; setAttr inner.ry 30; setAttr outer.t -2 0 1;"
+                "setAttr outer.rx 20; setAttr free.t 2 -2 1; setAttr view.t 0 1 12");
     const std::vector<float> zUp =
         picture("upAxis -ax z; polyCube -n box -w 1 -h 3 -d 2; polyCube -n free;" + hierarchy +
-                 "setAttr box.t 1 0 0.5; setAttr inner.t 0 1 1; setAttr inner.rz 30; setAttr outer.t -2 -1 0;"
-                 "setAttr outer.rx 20; setAttr free.t 2 -1 -2; setAttr view.t 0 -12 1; setAttr view.rx 90");
+                "setAttr box.t 1 0 0.5; setAttr inner.t 0 1 1; setAttr inner.rz 30; setAttr outer.t -2 -1 0;"
+                "setAttr outer.rx 20; setAttr free.t 2 -1 -2; setAttr view.t 0 -12 1; setAttr view.rx 90");
 
     ASSERT_EQ(yUp.size(), 32u * 32);
     const auto isObject = [&](float value) { return std::abs(value - yUp.front()) > 0.02f; };
