@@ -4,6 +4,7 @@
 #include "core/Report.h"
 #include "core/Utils.h"
 #include "render/RenderManager.h"
+#include "translators/camera/TranslatorTransform.h"
 
 #include <cstdio>
 #include <vector>
@@ -23,8 +24,8 @@ const std::vector<SlowCall> kSlowCalls{
     // TODO(hair): {TranslatorPfxGeo::m_ullMayaApiInefficiencyTime, ...}
     // TODO(fluids): {TranslatorFluid::m_ullMayaApiInefficiencyTime, ...}
     // TODO(hair): {TranslatorOrnatrix::m_ullMayaApiInefficiencyTime, ...}, and the same for TranslatorXgen
-    // TODO(loader): {TranslatorTransform::m_ullMayaApiInefficiencyTime,
-    // "Transforms translation: total time taken by MPlug::asMDataHandle() call for \"matrix\" plug:"},
+    {TranslatorTransform::m_ullMayaApiInefficiencyTime,
+     "Transforms translation: total time taken by MPlug::asMDataHandle() call for \"matrix\" plug:"},
 };
 
 void printVerboseTiming(std::uint64_t translationMilliseconds)
