@@ -112,6 +112,14 @@ TEST_F(LiveUpdates, NodesComeAndGoAlsoBeforeMayaIsIdle)
     unloadPlugin(); // and the fixture finds no event left behind
 }
 
+TEST_F(LiveUpdates, ANewSunAndSkyNamesItsTransformAndLeavesTheOutliner)
+{
+    edit("createNode vantorSunSky -n vantorSunSky1");
+    EXPECT_THAT(melStrings("listRelatives -parent vantorSunSky1"), ElementsAre("pVantorSunSky1"));
+    EXPECT_TRUE(melInt("getAttr pVantorSunSky1.hiddenInOutliner"));
+    EXPECT_TRUE(melInt("getAttr vantorSunSky1.hiddenInOutliner"));
+}
+
 using KindStart = TranslationFixture;
 
 TEST_F(KindStart, ARefusedCallbackIsNamedAndASecondTryAddsOnlyWhatIsMissing)

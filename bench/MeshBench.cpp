@@ -1,0 +1,72 @@
+// A large mesh should cost little more than moving its bytes.
+#include "Ratio.h"
+#include "support/TranslationFixture.h"
+#include "translators/geometry/TranslatorMesh.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+constexpr int kRuns = 5;
+
+/// A figure of the process, such as "VmRSS:", in bytes.
+double memoryFigure(const std::string& name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != name) {}
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes * 1024;
+}
+
+/// Gives freed memory back, so that what comes next gets fresh pages, and starts a new high-water mark.
+void startAfresh()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double secondsToCopy(std::size_t bytes)
+{
+    const std::vector<char> source(bytes, 1);
+    return bench::leastOf(kRuns, [&] {
+        void* const fresh = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        const double seconds = bench::secondsOf([&] { std::memcpy(fresh, source.data(), bytes); });
+        munmap(fresh, bytes);
+        return seconds;
+    });
+}
+
+using Meshes = TranslationFixture;
+
+TEST_F(Meshes, AMillionQuadsCostLittleMoreThanACopy)
+{
+    load("polyPlane -n grid -sx 1000 -sy 1000");
+    const MObject shape = nodeNamed("gridShape");
+
+    std::size_t bytes = 0;
+    double extraMemory = 0;
+    const double seconds = bench::leastOf(kRuns, [&] {
+        TranslatorBase::deleteVntNode(shape);
+        engine::control::takeCounters();
+        startAfresh();
+        const double before = memoryFigure("VmRSS:");
+        const double taken = bench::secondsOf([&] { EXPECT_EQ(TranslatorMesh(shape).translate(), 1); });
+        extraMemory = std::max(extraMemory, memoryFigure("VmHWM:") - before);
+        bytes = engine::control::takeCounters().arrayBytes;
+        return taken;
+    });
+
+    ASSERT_GE(bytes, 96'000'000u) << "points, normals and UVs, an index to each for every corner, three ints a face";
+    bench::expectRatio("translating a million quads against a copy of their bytes", seconds, secondsToCopy(bytes), 6);
+    std::printf("extra memory: %.2f times the %zu bytes that the engine received (at most 4)\n", extraMemory / bytes,
+                bytes);
+    EXPECT_LE(extraMemory, 4.0 * bytes);
+}
+
+} // namespace
