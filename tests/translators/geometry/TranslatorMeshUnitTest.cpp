@@ -4,6 +4,7 @@
 
 using namespace Vantor;
 using host::control::injectFault;
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -47,6 +48,14 @@ protected:
     {
         mel("file -f -open \"" + writeFile("sample.ma", kScene) + "\"");
         load(script, frames);
+    }
+
+    /// Without those about the scene's missing kernel and environment.
+    Strings takeWarnings()
+    {
+        Strings warnings = TranslationFixture::takeWarnings();
+        std::erase_if(warnings, [](const std::string& text) { return text.ends_with("attached to the scene"); });
+        return warnings;
     }
 
     static std::vector<int> ints(unsigned attribute) { return elements<int>(translated("aShape"), attribute); }
