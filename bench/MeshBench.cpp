@@ -18,7 +18,8 @@ double memoryFigure(const std::string& name)
 {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != name) {}
+    while (status >> word && word != name) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes * 1024;

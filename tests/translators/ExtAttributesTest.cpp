@@ -74,9 +74,9 @@ protected:
         const MFnAttribute attribute(object);
         const std::string name = attribute.name().asChar();
         std::ostringstream out;
-        out << name << ' ' << attribute.shortName().asChar() << " \"" << melString("attributeName -nice subject." + name)
-            << "\" " << (attribute.isKeyable() ? 'k' : '-') << (attribute.isStorable() ? 's' : '-')
-            << (attribute.isHidden() ? 'h' : '-') << ' ';
+        out << name << ' ' << attribute.shortName().asChar() << " \""
+            << melString("attributeName -nice subject." + name) << "\" " << (attribute.isKeyable() ? 'k' : '-')
+            << (attribute.isStorable() ? 's' : '-') << (attribute.isHidden() ? 'h' : '-') << ' ';
         if (object.hasFn(MFn::kNumericAttribute))
             describeNumber(out, plug);
         else if (object.hasFn(MFn::kEnumAttribute))
@@ -132,8 +132,9 @@ TEST_F(ExtAttributeClash, ATakenNameIsReportedAndSparesTheOtherAttributes)
     EXPECT_TRUE(melInt("attributeExists vntFloatAttr4Name shape"));
 
     unloadPlugin();
-    EXPECT_THAT(takeErrors(), testing::AllOf(testing::SizeIs(2), testing::Each(testing::StartsWith(
-                                                                     "Vantor: Error removing attribute for type "))));
+    EXPECT_THAT(takeErrors(),
+                testing::AllOf(testing::SizeIs(2),
+                               testing::Each(testing::StartsWith("Vantor: Error removing attribute for type "))));
     EXPECT_TRUE(melInt("attributeExists vntGenVis shape")) << "it is not the plug-in's";
 }
 

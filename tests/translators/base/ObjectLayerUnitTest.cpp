@@ -49,14 +49,14 @@ TEST_F(ObjectLayer, KeyedValuesAreAnimated)
 {
     load("polyCube -n a; setKeyframe -t 1 -v 1 aShape.ogv aShape.ocv; setKeyframe -t 2 -v 0 aShape.ogv aShape.ocv", 2);
     EXPECT_THAT(input(layer(), 58)->sampleTimes(Attr::Value), ElementsAre(1 / 24.0f, 2 / 24.0f));
-    EXPECT_THAT(elements<Vec3<float>>(input(layer(), 58), 185),
-                ElementsAre(Vec3<float>{1}, Vec3<float>{0}));
+    EXPECT_THAT(elements<Vec3<float>>(input(layer(), 58), 185), ElementsAre(Vec3<float>{1}, Vec3<float>{0}));
     EXPECT_TRUE(input(layer(), 21)->isAnimated(Attr::Value));
 }
 
 TEST_F(ObjectLayer, TheBakingTransformIsLinkedOnlyWhileItIsConnected)
 {
-    load("polyCube -n a; createNode vantorScaleTransform -n uvs; connectAttr uvs.outTransform aShape.vntBakGrTransform");
+    load(
+        "polyCube -n a; createNode vantorScaleTransform -n uvs; connectAttr uvs.outTransform aShape.vntBakGrTransform");
     EXPECT_EQ(input(layer(), 243), &engineNode("uvs"));
     edit("disconnectAttr uvs.outTransform aShape.vntBakGrTransform");
     EXPECT_EQ(input(layer(), 243), nullptr);

@@ -63,12 +63,8 @@ TEST_F(Loader, ValuesThatDoNotFitTheSampleCountGiveTheFallbackOrAnEmptyArray)
         std::size_t sampleCount;
         Ints single, array;
     } cases[] = {
-        {{1, 2, 3}, 3, {1, 2, 3}, {1, 2, 3}},
-        {{1, 2}, 3, {9}, {}},
-        {{1, 2, 3, 4, 5, 6}, 3, {9}, {1, 2, 3, 4, 5, 6}},
-        {{1, 2, 3}, 1, {1}, {1, 2, 3}},
-        {{}, 1, {9}, {}},
-        {{1}, 0, {9}, {}},
+        {{1, 2, 3}, 3, {1, 2, 3}, {1, 2, 3}}, {{1, 2}, 3, {9}, {}}, {{1, 2, 3, 4, 5, 6}, 3, {9}, {1, 2, 3, 4, 5, 6}},
+        {{1, 2, 3}, 1, {1}, {1, 2, 3}},       {{}, 1, {9}, {}},     {{1}, 0, {9}, {}},
     };
     for (const auto& [values, sampleCount, single, array] : cases) {
         SCOPED_TRACE(testing::PrintToString(values) + " for " + std::to_string(sampleCount));

@@ -127,7 +127,8 @@ TEST_F(Mesh, ABadUvSetLeavesTheFirstSetOrOneSharedUv)
     loadSample();
     injectFault({"getAssignedUVs", "third"});
     translateAgain();
-    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("assigned UVs of object: \"aShape\" (UV set \"third\", frame: 1)")));
+    EXPECT_THAT(takeWarnings(),
+                ElementsAre(HasSubstr("assigned UVs of object: \"aShape\" (UV set \"third\", frame: 1)")));
     EXPECT_THAT(points(184), SizeIs(4));
     EXPECT_THAT(points(182), IsEmpty());
     EXPECT_THAT(ints(117), IsEmpty());
@@ -235,7 +236,8 @@ TEST_F(Mesh, WhatCannotBeReadEndsTheTranslationAndKeepsTheOldMesh)
     for (const auto& [fault, what] : cases) {
         injectFault(fault);
         translateAgain();
-        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith(std::string("Vantor: Error getting ") + what + " (frame: 1): ")));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(StartsWith(std::string("Vantor: Error getting ") + what + " (frame: 1): ")));
         EXPECT_THAT(points(190), SizeIs(5));
     }
 }
