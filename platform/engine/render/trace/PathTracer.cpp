@@ -28,6 +28,14 @@ bool castsShadows(const Hit& hit, const Surface& surface)
     return hit.object->castsShadows && (!surface.emission || surface.emission->castsShadows);
 }
 
+/// What is left of light that has come `distance` to a hit, which is through the medium if it hits from inside.
+Color unabsorbed(const Hit& hit, const Surface& surface, float distance)
+{
+    if (hit.point.front || surface.absorption == black || surface.thinWall)
+        return white;
+    return perChannel(surface.absorption, [&](float x) { return std::exp(-x * distance); });
+}
+
 /// The part of the scattered light that an emission is allowed to give.
 Color allowedPart(const Emission* emission, const Color& all, const Color& diffuse)
 {
@@ -145,8 +153,7 @@ private:
     {
         const Hit& hit = vertex.hit;
         Surface& surface = vertex.surface;
-        if (!hit.point.front && surface.absorption != black && !surface.thinWall)
-            m_throughput *= perChannel(surface.absorption, [&](float x) { return std::exp(-x * hit.distance); });
+        m_throughput *= unabsorbed(hit, surface, hit.distance);
         surface.roughness = std::max(surface.roughness, m_leastRoughness);
         surface.coatRoughness = std::max(surface.coatRoughness, m_leastRoughness);
 
@@ -215,12 +222,14 @@ private:
             const std::optional<Hit> hit = m_scene.intersect(ray);
             if (!hit)
                 return result;
+            const float crossing = hit->distance - ray.near;
             ray = beyond(ray, *hit);
             if (hit->material->solid && hit->object->castsShadows && hit->object->visibility >= 1)
                 break;
             const Surface surface = hit->material->surface(hit->point, m_sampler.next());
             const float reflected = fresnel(std::abs(ray.direction.dot(hit->point.normal)), surface.ior);
-            const Color refracted = surface.transmission * ((1 - surface.metallic) * (1 - reflected));
+            const Color refracted =
+                surface.transmission * unabsorbed(*hit, surface, crossing) * ((1 - surface.metallic) * (1 - reflected));
             if (castsShadows(*hit, surface))
                 result *= mix(white, throughGlass ? refracted : black, surface.opacity * hit->object->visibility);
         }

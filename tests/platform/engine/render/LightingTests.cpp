@@ -218,6 +218,22 @@ TEST_F(RenderLighting, SunlightFollowsTheCosineWhateverTheSunsSize)
     EXPECT_NEAR(sunlight({0, 0.6f, 0.8f}, 20) / facing, 1, 0.02f);
 }
 
+TEST_F(RenderLighting, TintedGlassCastsATintedShadow)
+{
+    ApiNode* daylight = make(Type::DaylightEnvironment, {{Pin::SunDirection, Float3{0, 0.6f, 0.8f}}});
+    set(target, {{Pin::Environment, daylight}});
+    const auto sunlight = [&](float density) {
+        ApiNode* medium = make(Type::AbsorptionMedium, {{Pin::Absorption, Float3{1, 0, 0}}, {Pin::Density, density}});
+        ApiNode* glass =
+            moved(ball(make(Type::SpecularMaterial, {{Pin::Transmission, 1.0f}, {Pin::Medium, medium}})), 0, 3, 4);
+        set(daylight, {{Pin::SunIntensity, 0.0f}});
+        const float skyAlone = irradianceFrom(glass).y;
+        set(daylight, {{Pin::SunIntensity, 1.0f}});
+        return irradianceFrom(glass).y - skyAlone;
+    };
+    EXPECT_NEAR(sunlight(1) / sunlight(0), std::exp(-1.0f), 0.02f);
+}
+
 TEST_F(RenderLighting, WhatIsNotShadedIsNeutralAndNamedOnce)
 {
     set(environment, {{Pin::Texture, 1.0f}});
