@@ -1,0 +1,85 @@
+#include "translators/camera/CameraFixture.h"
+
+using namespace Vantor;
+using testing::StartsWith;
+
+namespace {
+
+class OslCamera : public CameraFixture {
+protected:
+    static std::string shaderWith(const std::string& parameter)
+    {
+        return "shader Lens(" + parameter + ", output point pos = 0, output vector dir = 0) { pos = P; dir = I; }";
+    }
+
+    static std::string set(const std::string& attribute, const std::string& text)
+    {
+        return "setAttr -type \"string\" shotShape." + attribute + " \"" + text + "\";";
+    }
+
+    static bool hasAttribute(const std::string& name) { return melInt("attributeExists " + name + " shotShape"); }
+    static std::size_t takeCompiles() { return engine::control::takeCounters().shaderCompiles; }
+};
+
+TEST_F(OslCamera, GetsTheBuiltInShaderAlsoWhenTheKindChangesInABurstOfEdits)
+{
+    startIpr();
+    edit("setAttr shot.vntAperture 2; setAttr shot.vntCamType 3");
+    const std::string code = melString("getAttr shot.vntOslCode");
+    EXPECT_EQ(code.size(), 206u);
+    EXPECT_EQ(camera().getString(Attr::OslCode), code);
+    EXPECT_EQ(camera().getInt(Attr::OslCompileState), OslCompileState::Succeeded);
+
+    takeCompiles();
+    edit("setAttr shot.translateX 1; setAttr shot.vntStereoDist 1");
+    EXPECT_EQ(takeCompiles(), 0u);
+}
+
+TEST_F(OslCamera, ParametersBecomeAttributesThatReachBothKinds)
+{
+    mel(set("vntOslCode", shaderWith("float bend = 0.5")));
+    startIpr();
+    for (const int kind : {3, 4}) {
+        edit("setAttr shot.vntCamType " + std::to_string(kind));
+        edit("setAttr shotShape.bend " + std::to_string(kind));
+        EXPECT_EQ(camera().getPinFloat("bend"), kind);
+    }
+
+    edit(set("vntOslCode", "shader Broken("));
+    EXPECT_THAT(takeErrors(), testing::Contains(StartsWith("Vantor: Failed to compile OSL camera node:\n")));
+    EXPECT_TRUE(hasAttribute("bend"));
+
+    edit(set("vntOslCode", shaderWith("int rings = 2")));
+    EXPECT_TRUE(hasAttribute("rings"));
+}
+
+TEST_F(OslCamera, KeepsItsParameterValuesInASavedScene)
+{
+    edit(set("vntOslCode", shaderWith("float bend = 0.5")) + "setAttr shot.vntCamType 3");
+    mel("setAttr shotShape.bend 0.25; file -rename \"" + tempPath("lens.ma") + "\"; file -save -type mayaAscii");
+    edit("file -force -new; file -open \"" + tempPath("lens.ma") + "\"");
+    startIpr();
+    EXPECT_EQ(camera().getPinFloat("bend"), 0.25f);
+}
+
+TEST_F(OslCamera, ReadsAFileOfTheProjectAgainOnlyOnRequest)
+{
+    const std::string path = writeFile("project/lens.osl", shaderWith("float first = 1"));
+    mel("setAttr shot.vntCamType 3;" + set("vntOslFile", "lens.osl") + set("vntOslCode", shaderWith("int typed = 1")));
+    startIpr();
+    EXPECT_EQ(camera().getString(Attr::FileName), path);
+    EXPECT_TRUE(hasAttribute("first"));
+
+    writeFile("project/lens.osl", shaderWith("float second = 1"));
+    edit(set("vntOslFile", path));
+    EXPECT_FALSE(hasAttribute("second"));
+    edit("setAttr shot.vntReloadFile 1");
+    EXPECT_TRUE(hasAttribute("second"));
+    EXPECT_FALSE(melInt("getAttr shot.vntReloadFile"));
+
+    edit(set("vntOslFile", ""));
+    EXPECT_EQ(camera().getString(Attr::FileName), "");
+    EXPECT_TRUE(hasAttribute("typed"));
+}
+
+} // namespace
