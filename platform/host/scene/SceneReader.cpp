@@ -183,7 +183,8 @@ void SceneReader::setFileInfo(const Statement& statement)
 void SceneReader::noteReference(const Statement& statement)
 {
     const auto marksReference = [](const mel::Argument& argument) {
-        return argument.value == mel::Value("-r") || argument.value == mel::Value("-rdi");
+        const std::string* text = argument.value.getIf<std::string>();
+        return text && (*text == "-r" || *text == "-rdi");
     };
     if (std::ranges::none_of(statement.arguments, marksReference))
         throw Error("A scene file may use 'file' only to name a reference.");
