@@ -10,7 +10,6 @@
 
 #include <maya/MRenderUtil.h>
 #include <maya/MTime.h>
-#include <vantor/ApiMainWindow.h>
 #include <vantor/ApiRenderEngine.h>
 
 #include <algorithm>
@@ -62,19 +61,6 @@ bool allPassesFinished()
     Vantor::RenderResultStatistics result;
     ApiRenderEngine::getRenderResultStatistics(result);
     return std::ranges::all_of(result.passes, [&](Vantor::RenderPassId pass) { return result.finished(pass); });
-}
-
-/// False when the passes are still at work, and will be asked again at idle time.
-bool awaitPasses()
-{
-    while (!allPassesFinished()) {
-        if (!Session::m_bMayaBatchMode) {
-            RenderBuffer::fireNewImageEvent();
-            return false;
-        }
-        Vantor::ApiMainWindow::runDispatchLoopUntil(1000);
-    }
-    return true;
 }
 
 /// Replaces all that the slots hold, which may be older than the finished frame or belong to the frame before.
@@ -221,7 +207,10 @@ void RenderManager::followProgress(const ImageHeader& image)
             saveImages(image);
     } else if (m_RenderMode == RenderMode::Ipr) {
         reportRenderTime(image.maxSamples);
-    } else if (awaitPasses()) {
+    } else if (allPassesFinished()) {
         finishImage(image);
+    } else if (!m_bMayaBatchMode) {
+        // Ask again at idle time. In batch mode the wait loop does so, and stays open to an interrupt meanwhile.
+        RenderBuffer::fireNewImageEvent();
     }
 }
