@@ -103,8 +103,9 @@ TEST_F(LiveUpdates, AKeyForcesAnimationOnItsOwnNodeOnly)
 TEST_F(LiveUpdates, NodesComeAndGoAlsoBeforeMayaIsIdle)
 {
     EXPECT_EQ(translationsAfter("polyCube -n b; delete b"), 0);
-    EXPECT_EQ(translationsAfter("polyCube -n c"), 2);
+    edit("polyCube -n c");
     const ApiNode* mesh = translated("cShape");
+    EXPECT_EQ(elements<int>(mesh, 189).size(), 6);
     EXPECT_EQ(translationsAfter("setAttr cShape.vntSubdLevel 1; delete c"), 0);
     EXPECT_FALSE(engine::control::isAlive(mesh));
 
