@@ -72,6 +72,7 @@ void TranslatorCamera::worldMatrixModified(const MObject& camera, bool isRenderi
         TranslatorCamera(camera).translate();
 }
 
+// TODO(image-textures): test that a camera-mapped texture follows a change of the render camera
 void TranslatorCamera::refreshCamMappedImageTextures()
 {
     MStatus status;
