@@ -1,0 +1,236 @@
+// Interactive renders, from Maya's render actions to the Render View's pixels.
+#include "support/RenderingFixture.h"
+
+#include <control/Progress.h>
+#include <control/RenderControl.h>
+#include <control/RenderView.h>
+#include <vantor/ApiRenderEngine.h>
+
+using namespace host::control;
+using namespace testing;
+using Vantor::ApiRenderEngine;
+
+namespace {
+
+class Ipr : public RenderingFixture {
+protected:
+    void SetUp() override
+    {
+        RenderingFixture::SetUp();
+        addCube("cube", "1 0 0");
+    }
+
+    struct Region {
+        Region() { ApiRenderEngine::getRenderRegion(active, min, max, feather); }
+
+        bool active = false;
+        Vantor::Vec2<unsigned> min, max;
+        unsigned feather = 0;
+    };
+};
+
+TEST_F(Ipr, ShowsTheSceneAndFollowsEdits)
+{
+    // The cube's face, at a distance of 8, covers 4 pixels to each side of the centre.
+    Picture picture = startIpr();
+    ASSERT_EQ(picture.width, 32u);
+    ASSERT_EQ(picture.height, 24u);
+    EXPECT_EQ(picture.hueAt(12, 8), "red");
+    EXPECT_EQ(picture.hueAt(19, 15), "red");
+    EXPECT_EQ(picture.hueAt(11, 12), "grey");
+    EXPECT_EQ(picture.hueAt(16, 16), "grey");
+    EXPECT_EQ(melInt("isRunningIpr"), 1);
+    EXPECT_THAT(takeProgressTexts(), Contains("Scene translated. Rendering..."));
+    EXPECT_EQ(runningComputations(), 0);
+
+    mel("vantor -tcp cubeMaterial.Diffuse 0 0 1");
+    EXPECT_EQ(finishedPicture().centreHue(), "blue");
+
+    mel("setAttr cube.translateY 4");
+    picture = finishedPicture();
+    EXPECT_EQ(picture.centreHue(), "grey");
+    EXPECT_EQ(picture.hueAt(16, 20), "blue");
+
+    mel("setAttr shot.translate 4 4 10");
+    picture = finishedPicture();
+    EXPECT_EQ(picture.hueAt(16, 20), "grey");
+    EXPECT_EQ(picture.hueAt(8, 12), "blue");
+
+    mel("stopIprRendering renderView");
+    EXPECT_EQ(melInt("isRunningIpr"), 0);
+    EXPECT_FALSE(renderView().rendering);
+    EXPECT_EQ(ApiRenderEngine::getRenderTargetNode(), nullptr);
+    EXPECT_THAT(imageFiles(), IsEmpty());
+}
+
+TEST_F(Ipr, FollowsTheTimeAndTakesInWhatChangedWhileItWasStopped)
+{
+    mel("setKeyframe -t 1 -v 0 cube.tx; setKeyframe -t 3 -v 4 cube.tx; currentTime 1");
+    EXPECT_EQ(startIpr().centreHue(), "red");
+    mel("currentTime 3");
+    EXPECT_EQ(finishedPicture().hueAt(24, 12), "red");
+
+    mel("stopIprRendering renderView; currentTime 1; vantor -tcp cubeMaterial.Diffuse 0 1 0");
+    addCube("other", "0 0 1", -5);
+    const Picture picture = startIpr();
+    EXPECT_EQ(picture.centreHue(), "green");
+    EXPECT_EQ(picture.hueAt(6, 12), "blue");
+}
+
+TEST_F(Ipr, ASecondStartChangesNothingAndAReloadStartsOver)
+{
+    melError("refreshIprImage");
+    startIpr();
+    const auto level = ApiRenderEngine::getCurrentChangeLevel();
+    mel("vantor -ipr renderView 8 8 persp");
+    EXPECT_EQ(ApiRenderEngine::getCurrentChangeLevel(), level);
+
+    mel("refreshIprImage");
+    EXPECT_GT(ApiRenderEngine::getCurrentChangeLevel(), level);
+    EXPECT_EQ(finishedPicture().centreHue(), "red");
+    EXPECT_EQ(renderView().starts, 1);
+}
+
+TEST_F(Ipr, WhilePausedSwallowsRenderRequests)
+{
+    startIpr();
+    for (const auto& [state, isPaused] : {std::pair{1, true}, {5, true}, {0, false}, {-1, true}, {-1, false}, {1, true}}) {
+        mel("vantor -ipp renderView " + std::to_string(state));
+        EXPECT_EQ(ApiRenderEngine::isRenderingPaused(), isPaused) << state;
+    }
+    renderFrame();
+    EXPECT_EQ(melInt("isRunningIpr"), 1);
+    EXPECT_THAT(imageFiles(), IsEmpty());
+
+    // The pause does not outlast its session.
+    mel("stopIprRendering renderView");
+    EXPECT_EQ(renderFrame().centreHue(), "red");
+}
+
+TEST_F(Ipr, ChangesToAnotherCameraByItsTransformsName)
+{
+    mel("duplicate -name aside shot; setAttr aside.translateX 4");
+    melError("vantor -scc aside");
+    startIpr();
+
+    mel("vantor -scc nothing");
+    melError("vantor -scc cube");
+    EXPECT_THAT(takeErrors(), ElementsAre("Vantor: No camera named \"cube\" found"));
+    EXPECT_EQ(finishedPicture().centreHue(), "red");
+
+    mel("vantor -scc aside");
+    const Picture picture = finishedPicture();
+    EXPECT_EQ(picture.centreHue(), "grey");
+    EXPECT_EQ(picture.hueAt(8, 12), "red");
+    EXPECT_THAT(renderView().camera, HasSubstr("aside"));
+}
+
+TEST_F(Ipr, AMarqueeBecomesTheRenderRegionAndOutlastsTheRender)
+{
+    mel("setAttr vantorSettings.pickFocusMode 2");
+    startIpr();
+    drawMarquee({{.left = 4, .right = 15, .bottom = 2, .top = 20}});
+    mel("refreshIprImage");
+    finishedPicture();
+    const Region region;
+    EXPECT_TRUE(region.active);
+    EXPECT_EQ(region.min, (Vantor::Vec2<unsigned>{4, 3}));
+    EXPECT_EQ(region.max, (Vantor::Vec2<unsigned>{15, 21}));
+
+    const auto marquee = renderView().marquee;
+    mel("stopIprRendering renderView");
+    pumpIdle();
+    EXPECT_EQ(renderView().marquee, marquee);
+    startIpr();
+    EXPECT_EQ(renderView().marquee, marquee);
+
+    drawMarquee({{.left = 0, .right = 31, .bottom = 0, .top = 23}});
+    mel("refreshIprImage");
+    finishedPicture();
+    EXPECT_FALSE(Region().active);
+}
+
+TEST_F(Ipr, AMarqueePicksTheFocusInSceneUnits)
+{
+    mel("setAttr vantorSettings.pickFocusMode 1; setAttr vantorSettings.ScaleFactor 0.5; setAttr cube.translateY 4");
+    startIpr();
+    drawMarquee({{.left = 14, .right = 18, .bottom = 2, .top = 6}});
+    mel("refreshIprImage");
+    finishedPicture();
+    EXPECT_EQ(melInt("getAttr shot.vntAutoFocus"), 1) << "Nothing is under this marquee";
+
+    drawMarquee({{.left = 14, .right = 18, .bottom = 18, .top = 22}});
+    mel("refreshIprImage");
+    finishedPicture();
+    EXPECT_EQ(melInt("getAttr shot.vntAutoFocus"), 0);
+    EXPECT_NEAR(melNumber("getAttr shot.vntFocalDepth"), 8, 1e-3);
+    EXPECT_FALSE(Region().active);
+}
+
+/// A render that is far from finished, and has an image waiting for idle time. The fixture checks what is left.
+class MidRender : public Ipr, public WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        Ipr::SetUp();
+        mel("file -rename scene.ma; file -save -type mayaAscii");
+        mel("setAttr kernel.MaxSamples 100000; startIprRendering renderView shot");
+        ASSERT_TRUE(pumpIdleUntil([] { return renderView().updates > 0; }));
+        ASSERT_TRUE(waitForIdleWork());
+        mel("pauseIprRendering renderView " + std::to_string(GetParam()));
+    }
+
+    void expectStopped()
+    {
+        pumpIdle();
+        EXPECT_EQ(ApiRenderEngine::getRenderTargetNode(), nullptr);
+        EXPECT_EQ(melInt("vantor -qir"), 0);
+        EXPECT_FALSE(renderView().rendering);
+        EXPECT_EQ(runningComputations(), 0);
+    }
+};
+
+TEST_P(MidRender, ANewSceneStopsIt)
+{
+    mel("file -force -new");
+    expectStopped();
+    mel(sceneScript());
+    addCube("cube", "0 1 0");
+    EXPECT_EQ(startIpr().centreHue(), "green");
+}
+
+TEST_P(MidRender, OpeningASceneStopsIt)
+{
+    mel("file -force -open `file -query -sceneName`");
+    expectStopped();
+    EXPECT_EQ(startIpr().centreHue(), "red");
+}
+
+TEST_P(MidRender, DeletingTheCameraAndTheKernelDoesNoHarm)
+{
+    mel("delete shot kernel");
+    pumpIdle();
+    mel("catchQuiet(`refreshIprImage`); setAttr cube.translateX 1");
+    pumpIdle();
+    mel("stopIprRendering renderView");
+    expectStopped();
+    takeErrors();
+}
+
+TEST_P(MidRender, UnloadingStopsIt)
+{
+    unloadPlugin();
+    pumpIdle();
+    EXPECT_FALSE(renderView().rendering);
+    EXPECT_EQ(runningComputations(), 0);
+}
+
+TEST_P(MidRender, ExitingStopsIt)
+{
+    stop();
+    EXPECT_EQ(engine::control::itemsLeftAtExit(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ipr, MidRender, Bool(), [](const auto& info) { return info.param ? "Paused" : "Running"; });
+
+} // namespace

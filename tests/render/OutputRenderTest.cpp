@@ -1,0 +1,195 @@
+// Renders that are waited for: single frames, sequences and batch renders.
+#include "support/RenderingFixture.h"
+
+#include <control/Progress.h>
+#include <control/RenderView.h>
+#include <control/Ui.h>
+#include <vantor/ApiRenderEngine.h>
+
+using namespace host::control;
+using namespace testing;
+using Vantor::ApiRenderEngine;
+
+namespace {
+
+/// A red cube that is in the centre at frame 1, and 4 pixels further right with each frame.
+template <class Fixture>
+class MovingCube : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        this->addCube("cube", "1 0 0");
+        this->mel(R"(
+            setKeyframe -t 1 -v 0 -itt linear -ott linear cube.tx;
+            setKeyframe -t 5 -v 8 -itt linear -ott linear cube.tx;
+            setAttr -type "string" defaultRenderGlobals.imageFilePrefix img;
+            setAttr defaultRenderGlobals.extensionPadding 1;
+        )");
+    }
+
+    void animate(int start, int end)
+    {
+        this->mel("setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.startFrame " +
+                  std::to_string(start) + "; setAttr defaultRenderGlobals.endFrame " + std::to_string(end));
+    }
+
+    /// The column in which the cube's face begins: 12 at frame 1, 16 at frame 2. From then on its side shows.
+    static unsigned leftEdge(const Picture& picture)
+    {
+        unsigned x = 0;
+        while (x < picture.width && picture.hueAt(x, 12) != "red")
+            ++x;
+        return x;
+    }
+    unsigned leftEdge(const std::string& file) { return leftEdge(this->readPicture(this->imagePath(file))); }
+};
+
+using FrameRender = MovingCube<RenderingFixture>;
+using BatchRender = MovingCube<BatchRenderingFixture>;
+
+TEST_F(FrameRender, RendersTheFrameAskedForAndEndsTheSession)
+{
+    startIpr();
+    mel("vantor -nc shot -f 2");
+    EXPECT_EQ(leftEdge(renderViewPicture()), 16u);
+    EXPECT_EQ(leftEdge("img.png"), 16u);
+    EXPECT_EQ(melInt("isRunningIpr"), 0);
+    EXPECT_FALSE(renderView().rendering);
+    EXPECT_EQ(runningComputations(), 0);
+
+    mel("currentTime 1; vantor -nc shot -f -1");
+    EXPECT_EQ(leftEdge(renderViewPicture()), 12u);
+}
+
+TEST_F(FrameRender, ASequenceGoesToTheRenderViewAndToFiles)
+{
+    animate(1, 2);
+    mel("renderSequenceCamera shot");
+    ASSERT_THAT(imageFiles(), ElementsAre("img.1.png", "img.2.png"));
+    EXPECT_EQ(leftEdge("img.1.png"), 12u);
+    EXPECT_EQ(leftEdge("img.2.png"), 16u);
+    EXPECT_EQ(leftEdge(renderViewPicture()), 16u);
+}
+
+TEST_F(FrameRender, EmptiesTheBackupFolderOfFilesOnly)
+{
+    writeFile("project/images/render_backups/old.png", "");
+    writeFile("project/images/render_backups/kept/old.png", "");
+    startIpr();
+    EXPECT_THAT(imageFiles(), SizeIs(2));
+    renderFrame();
+    EXPECT_THAT(imageFiles(), ElementsAre("img.png", "render_backups/kept/old.png"));
+}
+
+TEST_F(FrameRender, TheFormatDecidesHowTheEngineTonemaps)
+{
+    using namespace Vantor::Tonemap;
+    const struct {
+        int format, pixelResolution, tonemapMode;
+        Vantor::TonemapType expected;
+    } cases[] = {{32, 2, 1, Ldr},       {32, 1, 0, Hdr},  {32, 0, 2, HdrAces}, {40, 2, 0, HdrLinear}, {40, 0, 1, Hdr},
+                 {4, 2, 0, HdrLinear}, {8, 0, 1, Ldr},   {23, 1, 0, Hdr},     {22, 1, 0, Hdr}};
+    for (const auto& [format, pixelResolution, tonemapMode, expected] : cases) {
+        mel("setAttr defaultRenderGlobals.imageFormat " + std::to_string(format) +
+            "; setAttr vantorSettings.ExrResolution " + std::to_string(pixelResolution) +
+            "; setAttr vantorSettings.Tonemapped " + std::to_string(tonemapMode));
+        mel("startIprRendering renderView shot; stopIprRendering renderView");
+        EXPECT_EQ(ApiRenderEngine::asyncTonemapType(), expected) << format << " " << pixelResolution;
+    }
+}
+
+TEST_F(FrameRender, AFailedStartLeavesNoSession)
+{
+    mel("modelEditor -edit -rendererOverrideName VantorRender modelPanel1");
+    engine::control::setFailures({.nodeCreation = {Vantor::Type::RenderTarget}});
+    melError("vantor -nc shot");
+    EXPECT_THAT(takeErrors(), Contains("Vantor: Error getting render target"));
+    EXPECT_THAT(takeViewRefreshes(), ElementsAre("modelPanel1"));
+
+    engine::control::setFailures({});
+    injectFault({.call = "MRenderView::startRender"});
+    melError("startIprRendering renderView shot");
+    EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error occured in startRender()."));
+    EXPECT_EQ(melInt("isRunningIpr"), 0);
+    EXPECT_EQ(leftEdge(renderFrame()), 12u);
+}
+
+TEST_F(FrameRender, AnInterruptIsNoFailure)
+{
+    mel("setAttr kernel.MaxSamples 100000");
+    requestInterrupt(40); // more than the translation asks
+    renderFrame();
+    EXPECT_THAT(imageFiles(), IsEmpty());
+    EXPECT_FALSE(renderView().rendering);
+    EXPECT_EQ(runningComputations(), 0);
+}
+
+TEST_F(BatchRender, ARangeThatEndsBeforeItStartsRendersNothing)
+{
+    animate(3, 2);
+    EXPECT_EQ(renderBatch(), (Progress{{"", 0}}));
+}
+
+TEST_F(BatchRender, AStepThatWouldNeverArriveCountsAsOne)
+{
+    animate(1, 3);
+    for (const std::string step : {"0.4", "0", "-1"}) {
+        mel("setAttr defaultRenderGlobals.byFrameStep " + step);
+        EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"img.1.png", 33}, {"img.2.png", 67}, {"img.3.png", 100}}));
+    }
+    mel("setAttr defaultRenderGlobals.byFrameStep 2");
+    EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"img.1.png", 50}, {"img.3.png", 100}}));
+}
+
+TEST_F(BatchRender, EachCameraHasItsOwnViewAndOverrides)
+{
+    // The later camera renders first.
+    mel(R"(
+        duplicate -name aside shot;
+        setAttr aside.translateX -2;
+        createNode vantorPasses -name passes;
+        setAttr passes.PEnvEn 1;
+        setAttr -type "string" passes.pchname_env sky;
+        connectAttr passes.outPasses asideShape.vntPasses;
+    )");
+    renderBatch();
+    ASSERT_THAT(imageFiles(), UnorderedElementsAre("aside/img.png", ContainsRegex("aside/.*sky"), "shot/img.png"));
+    EXPECT_EQ(leftEdge("aside/img.png"), 16u);
+    EXPECT_EQ(leftEdge("shot/img.png"), 12u);
+}
+
+TEST_F(BatchRender, StoppingBetweenLayersGivesTheActiveLayerBack)
+{
+    mel(R"(
+        createNode vantorRenderLayer -name layers;
+        setAttr layers.LayerId 7;
+        setAttr -type "string" layers.BatchLayers "1,2,3";
+        connectAttr layers.outLayer vantorSettings.Layer;
+    )");
+    listenToRenderProgress([](const std::string& file, int) {
+        if (!file.empty())
+            requestInterrupt();
+    });
+    mel("vantor -cmd \"\"");
+    EXPECT_THAT(imageFiles(), ElementsAre("layer_1/img.png"));
+    EXPECT_EQ(engineNode("layers").getPinInt(Vantor::Pin::LayerId), 7);
+}
+
+TEST_F(BatchRender, AFileThatCannotBeWrittenFailsTheCommandOnce)
+{
+    writeFile("project/images/img.png/in-the-way", "");
+    melError("vantor -cmd \"\"");
+    EXPECT_THAT(takeErrors(), Not(IsEmpty()));
+    mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix other");
+    EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"other.png", 100}}));
+}
+
+TEST_F(BatchRender, WhenVerboseTellsHowLongTheTranslationTook)
+{
+    mel("setAttr vantorSettings.Verbose 1; currentTime 2");
+    renderBatch();
+    EXPECT_THAT(takePrinted(), ContainsRegex("\nVantor: frame 2: scene translated in [0-9]+:[0-9]{3} sec.\n"));
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// `vantor-host render`, run as a user or a render farm runs it.
+#include "support/RenderingFixture.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include <sys/wait.h>
+
+using namespace testing;
+
+namespace {
+
+class RenderProgram : public BatchRenderingFixture {
+protected:
+    /// A running program, whose output and errors come through one pipe.
+    class Process {
+    public:
+        explicit Process(const std::string& command) : m_pipe(popen(("echo $$; exec " + command + " 2>&1").c_str(), "r"))
+        {
+            m_id = std::stoi(readLine());
+        }
+
+        /// Empty at the end.
+        std::string readLine()
+        {
+            char line[4096];
+            return std::fgets(line, sizeof line, m_pipe) ? line : "";
+        }
+
+        void interrupt() const { kill(m_id, SIGINT); }
+
+        /// Gives the exit code, or -1 after a crash.
+        int finish()
+        {
+            for (std::string line; !(line = readLine()).empty();)
+                output += line;
+            const int status = pclose(m_pipe);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+
+        std::string output;
+
+    private:
+        FILE* m_pipe;
+        pid_t m_id;
+    };
+
+    void SetUp() override
+    {
+        BatchRenderingFixture::SetUp();
+        addCube("cube", "1 0 0");
+        mel("setKeyframe -t 1 -v 0 cube.tx; setKeyframe -t 4 -v 6 cube.tx; setAttr vantorSettings.vntShutterPercent 50;"
+            "setAttr defaultRenderGlobals.extensionPadding 2;"
+            "setAttr -type \"string\" defaultRenderGlobals.currentRenderer mayaSoftware;"
+            "file -rename \"" + tempPath("take.ma") + "\"; file -save -type mayaAscii");
+    }
+
+    Process render(const std::string& project, const std::string& options)
+    {
+        std::filesystem::create_directory(tempPath(project));
+        return Process("env MAYA_APP_DIR=" + tempPath("prefs") + " " HOST_PROGRAM " render " + tempPath("take.ma") +
+                       " --project " + tempPath(project) + " " + options);
+    }
+};
+
+TEST_F(RenderProgram, TwoProcessesShareARangeAndGiveTheFilesOfOne)
+{
+    Process whole = render("whole", "--start 1 --end 4");
+    Process first = render("farm", "--start 1 --end 2");
+    Process second = render("farm", "--start 3 --end 4");
+    EXPECT_EQ(whole.finish(), 0) << whole.output;
+    EXPECT_EQ(first.finish(), 0) << first.output;
+    EXPECT_EQ(second.finish(), 0) << second.output;
+    EXPECT_THAT(second.output, HasSubstr(" 50% " + tempPath("farm/images/take.03.png\n") + "Vantor: frame 4"));
+
+    const Strings files{"images/take.01.png", "images/take.02.png", "images/take.03.png", "images/take.04.png"};
+    ASSERT_EQ(filesBelow(tempPath("whole")), files);
+    ASSERT_EQ(filesBelow(tempPath("farm")), files);
+    std::vector<Picture::Pixel> previous;
+    for (const std::string& file : files) {
+        const Picture picture = readPicture(tempPath("whole/" + file));
+        EXPECT_TRUE(picture.pixels == readPicture(tempPath("farm/" + file)).pixels) << file;
+        EXPECT_FALSE(picture.pixels == std::exchange(previous, picture.pixels)) << file;
+    }
+}
+
+TEST_F(RenderProgram, AppliesItsOptions)
+{
+    mel("duplicate -name aside shot; setAttr aside.translateX 20; createRenderLayer -name far aside;");
+    addCube("hidden", "0 0 1", 20);
+    addCube("shown", "1 0 0", 20);
+    mel("setAttr hidden.translateZ 2; editRenderLayerMembers far shown; file -save");
+
+    Process process = render("project", "--camera aside --layer far --size 16x12 --mel 'vantor -tcp shownMaterial.Diffuse 0 1 0'");
+    ASSERT_EQ(process.finish(), 0) << process.output;
+    ASSERT_THAT(imageFiles(), SizeIs(1));
+    const Picture picture = readPicture(imagePath(imageFiles()[0]));
+    EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(16u, 12u));
+    EXPECT_EQ(picture.centreHue(), "green");
+}
+
+TEST_F(RenderProgram, FailsWithAReason)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"--camera nothing", "no camera named nothing"},
+        {"--layer nothing", "nothing"},
+        {"--start 2 --end 1", "after --end"},
+        {"--size 16x0", "--size"},
+        {"--mel 'error broken'", "broken"},
+        {"--mel 'setAttr defaultRenderGlobals.imageFormat 23'", "avi"},
+    };
+    for (const auto& [options, reason] : cases) {
+        Process process = render("project", options);
+        EXPECT_GT(process.finish(), 0) << options;
+        EXPECT_THAT(process.output, HasSubstr(reason));
+    }
+    EXPECT_THAT(imageFiles(), IsEmpty());
+}
+
+TEST_F(RenderProgram, CtrlCStopsItAndLeavesWholeFrames)
+{
+    Process process = render("project", "--start 1 --end 100000");
+    for (std::string line = " "; !line.empty() && line.find("take.01.png") == std::string::npos;)
+        line = process.readLine();
+    process.interrupt();
+    EXPECT_EQ(process.finish(), 130);
+    EXPECT_THAT(process.output, AllOf(HasSubstr("interrupted"), Not(HasSubstr("Error"))));
+    ASSERT_THAT(imageFiles(), Not(IsEmpty()));
+    for (const std::string& file : imageFiles())
+        EXPECT_EQ(readPicture(imagePath(file)).width, 32u);
+}
+
+} // namespace
