@@ -2,8 +2,14 @@
 #include "render/CommandRender.h"
 
 #include "core/Report.h"
+#include "nodes/lights/NodeSunSky.h"
 #include "render/PinConstants.h"
 #include "render/RenderManager.h"
+#include "settings/NodeImager.h"
+#include "settings/NodeKernel.h"
+#include "settings/NodeLayer.h"
+#include "settings/NodePasses.h"
+#include "settings/NodePostProcessor.h"
 
 #include <maya/MArgDatabase.h>
 #include <maya/MDagPath.h>
@@ -128,13 +134,14 @@ Outcome openWindow(const Use&)
     return MS::kSuccess;
 }
 
-template <unsigned typeId>
+template <class Node>
 Outcome listNodes(const Use&)
 {
     MStringArray names;
-    for (MItDependencyNodes nodes(MFn::kPluginDependNode); !nodes.isDone(); nodes.next()) {
+    // Unfiltered, because the sun/sky is a locator and the others are not.
+    for (MItDependencyNodes nodes; !nodes.isDone(); nodes.next()) {
         const MFnDependencyNode node(nodes.thisNode());
-        if (node.typeId() == MTypeId(typeId))
+        if (node.typeId() == Node::id)
             names.append(node.name());
     }
     MPxCommand::setResult(names);
@@ -206,12 +213,12 @@ constexpr Flag kFlags[] = {
     {"-rlp", "-relpan", takes(), notAvailable},                      // TODO(ui)
     {"-vdb", "-getvdb", takes(kString), notAvailable},               // TODO(locators)
     {"-sll", "-sllfm", takes(kInt, kString, kString), notAvailable}, // TODO(ui)
-    {"-qkn", "-qkernels", takes(), listNodes<0x11A2CC>},
-    {"-qps", "-qpasses", takes(), listNodes<0x11A2CD>},
-    {"-qim", "-qimgrs", takes(), listNodes<0x11A2CE>},
-    {"-qpp", "-qpprocs", takes(), listNodes<0x11A2CF>},
-    {"-qev", "-qenvirs", takes(), listNodes<0x11A2C8>},
-    {"-qlr", "-qlayers", takes(), listNodes<0x11A2D4>},
+    {"-qkn", "-qkernels", takes(), listNodes<NodeKernel>},
+    {"-qps", "-qpasses", takes(), listNodes<NodePasses>},
+    {"-qim", "-qimgrs", takes(), listNodes<NodeImager>},
+    {"-qpp", "-qpprocs", takes(), listNodes<NodePostProcessor>},
+    {"-qev", "-qenvirs", takes(), listNodes<NodeSunSky>},
+    {"-qlr", "-qlayers", takes(), listNodes<NodeLayer>},
     {"-gpc", "-gtexcpin", takes(kString), getConstant<true>},
     {"-gpf", "-gtexfpin", takes(kString), getConstant<false>},
     {"-tcp", "-texcpin", takes(kString, kDouble, kDouble, kDouble), setColorConstant},

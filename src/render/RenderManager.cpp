@@ -8,10 +8,22 @@
 #include "translators/base/TranslatorBase.h"
 
 #include <maya/M3dView.h>
+#include <maya/MNodeMessage.h>
 #include <vantor/ApiMode.h>
 #include <vantor/ApiRenderEngine.h>
 
 using Vantor::ApiRenderEngine;
+
+namespace {
+
+Callback g_CameraRemovalCallbackID;
+
+void cameraRemovalCallback(MObject&, void*)
+{
+    RenderManager::stopRender(false);
+}
+
+} // namespace
 
 bool RenderManager::init()
 {
@@ -50,6 +62,7 @@ void RenderManager::endSession(bool keepViewports)
     ApiRenderEngine::setOnNewImageCallback(nullptr, nullptr);
     RenderProgress::end();
     m_CamToRender = MObject::kNullObj;
+    g_CameraRemovalCallbackID.remove();
     m_iRenderWidth = m_iRenderHeight = 0;
     endRenderView();
 
@@ -57,6 +70,14 @@ void RenderManager::endSession(bool keepViewports)
     m_cBatchModeLock = false;
     if (wasActive && !keepViewports)
         refreshViewports();
+}
+
+void RenderManager::useCamera(const MObject& camera)
+{
+    m_CamToRender = camera;
+    g_CameraRemovalCallbackID = MNodeMessage::addNodePreRemovalCallback(camera, cameraRemovalCallback);
+    bool dirty = true;
+    TranslatorBase::setNodeDirty(camera, dirty);
 }
 
 bool RenderManager::pauseRender(bool pause)

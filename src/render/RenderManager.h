@@ -166,6 +166,9 @@ private:
     /// stopRender(), except that a run of batch layers goes on.
     static void endSession(bool keepViewports);
 
+    /// Sets m_CamToRender and has it translated afresh. The session stops if that camera is deleted.
+    static void useCamera(const MObject& camera);
+
     static void prepareOutputFolders();
     static void chooseOutputFormat();
 

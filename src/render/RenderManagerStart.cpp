@@ -41,12 +41,6 @@ bool abortStart(const char* message)
     return reportError(message);
 }
 
-void markDirty(const MObject& camera)
-{
-    bool dirty = true;
-    TranslatorBase::setNodeDirty(camera, dirty);
-}
-
 /// Each frame of a sequence is rounded, so a step below one half would never leave the first.
 double frameStep()
 {
@@ -111,12 +105,10 @@ bool RenderManager::updateSession(const Request& request)
 
     // Another camera brings its own kernel, imager and passes, and must not inherit the last one's images.
     const bool isNewCamera = request.camera != m_CamToRender;
-    if (isNewCamera) {
-        m_CamToRender = request.camera;
+    if (isNewCamera)
         m_RenderBuffer.clear();
-    }
     if (isNewCamera || !isOutput)
-        markDirty(request.camera);
+        useCamera(request.camera);
     if (!setRenderSize(request.width, request.height))
         return false;
 
@@ -139,7 +131,7 @@ bool RenderManager::startSession(const Request& request)
     const bool endsViewport = isViewportActive() && mode != RenderMode::Viewport;
     endSession(true);
     m_RenderMode = mode;
-    m_CamToRender = request.camera;
+    useCamera(request.camera);
     m_RenderBuffer.clear();
     if (endsViewport)
         refreshViewports();
@@ -147,7 +139,6 @@ bool RenderManager::startSession(const Request& request)
     Vantor::ApiNode* target = setRenderSize(request.width, request.height);
     if (!target)
         return false;
-    markDirty(request.camera);
     // TODO(hair): if (TranslatorOrnatrix::m_bInitialized && (mode != Viewport || m_Settings.viewportOrnatrixFullHair))
     // TODO(hair):     runMel("catchQuiet(`OxSetIsRendering(true)`)");
 

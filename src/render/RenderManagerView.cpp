@@ -149,9 +149,7 @@ bool RenderManager::setCamera(MDagPath& camera)
 {
     if (!MRenderView::setCurrentCamera(camera))
         return reportError("Vantor: Error occurred when setting current camera.");
-    m_CamToRender = camera.node();
-    bool dirty = true;
-    TranslatorBase::setNodeDirty(m_CamToRender, dirty);
+    useCamera(camera.node());
     if (isIprActive())
         reloadSceneIfRendering();
     return true;

@@ -7,7 +7,6 @@
 #include "translators/camera/TranslatorTransform.h"
 
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -19,7 +18,7 @@ struct SlowCall {
     const char* text;
 };
 
-const std::vector<SlowCall> kSlowCalls{
+const SlowCall kSlowCalls[] = {
     // TODO(instancer): {TranslatorInstancer::m_ullMayaApiInefficiencyTime, ...}
     // TODO(hair): {TranslatorPfxGeo::m_ullMayaApiInefficiencyTime, ...}
     // TODO(fluids): {TranslatorFluid::m_ullMayaApiInefficiencyTime, ...}

@@ -27,9 +27,11 @@ TEST_F(VantorCommand, TheFirstFlagInItsOrderDecides)
 
 TEST_F(VantorCommand, ListsNodesByType)
 {
-    const std::pair<std::string, std::string> queries[] = {
-        {"-qps", "vantorPasses"}, {"-qim", "vantorImager"}, {"-qpp", "vantorPostProcessor"},
-        {"-qev", "vantorSunSky"}, {"-qlr", "vantorRenderLayer"}};
+    const std::pair<std::string, std::string> queries[] = {{"-qps", "vantorPasses"},
+                                                           {"-qim", "vantorImager"},
+                                                           {"-qpp", "vantorPostProcessor"},
+                                                           {"-qev", "vantorSunSky"},
+                                                           {"-qlr", "vantorRenderLayer"}};
     for (const auto& [flag, type] : queries) {
         Strings names = melStrings("vantor " + flag);
         EXPECT_THAT(names, UnorderedElementsAreArray(melStrings("ls -type " + type)));
@@ -99,9 +101,15 @@ TEST_F(VantorCommand, ScalesOnlyASizeThatItTakesFromTheScene)
         std::string arguments;
         unsigned width, height;
     } cases[] = {
-        {50, "20 10 1 1 shot", 20, 10}, {50, "0 0 1 1 shot", 16, 12}, {50, "20 0 1 1 shot", 10, 12},
-        {50, "20 10 -nc shot", 16, 12}, {-1, "-nc shot", 32, 24},     {0, "-nc persp", 12, 10},
-        {0, "", 12, 10},                {0, "-nc shot", 32, 24},      {50, "-ipr renderView 6 4 \"\" -nc shot", 6, 4},
+        {50, "20 10 1 1 shot", 20, 10},
+        {50, "0 0 1 1 shot", 16, 12},
+        {50, "20 0 1 1 shot", 10, 12},
+        {50, "20 10 -nc shot", 16, 12},
+        {-1, "-nc shot", 32, 24},
+        {0, "-nc persp", 12, 10},
+        {0, "", 12, 10},
+        {0, "-nc shot", 32, 24},
+        {50, "-ipr renderView 6 4 \"\" -nc shot", 6, 4},
     };
     for (const auto& [percent, arguments, width, height] : cases) {
         mel("global proc int vantorGetRenderViewRes() { return " + std::to_string(percent) + "; }");

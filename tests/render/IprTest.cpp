@@ -94,7 +94,8 @@ TEST_F(Ipr, ASecondStartChangesNothingAndAReloadStartsOver)
 TEST_F(Ipr, WhilePausedSwallowsRenderRequests)
 {
     startIpr();
-    for (const auto& [state, isPaused] : {std::pair{1, true}, {5, true}, {0, false}, {-1, true}, {-1, false}, {1, true}}) {
+    for (const auto& [state, isPaused] :
+         {std::pair{1, true}, {5, true}, {0, false}, {-1, true}, {-1, false}, {1, true}}) {
         mel("vantor -ipp renderView " + std::to_string(state));
         EXPECT_EQ(ApiRenderEngine::isRenderingPaused(), isPaused) << state;
     }
@@ -122,12 +123,12 @@ TEST_F(Ipr, ChangesToAnotherCameraByItsTransformsName)
     const Picture picture = finishedPicture();
     EXPECT_EQ(picture.centreHue(), "grey");
     EXPECT_EQ(picture.hueAt(8, 12), "red");
-    EXPECT_THAT(renderView().camera, HasSubstr("aside"));
+    EXPECT_EQ(renderView().camera, melString("listRelatives -shapes aside"));
 }
 
 TEST_F(Ipr, AMarqueeBecomesTheRenderRegionAndOutlastsTheRender)
 {
-    mel("setAttr vantorSettings.pickFocusMode 2");
+    mel("setAttr vantorSettings.SceneSpecificSettings 1; setAttr vantorSettings.pickFocusMode 2");
     startIpr();
     drawMarquee({{.left = 4, .right = 15, .bottom = 2, .top = 20}});
     mel("refreshIprImage");
@@ -152,7 +153,7 @@ TEST_F(Ipr, AMarqueeBecomesTheRenderRegionAndOutlastsTheRender)
 
 TEST_F(Ipr, AMarqueePicksTheFocusInSceneUnits)
 {
-    mel("setAttr vantorSettings.pickFocusMode 1; setAttr vantorSettings.ScaleFactor 0.5; setAttr cube.translateY 4");
+    mel("setAttr vantorSettings.SceneSpecificSettings 1; setAttr vantorSettings.pickFocusMode 1; setAttr vantorSettings.ScaleFactor 0.5; setAttr cube.translateY 4");
     startIpr();
     drawMarquee({{.left = 14, .right = 18, .bottom = 2, .top = 6}});
     mel("refreshIprImage");
@@ -206,15 +207,13 @@ TEST_P(MidRender, OpeningASceneStopsIt)
     EXPECT_EQ(startIpr().centreHue(), "red");
 }
 
-TEST_P(MidRender, DeletingTheCameraAndTheKernelDoesNoHarm)
+TEST_P(MidRender, DeletingItsCameraStopsIt)
 {
-    mel("delete shot kernel");
+    mel("delete kernel cube");
     pumpIdle();
-    mel("catchQuiet(`refreshIprImage`); setAttr cube.translateX 1");
-    pumpIdle();
-    mel("stopIprRendering renderView");
+    EXPECT_EQ(melInt("vantor -qir"), 1);
+    mel("delete shot");
     expectStopped();
-    takeErrors();
 }
 
 TEST_P(MidRender, UnloadingStopsIt)

@@ -88,8 +88,8 @@ TEST_F(FrameRender, TheFormatDecidesHowTheEngineTonemaps)
     const struct {
         int format, pixelResolution, tonemapMode;
         Vantor::TonemapType expected;
-    } cases[] = {{32, 2, 1, Ldr},       {32, 1, 0, Hdr},  {32, 0, 2, HdrAces}, {40, 2, 0, HdrLinear}, {40, 0, 1, Hdr},
-                 {4, 2, 0, HdrLinear}, {8, 0, 1, Ldr},   {23, 1, 0, Hdr},     {22, 1, 0, Hdr}};
+    } cases[] = {{32, 2, 1, Ldr},      {32, 1, 0, Hdr}, {32, 0, 2, HdrAces}, {40, 2, 0, HdrLinear}, {40, 0, 1, Hdr},
+                 {4, 2, 0, HdrLinear}, {8, 0, 1, Ldr},  {23, 1, 0, Hdr},     {22, 1, 0, Hdr}};
     for (const auto& [format, pixelResolution, tonemapMode, expected] : cases) {
         mel("setAttr defaultRenderGlobals.imageFormat " + std::to_string(format) +
             "; setAttr vantorSettings.ExrResolution " + std::to_string(pixelResolution) +
@@ -151,7 +151,7 @@ TEST_F(BatchRender, EachCameraHasItsOwnViewAndOverrides)
         createNode vantorPasses -name passes;
         setAttr passes.PEnvEn 1;
         setAttr -type "string" passes.pchname_env sky;
-        connectAttr passes.outPasses asideShape.vntPasses;
+        connectAttr passes.outPasses aside.vntPasses;
     )");
     renderBatch();
     ASSERT_THAT(imageFiles(), UnorderedElementsAre("aside/img.png", ContainsRegex("aside/.*sky"), "shot/img.png"));
@@ -165,7 +165,7 @@ TEST_F(BatchRender, StoppingBetweenLayersGivesTheActiveLayerBack)
         createNode vantorRenderLayer -name layers;
         setAttr layers.LayerId 7;
         setAttr -type "string" layers.BatchLayers "1,2,3";
-        connectAttr layers.outLayer vantorSettings.Layer;
+        connectAttr layers.outLayer vantorSettings.RenderLayer;
     )");
     listenToRenderProgress([](const std::string& file, int) {
         if (!file.empty())
