@@ -78,6 +78,16 @@ TEST_F(Materials, WorkWithoutTheirRefreshCallback)
     EXPECT_THAT(host::control::liveCallbacks(), testing::Not(testing::Contains(EndsWith("addNodeDirtyCallback"))));
 }
 
+TEST_F(Materials, ComputeNothingForAnotherTime)
+{
+    create("DiffuseMaterial", {"paint"});
+    host::control::runMel("getAttr -time 7 paint.outColor");
+    host::control::runMel("getAttr -time 7 paint.outMaterial");
+    EXPECT_FALSE(findEngineNode("paint"));
+    mel("getAttr paint.outColor");
+    EXPECT_TRUE(findEngineNode("paint"));
+}
+
 TEST_F(Materials, SendAConstantNormalOnlyFromALayer)
 {
     for (const std::string type : {"Diffuse", "Glossy", "Specular", "Metallic", "Universal", "Toon"}) {
