@@ -162,7 +162,7 @@ private:
     static void endBatchLayers();
     static bool updateSession(const Request& request);
     static bool startSession(const Request& request);
-    static bool loadSession(const Request& request, Vantor::ApiNode* target);
+    static bool loadSession(const Request& request);
     /// stopRender(), except that a run of batch layers goes on.
     static void endSession(bool keepViewports);
 

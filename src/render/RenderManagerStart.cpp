@@ -136,8 +136,7 @@ bool RenderManager::startSession(const Request& request)
     if (endsViewport)
         refreshViewports();
 
-    Vantor::ApiNode* target = setRenderSize(request.width, request.height);
-    if (!target)
+    if (!setRenderSize(request.width, request.height))
         return false;
     // TODO(hair): if (TranslatorOrnatrix::m_bInitialized && (mode != Viewport || m_Settings.viewportOrnatrixFullHair))
     // TODO(hair):     runMel("catchQuiet(`OxSetIsRendering(true)`)");
@@ -156,10 +155,10 @@ bool RenderManager::startSession(const Request& request)
         return abortStart();
     if (RenderMode::usesRenderView(mode) && !startRenderView(request.camera, request.width, request.height))
         return abortStart();
-    return loadSession(request, target);
+    return loadSession(request);
 }
 
-bool RenderManager::loadSession(const Request& request, Vantor::ApiNode* target)
+bool RenderManager::loadSession(const Request& request)
 {
     if (!NodeVantorSettings::mainInstance())
         return abortStart(kNoSettingsMessage);
@@ -176,7 +175,8 @@ bool RenderManager::loadSession(const Request& request, Vantor::ApiNode* target)
     if (request.mode != RenderMode::Sequence && request.mode != RenderMode::Batch)
         setupRegionRender(request.width, request.height);
     setCurrentFrame(request.frame(), true);
-    return isRenderTargetSet() || setRenderTarget(target) || abortStart(kNoTargetMessage);
+    // The target is asked for anew, since only the load has told it of the camera's overrides.
+    return isRenderTargetSet() || setRenderTarget(nullptr) || abortStart(kNoTargetMessage);
 }
 
 bool RenderManager::renderFramesSequence(const MObject& renderLayer, const MObjectArray& cameras, const MTime& start,

@@ -124,6 +124,19 @@ TEST_F(Camera, OverridesTheTargetsInputsLive)
     }
 }
 
+using CameraInBatch = BatchRenderingFixture;
+
+// Opening builds the target before any camera is chosen, and a batch render has no idle time to build it again.
+TEST_F(CameraInBatch, OverridesHoldInTheFirstFrameOfAnOpenedScene)
+{
+    const std::string file = '"' + tempPath("sky.ma") + '"';
+    mel("createNode vantorSunSky -name sky; connectAttr sky.outEnv shotShape.vntEnvironment;"
+        "vantor -tcp sky.Texture 0 0 1; file -rename " +
+        file + "; file -save -type mayaAscii; file -open " + file);
+    renderBatch();
+    EXPECT_EQ(readPicture(imagePath(imageFiles().at(0))).centreHue(), "blue");
+}
+
 TEST_F(Camera, RefusesAFilmFitOrKindThatDoesNotExistAndKeepsItsView)
 {
     mel("createNode transform -name knob");
