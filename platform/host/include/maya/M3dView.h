@@ -6,6 +6,19 @@
 
 class M3dView {
 public:
+    enum DisplayStyle { kBoundingBox, kFlatShaded, kGouraudShaded, kWireFrame, kPoints };
+    enum DisplayStatus {
+        kActive,
+        kLive,
+        kDormant,
+        kInvisible,
+        kHilite,
+        kTemplate,
+        kActiveTemplate,
+        kActiveComponent,
+        kLead
+    };
+
     static unsigned numberOf3dViews();
     static MStatus get3dView(unsigned index, M3dView& view);
     /// That of the panel with the focus.
@@ -19,6 +32,11 @@ public:
 
     /// Nothing is drawn; control::takeViewRefreshes() tells of the call.
     MStatus refresh(bool all = false, bool force = false, bool offscreen = false);
+
+    // Only while a locator draws.
+    MStatus beginGL();
+    MStatus endGL();
+    DisplayStyle displayStyle() const;
 
 private:
     MString m_panel;

@@ -1,5 +1,6 @@
 #include "graph/Host.h"
 #include "ui/drawing/DrawLog.h"
+#include "ui/drawing/GlGeometry.h"
 
 #include <maya/MGLFunctionTable.h>
 #include <maya/MHardwareRenderer.h>
@@ -20,9 +21,30 @@ DrawLog& drawLog()
     return service<DrawLog>();
 }
 
+GlGeometry& state()
+{
+    return service<GlGeometry>();
+}
+
+bool isModelView()
+{
+    return service<LegacyViewport>().matrixMode != MGL_TEXTURE;
+}
+
 std::string matrixStack()
 {
-    return service<LegacyViewport>().matrixMode == MGL_TEXTURE ? "texture matrices" : "model-view matrices";
+    return isModelView() ? "model-view matrices" : "texture matrices";
+}
+
+void transformBy(const MVector& scale, const MVector& translation)
+{
+    MMatrix matrix;
+    for (unsigned axis = 0; axis < 3; ++axis) {
+        matrix[axis][axis] = scale[axis];
+        matrix[3][axis] = translation[axis];
+    }
+    if (isModelView())
+        state().modelView.back() = matrix * state().modelView.back();
 }
 
 void requireData(const char* function, const void* data)
@@ -47,12 +69,15 @@ void MGLFunctionTable::glPushAttrib(MGLbitfield mask)
 {
     drawLog().record(__func__, mask);
     drawLog().push("attributes");
+    state().attributes.push_back(state().attributes.back());
 }
 
 void MGLFunctionTable::glPopAttrib()
 {
     drawLog().record(__func__);
     drawLog().pop("attributes");
+    if (state().attributes.size() > 1)
+        state().attributes.pop_back();
 }
 
 void MGLFunctionTable::glPushClientAttrib(MGLbitfield mask)
@@ -71,24 +96,30 @@ void MGLFunctionTable::glPushMatrix()
 {
     drawLog().record(__func__);
     drawLog().push(matrixStack());
+    if (isModelView())
+        state().modelView.push_back(state().modelView.back());
 }
 
 void MGLFunctionTable::glPopMatrix()
 {
     drawLog().record(__func__);
     drawLog().pop(matrixStack());
+    if (isModelView() && state().modelView.size() > 1)
+        state().modelView.pop_back();
 }
 
 void MGLFunctionTable::glBegin(MGLenum mode)
 {
     drawLog().record(__func__, mode);
     drawLog().push("primitives");
+    state().mode = mode;
 }
 
 void MGLFunctionTable::glEnd()
 {
     drawLog().record(__func__);
     drawLog().pop("primitives");
+    state().draw(state().mode);
 }
 
 void MGLFunctionTable::glMatrixMode(MGLenum mode)
@@ -100,11 +131,13 @@ void MGLFunctionTable::glMatrixMode(MGLenum mode)
 void MGLFunctionTable::glEnable(MGLenum capability)
 {
     drawLog().record(__func__, capability);
+    state().attributes.back().enabled.insert(capability);
 }
 
 void MGLFunctionTable::glScalef(MGLfloat x, MGLfloat y, MGLfloat z)
 {
     drawLog().record(__func__, x, y, z);
+    transformBy({x, y, z}, {});
 }
 
 void MGLFunctionTable::glBindTexture(MGLenum target, MGLuint texture)
@@ -135,6 +168,7 @@ void MGLFunctionTable::glTexCoord2f(MGLfloat s, MGLfloat t)
 void MGLFunctionTable::glVertex2f(MGLfloat x, MGLfloat y)
 {
     drawLog().record(__func__, x, y);
+    state().addVertex({x, y});
 }
 
 void MGLFunctionTable::glEnableClientState(MGLenum array)
@@ -150,6 +184,7 @@ void MGLFunctionTable::glDisableClientState(MGLenum array)
 void MGLFunctionTable::glMaterialfv(MGLenum face, MGLenum name, const MGLfloat* color)
 {
     drawLog().record(__func__, face, name, color[0], color[1], color[2], color[3]);
+    state().attributes.back().material = {color[0], color[1], color[2], color[3]};
 }
 
 void MGLFunctionTable::glGenTextures(MGLsizei count, MGLuint* textures)
@@ -174,6 +209,7 @@ void MGLFunctionTable::glVertexPointer(MGLint size, MGLenum type, MGLsizei strid
 {
     drawLog().record(__func__, size, type, stride);
     requireData(__func__, data);
+    state().vertexArray = {size, type, stride, data};
 }
 
 void MGLFunctionTable::glNormalPointer(MGLenum type, MGLsizei stride, const void* data)
@@ -192,4 +228,77 @@ void MGLFunctionTable::glDrawElements(MGLenum mode, MGLsizei count, MGLenum type
 {
     drawLog().record(__func__, mode, count, type);
     requireData(__func__, indices);
+    if (type != MGL_UNSIGNED_INT)
+        return violation("glDrawElements was given other indices than unsigned ints.");
+    for (MGLsizei i = 0; indices && state().vertexArray.data && i < count; ++i)
+        state().addVertex(state().vertexArray.at(static_cast<const MGLuint*>(indices)[i]));
+    state().draw(mode);
+}
+
+void MGLFunctionTable::glDisable(MGLenum capability)
+{
+    drawLog().record(__func__, capability);
+    state().attributes.back().enabled.erase(capability);
+}
+
+void MGLFunctionTable::glBlendFunc(MGLenum source, MGLenum destination)
+{
+    drawLog().record(__func__, source, destination);
+}
+
+void MGLFunctionTable::glCullFace(MGLenum face)
+{
+    drawLog().record(__func__, face);
+}
+
+void MGLFunctionTable::glShadeModel(MGLenum model)
+{
+    drawLog().record(__func__, model);
+}
+
+void MGLFunctionTable::glLineWidth(MGLfloat width)
+{
+    drawLog().record(__func__, width);
+    state().lineWidth = width;
+}
+
+void MGLFunctionTable::glLineStipple(MGLint factor, MGLushort pattern)
+{
+    drawLog().record(__func__, factor, pattern);
+}
+
+void MGLFunctionTable::glGetFloatv(MGLenum name, MGLfloat* value)
+{
+    drawLog().record(__func__, name);
+    if (name != MGL_LINE_WIDTH)
+        return violation("glGetFloatv was asked for something else than the line width.");
+    *value = state().lineWidth;
+}
+
+void MGLFunctionTable::glColor4f(MGLfloat red, MGLfloat green, MGLfloat blue, MGLfloat alpha)
+{
+    drawLog().record(__func__, red, green, blue, alpha);
+    state().attributes.back().color = {red, green, blue, alpha};
+}
+
+void MGLFunctionTable::glColorMaterial(MGLenum face, MGLenum name)
+{
+    drawLog().record(__func__, face, name);
+}
+
+void MGLFunctionTable::glTranslated(MGLdouble x, MGLdouble y, MGLdouble z)
+{
+    drawLog().record(__func__, x, y, z);
+    transformBy({1, 1, 1}, {x, y, z});
+}
+
+void MGLFunctionTable::glNormal3f(MGLfloat x, MGLfloat y, MGLfloat z)
+{
+    drawLog().record(__func__, x, y, z);
+}
+
+void MGLFunctionTable::glVertex3f(MGLfloat x, MGLfloat y, MGLfloat z)
+{
+    drawLog().record(__func__, x, y, z);
+    state().addVertex({x, y, z});
 }

@@ -90,8 +90,7 @@ control::Drawing control::drawShaded(const std::string& shaderName, const std::s
         return {};
 
     MGeometryList geometry = GeometryBuilder::build(MFnMesh(context.path), required);
-    const bool ok = !shader.render(geometry).error();
-    return {.ok = ok, .calls = service<DrawLog>().finish()};
+    return service<DrawLog>().finish(!shader.render(geometry).error());
 }
 
 control::Drawing control::drawShaderImage(const std::string& shaderName, Viewport viewport, std::array<float, 4> region,
@@ -102,15 +101,15 @@ control::Drawing control::drawShaderImage(const std::string& shaderName, Viewpor
     if (!shader.getAvailableImages({}, "map1", images) || images.length() == 0)
         return {};
 
-    Drawing drawing;
+    int width = 0, height = 0;
     floatRegion corners = {{region[0], region[1]}, {region[2], region[3]}};
     MHWRender::MUIDrawManager manager;
-    const MStatus status =
-        viewport == Viewport::Legacy
-            ? shader.renderImage({}, images[0], corners, parameters, drawing.imageWidth, drawing.imageHeight)
-            : shader.renderImage({}, manager, images[0], corners, parameters, drawing.imageWidth, drawing.imageHeight);
-    drawing.ok = !status.error();
-    drawing.calls = service<DrawLog>().finish();
+    const MStatus status = viewport == Viewport::Legacy
+                               ? shader.renderImage({}, images[0], corners, parameters, width, height)
+                               : shader.renderImage({}, manager, images[0], corners, parameters, width, height);
+    Drawing drawing = service<DrawLog>().finish(!status.error());
+    drawing.imageWidth = width;
+    drawing.imageHeight = height;
     return drawing;
 }
 

@@ -1,0 +1,57 @@
+#include "nodes/lights/PlacedLocator.h"
+
+#include "render/RenderManager.h"
+#include "translators/base/PassObjects.h"
+#include "translators/base/TranslatorBase.h"
+
+#include <maya/MGlobal.h>
+#include <maya/MHardwareRenderer.h>
+#include <maya/MSelectionList.h>
+#include <vantor/ApiChangeManager.h>
+#include <vantor/ApiNode.h>
+
+PlacedLocator::PlacedLocator()
+{
+    if (const MHardwareRenderer* renderer = MHardwareRenderer::theRenderer())
+        m_pGLFT = renderer->glFunctionTable();
+}
+
+MStatus PlacedLocator::legalConnection(const MPlug& plug, const MPlug& /*otherPlug*/, bool /*asSource*/,
+                                       bool& isLegal) const
+{
+    isLegal = plug != getOutAttribute();
+    return MS::kSuccess;
+}
+
+void PlacedLocator::requestUpdate(Pending reason)
+{
+    if (TranslatorBase::m_cIgnoreNodeDirtyCallback || m_cPendingUpdate >= reason || !RenderManager::isRendering())
+        return;
+    if (m_IdleEvents.postOnce([this] { idleEventCallback(); }))
+        m_cPendingUpdate = reason;
+}
+
+void PlacedLocator::idleEventCallback()
+{
+    if (Vantor::ApiNode* node = getOutNode()) {
+        // A change leaves the engine node unlinked only when it had to be replaced by one of another type.
+        Vantor::ApiNodeArray destinations;
+        node->destinationNodes(destinations);
+        if ((m_cPendingUpdate == Pending::Added || destinations.empty()) && PassObjects::isInLayer(thisMObject()))
+            TranslatorBase::connectToParentTransforms(node, thisMObject());
+    }
+    Vantor::ApiChangeManager::update();
+    m_cPendingUpdate = Pending::Nothing;
+}
+
+bool getSelectionStatus(MDagPath path)
+{
+    MSelectionList selection;
+    if (!MGlobal::getActiveSelectionList(selection))
+        return false;
+    do {
+        if (selection.hasItem(path))
+            return true;
+    } while (path.pop());
+    return false;
+}
