@@ -19,10 +19,23 @@ struct SlowCall {
 };
 
 const SlowCall kSlowCalls[] = {
-    // TODO(instancer): {TranslatorInstancer::m_ullMayaApiInefficiencyTime, ...}
-    // TODO(hair): {TranslatorPfxGeo::m_ullMayaApiInefficiencyTime, ...}
-    // TODO(fluids): {TranslatorFluid::m_ullMayaApiInefficiencyTime, ...}
-    // TODO(hair): {TranslatorOrnatrix::m_ullMayaApiInefficiencyTime, ...}, and the same for TranslatorXgen
+    // TODO(instancer): {TranslatorInstancer::m_ullMayaApiInefficiencyTime,
+    //     "Instancers translation: total time taken by MFnInstancer::allInstances() call:"},
+
+    // TODO(hair): {TranslatorPfxGeo::m_ullMayaApiInefficiencyTime,
+    //     "PFX geo translation: total time taken by MFnPfxGeometry::getLineData() call:"},
+
+    // TODO(fluids): {TranslatorFluid::m_ullMayaApiInefficiencyTime,
+    //     "Fluid shading translation: total time taken by sampling \"outTransparency\" values for all voxels "
+    //     "positions:"},
+
+    // TODO(hair): {TranslatorOrnatrix::m_ullMayaApiInefficiencyTime,
+    //     "Ornatrix geo translation: total time taken by IHair::GetStrandPointCounts() and "
+    //     "IHair::GetStrandFirstVertexIndices() calls:"},
+
+    // TODO(hair): {TranslatorXgen::m_ullMayaApiInefficiencyTime,
+    //     "Xgen geo translation: total time taken by inefficient API calls:"},
+
     {TranslatorTransform::m_ullMayaApiInefficiencyTime,
      "Transforms translation: total time taken by MPlug::asMDataHandle() call for \"matrix\" plug:"},
 };

@@ -244,6 +244,10 @@ void SceneReader::createNode(const Statement& statement)
     } else if (m_mode == Mode::Import) {
         m_names.add(name, *node, node->isDag() ? node->parents()[0] : nullptr);
         return;
+    } else if (node->isDefault && typeName == "transform") {
+        // A file leaves out zeros, and must not find a startup camera where a new scene has it.
+        node->plug("translate").setVector({});
+        node->plug("rotate").setVector({});
     }
     m_names.add(name, *node, !node->isDag() ? nullptr : parentTarget ? parentTarget->node : &graph().world());
     makeCurrent(node);

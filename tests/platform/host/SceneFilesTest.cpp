@@ -93,6 +93,13 @@ TEST_F(HostSceneFiles, WhatMayaWritesIsReadWithOneWarningAndSavedAgain)
     EXPECT_EQ(readFile(tempPath("project/saved.ma")).size(), saved.size()) << "Nothing is lost or piles up";
 }
 
+TEST_F(HostSceneFiles, AStartupCameraStandsWhereTheFileSaysAndIsNotTurnedUnlessItSaysSo)
+{
+    ASSERT_TRUE(open(R"(createNode transform -s -n "persp"; setAttr ".t" -type "double3" 0 10 24;)").ok);
+    EXPECT_EQ(melNumbers("getAttr persp.translate"), (Numbers{0, 10, 24}));
+    EXPECT_EQ(melNumbers("getAttr persp.rotate"), (Numbers{0, 0, 0}));
+}
+
 TEST_F(HostSceneFiles, OtherSpellingsOfAMeshAreRead)
 {
     const char* spellings[] = {
