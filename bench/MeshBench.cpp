@@ -47,6 +47,7 @@ using Meshes = TranslationFixture;
 
 TEST_F(Meshes, AMillionQuadsCostLittleMoreThanACopy)
 {
+    // This also has Maya build the mesh and its normals, which is not the plug-in's time.
     load("polyPlane -n grid -sx 1000 -sy 1000");
     const MObject shape = nodeNamed("gridShape");
 

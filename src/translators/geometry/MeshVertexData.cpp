@@ -92,16 +92,16 @@ ExtAttribute MeshVertexData::motionScaleRow()
 
 void MeshVertexData::appendSetNameRows(std::vector<ExtAttribute>& rows)
 {
-    const auto append = [&](std::span<MObject> handles, const MString& kind, const char* shortPrefix) {
-        for (std::size_t slot = 0; slot < handles.size(); ++slot) {
-            const MString number = std::to_string(slot + 1).c_str();
-            rows.push_back(
-                Ext::stringAttr(handles[slot], {"vnt" + kind + "Attr" + number + "Name", shortPrefix + number + "n",
-                                                kind + " attr. " + number + " colorset"}));
-        }
-    };
-    append(m_ColorAttrNameAttrs, "Color", "oca");
-    append(m_FloatAttrNameAttrs, "Float", "ofa");
+    // clang-format off
+    rows.insert(rows.end(), {
+        Ext::stringAttr(m_ColorAttrNameAttrs[0], {"vntColorAttr1Name", "oca1n", "Color attr. 1 colorset"}),
+        Ext::stringAttr(m_ColorAttrNameAttrs[1], {"vntColorAttr2Name", "oca2n", "Color attr. 2 colorset"}),
+        Ext::stringAttr(m_FloatAttrNameAttrs[0], {"vntFloatAttr1Name", "ofa1n", "Float attr. 1 colorset"}),
+        Ext::stringAttr(m_FloatAttrNameAttrs[1], {"vntFloatAttr2Name", "ofa2n", "Float attr. 2 colorset"}),
+        Ext::stringAttr(m_FloatAttrNameAttrs[2], {"vntFloatAttr3Name", "ofa3n", "Float attr. 3 colorset"}),
+        Ext::stringAttr(m_FloatAttrNameAttrs[3], {"vntFloatAttr4Name", "ofa4n", "Float attr. 4 colorset"}),
+    });
+    // clang-format on
 }
 
 void MeshVertexData::prepare(const MFnMesh& shape, std::size_t sampleCount)

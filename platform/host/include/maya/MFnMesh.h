@@ -13,7 +13,6 @@
 
 namespace host {
 struct Mesh;
-struct MeshNormals;
 struct UvSet;
 } // namespace host
 
@@ -72,14 +71,10 @@ public:
 private:
     /// Null on failure.
     std::shared_ptr<const host::Mesh> mesh(MStatus* status = nullptr) const;
-    const host::MeshNormals* normals() const;
     template <class Set>
     std::shared_ptr<const Set> findSet(std::vector<Set> host::Mesh::*sets, const MString* name,
                                        const char* currentAttribute) const;
     std::shared_ptr<const host::UvSet> uvSetNamed(const MString* name) const;
     template <class Array>
     MStatus copyPoints(Array& points, MSpace::Space space) const;
-
-    mutable std::shared_ptr<const host::Mesh> m_meshOfNormals;
-    mutable std::shared_ptr<const host::MeshNormals> m_normals;
 };

@@ -113,7 +113,8 @@ int MFnMesh::numColorSets(MStatus* status) const
 
 int MFnMesh::numNormals(MStatus* status) const
 {
-    return mesh(status) ? static_cast<int>(normals()->directions.size()) : 0;
+    const MeshPtr geometry = mesh(status);
+    return geometry ? static_cast<int>(normalsOf(*geometry).directions.size()) : 0;
 }
 
 template <class Array>
@@ -160,21 +161,13 @@ MStatus MFnMesh::getEdgeVertices(int edge, int2& vertices) const
     return MS::kSuccess;
 }
 
-const MeshNormals* MFnMesh::normals() const
-{
-    if (const MeshPtr geometry = mesh(); geometry != m_meshOfNormals) {
-        m_meshOfNormals = geometry;
-        m_normals = geometry ? std::make_shared<MeshNormals>(computeNormals(*geometry)) : nullptr;
-    }
-    return m_normals.get();
-}
-
 MStatus MFnMesh::getNormals(MFloatVectorArray& directions, MSpace::Space space) const
 {
+    const MeshPtr geometry = mesh();
     MMatrix matrix;
-    if (!normals() || !matrixTo(space, matrix) || injectedFailure("MFnMesh::getNormals"))
+    if (!geometry || !matrixTo(space, matrix) || injectedFailure("MFnMesh::getNormals"))
         return MS::kFailure;
-    fill(directions, m_normals->directions);
+    fill(directions, normalsOf(*geometry).directions);
     if (const MMatrix forNormals = matrix.inverse().transpose(); forNormals != MMatrix::identity)
         for (MFloatVector& direction : directions)
             direction = (MVector(direction) * forNormals).normal();
@@ -183,10 +176,11 @@ MStatus MFnMesh::getNormals(MFloatVectorArray& directions, MSpace::Space space) 
 
 MStatus MFnMesh::getNormalIds(MIntArray& countPerPolygon, MIntArray& normalIds) const
 {
-    if (!normals() || injectedFailure("MFnMesh::getNormalIds"))
+    const MeshPtr geometry = mesh();
+    if (!geometry || injectedFailure("MFnMesh::getNormalIds"))
         return MS::kFailure;
-    fill(countPerPolygon, m_meshOfNormals->faceSizes);
-    fill(normalIds, m_normals->cornerIds);
+    fill(countPerPolygon, geometry->faceSizes);
+    fill(normalIds, normalsOf(*geometry).cornerIds);
     return MS::kSuccess;
 }
 

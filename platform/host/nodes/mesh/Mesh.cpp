@@ -100,6 +100,30 @@ MVector areaNormal(const Mesh& mesh, int first, int size)
     return sum;
 }
 
+MeshNormals computeNormals(const Mesh& mesh)
+{
+    CornerGroups groups = groupAcrossSmoothEdges(mesh);
+    MeshNormals normals;
+    normals.cornerIds.resize(mesh.cornerVertices.size());
+    std::vector<MVector> sums;
+    mesh.forEachFace([&](int, int first, int size) {
+        const MVector faceNormal = areaNormal(mesh, first, size);
+        for (int corner = first; corner < first + size; ++corner) {
+            const int leader = groups.leader(corner);
+            if (leader == corner)
+                sums.emplace_back();
+            const int id = leader == corner ? static_cast<int>(sums.size()) - 1 : normals.cornerIds[leader];
+            const MFloatVector* locked = lockedNormalOf(mesh, corner);
+            normals.cornerIds[corner] = id;
+            sums[id] += locked ? MVector(*locked) : faceNormal;
+        }
+    });
+    normals.directions.reserve(sums.size());
+    for (const MVector& sum : sums)
+        normals.directions.emplace_back(sum.normal());
+    return normals;
+}
+
 } // namespace
 
 void Mesh::addFace(std::span<const int> vertices)
@@ -173,28 +197,12 @@ MBoundingBox Mesh::bounds() const
     return box;
 }
 
-MeshNormals computeNormals(const Mesh& mesh)
+const MeshNormals& normalsOf(const Mesh& mesh)
 {
-    CornerGroups groups = groupAcrossSmoothEdges(mesh);
-    MeshNormals normals;
-    normals.cornerIds.resize(mesh.cornerVertices.size());
-    std::vector<MVector> sums;
-    mesh.forEachFace([&](int, int first, int size) {
-        const MVector faceNormal = areaNormal(mesh, first, size);
-        for (int corner = first; corner < first + size; ++corner) {
-            const int leader = groups.leader(corner);
-            if (leader == corner)
-                sums.emplace_back();
-            const int id = leader == corner ? static_cast<int>(sums.size()) - 1 : normals.cornerIds[leader];
-            const MFloatVector* locked = lockedNormalOf(mesh, corner);
-            normals.cornerIds[corner] = id;
-            sums[id] += locked ? MVector(*locked) : faceNormal;
-        }
-    });
-    normals.directions.reserve(sums.size());
-    for (const MVector& sum : sums)
-        normals.directions.emplace_back(sum.normal());
-    return normals;
+    std::optional<MeshNormals>& normals = mesh.normalCache.normals;
+    if (!normals)
+        normals = computeNormals(mesh);
+    return *normals;
 }
 
 } // namespace host

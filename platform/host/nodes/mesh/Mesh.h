@@ -7,6 +7,7 @@
 #include <maya/MFloatVector.h>
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,25 @@ struct ColorSet {
     int channels = 4;
 };
 
+/// The corners around a vertex share a normal unless a hard edge or a locked normal parts them.
+struct MeshNormals {
+    std::vector<MFloatVector> directions;
+    std::vector<int> cornerIds;
+};
+
+/// A copy starts empty, because a mesh is copied in order to be changed.
+struct NormalCache {
+    NormalCache() = default;
+    NormalCache(const NormalCache&) {}
+    NormalCache& operator=(const NormalCache&)
+    {
+        normals.reset();
+        return *this;
+    }
+
+    std::optional<MeshNormals> normals;
+};
+
 struct Mesh {
     /// Scene files write this in every component of a normal that is not locked.
     static constexpr float kUnlockedNormal = 1e20f;
@@ -51,6 +71,7 @@ struct Mesh {
     std::map<int, double> edgeCreases, vertexCreases;
     /// The faces of each group id, as groupParts nodes record them.
     std::map<int, std::vector<int>> faceGroups;
+    mutable NormalCache normalCache;
 
     void addFace(std::span<const int> vertices);
     /// Whether the faces fit the corners, and the corners the points.
@@ -72,12 +93,7 @@ struct Mesh {
     }
 };
 
-/// The corners around a vertex share a normal unless a hard edge or a locked normal parts them.
-struct MeshNormals {
-    std::vector<MFloatVector> directions;
-    std::vector<int> cornerIds;
-};
-
-MeshNormals computeNormals(const Mesh& mesh);
+/// Computed once, so only for a mesh that no longer changes, as those on plugs don't.
+const MeshNormals& normalsOf(const Mesh& mesh);
 
 } // namespace host
