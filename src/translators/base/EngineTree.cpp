@@ -1,5 +1,6 @@
 #include "translators/base/EngineTree.h"
 
+#include "core/IdleEvent.h"
 #include "render/RenderManager.h"
 #include "translators/base/NodePluginData.h"
 
@@ -20,6 +21,7 @@ ApiNode* m_pMainPlacement = nullptr;
 bool g_bMainGroupHasGaps = false;
 bool g_bChangePending = false;
 int g_iOpenBatches = 0;
+IdleEvents g_LaterRemovals;
 
 ApiNode* createNode(NodeType type)
 {
@@ -154,7 +156,8 @@ void EngineTree::destroyMainNodes()
         if (*node)
             std::exchange(*node, nullptr)->destroy();
     }
-    g_bMainGroupHasGaps = false;
+    g_bMainGroupHasGaps = g_bChangePending = false;
+    g_LaterRemovals.cancel();
 }
 
 ApiNode* EngineTree::linkAtTopLevel(ApiNode& source)
@@ -202,6 +205,19 @@ void EngineTree::pushChange()
     g_bChangePending = g_iOpenBatches > 0;
     if (!g_bChangePending && RenderManager::isRendering())
         ApiChangeManager::update();
+}
+
+void EngineTree::pushRemoval()
+{
+    if (!RenderManager::isRendering())
+        return;
+    if (g_LaterRemovals.pending()) {
+        g_bChangePending = true;
+        return;
+    }
+    closeGaps();
+    pushChange();
+    g_LaterRemovals.post([] { const Batch flushOnExit; });
 }
 
 EngineTree::Batch::Batch()

@@ -39,6 +39,10 @@ void closeGaps();
 /// Has a running render take up what was changed.
 void pushChange();
 
+/// Both of these, after an object was removed. Maya deletes a selection or a whole scene node by node, so only the
+/// first removal of a burst is pushed at once, and the others together at idle time.
+void pushRemoval();
+
 /// While one exists, gaps and changes gather. Every push restarts the render with the whole scene, so a load makes one.
 class [[nodiscard]] Batch {
 public:

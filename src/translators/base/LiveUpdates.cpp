@@ -83,7 +83,7 @@ void KindState::nodeRemovedCallback(MObject& node, void* kind)
     static_cast<KindState*>(kind)->m_Hooks.nodeRemoved(node);
     HierarchyChanges::nodeRemoved(node);
     TranslatorBase::deleteVntNode(node);
-    EngineTree::pushChange();
+    EngineTree::pushRemoval();
 }
 
 void KindState::nodeAttrKeyframeEditedCallback(bool* allowed, MPlug& plug, void* kind)

@@ -55,7 +55,6 @@ void dropEntry(const MObject& object)
         return;
     destroyNode(found->second);
     m_mmNodes.erase(found);
-    EngineTree::closeGaps();
 }
 
 void nameAfterObject(ApiItem* item, const NodeMetadata& entry)

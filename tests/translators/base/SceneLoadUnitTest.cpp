@@ -71,6 +71,21 @@ TEST_F(SceneLoad, TheMainGroupHasNoEmptyInputsOrBranches)
     EXPECT_THAT(paths(), ElementsAre("a/aShape", "b/bShape", "d/dShape", "e/eShape"));
 }
 
+TEST_F(SceneLoad, ALoadAndABurstOfDeletionsRestartTheRenderOnlyAFewTimes)
+{
+    loadCubes({"a", "b", "c", "d", "e", "f"});
+    engine::control::takeCounters();
+    TranslatorBase::setSceneDirty(true);
+    ASSERT_TRUE(loadScene());
+    EXPECT_LE(engine::control::takeCounters().updates, 2u);
+    host::control::pumpIdle();
+
+    engine::control::takeCounters();
+    edit("delete a b c d e");
+    EXPECT_EQ(engine::control::takeCounters().updates, 2u);
+    EXPECT_THAT(topLevel(), ElementsAre("f"));
+}
+
 TEST_F(SceneLoad, AChildGroupFollowsMayasChildren)
 {
     loadCubes({"a", "b", "c", "d", "e"}, "group -n g a b c d");
@@ -81,6 +96,30 @@ TEST_F(SceneLoad, AChildGroupFollowsMayasChildren)
     EXPECT_THAT(paths(), ElementsAre("e/c/cShape", "e/eShape", "g/b/bShape", "g/d/dShape"));
     edit("delete b; setAttr d.tx 1");
     EXPECT_EQ(contentOf("g")->name(), "d");
+}
+
+TEST_F(SceneLoad, ALoadTakesUpANewParentBeforeMayaHasBeenIdle)
+{
+    loadCubes({"a", "b"});
+    mel("parent -r a b");
+    ASSERT_TRUE(loadScene());
+    EXPECT_THAT(paths(), ElementsAre("b/a/aShape", "b/bShape"));
+}
+
+TEST_F(SceneLoad, EveryWayOfHidingTakesEffectAndCanBeUndone)
+{
+    loadCubes({"a"}, "group -n g a");
+    const std::pair<std::string, int> switches[] = {
+        {"aShape.visibility", 0}, {"aShape.intermediateObject", 1},
+        {"aShape.template", 1},   {"a.lodVisibility", 0},
+        {"g.visibility", 0},      {"g.template", 1},
+    };
+    for (const auto& [plug, hidden] : switches) {
+        edit("setAttr " + plug + " " + std::to_string(hidden));
+        EXPECT_THAT(paths(), IsEmpty()) << plug;
+        edit("setAttr " + plug + " " + std::to_string(!hidden));
+        EXPECT_THAT(paths(), ElementsAre("g/a/aShape")) << plug;
+    }
 }
 
 TEST_F(SceneLoad, AnObjectInstancedAtTheTopLevelAndInAGroupRendersInBoth)
@@ -140,11 +179,12 @@ TEST_F(SceneLoad, SelectedOnlyTakesWhatIsBelowTheSelectionAndTheTransformsAboveI
     EXPECT_EQ(paths(), all);
 }
 
-TEST_F(SceneLoad, ASecondLoadSendsNoCleanObjectAndSwitchesTheCamera)
+TEST_F(SceneLoad, NeitherAnotherCameraNorAMoveSendsGeometryAgain)
 {
     loadCubes({"a", "b", "c"});
     engine::control::takeCounters();
     ASSERT_TRUE(loadScene("topShape"));
+    edit("setAttr a.tx 1");
     EXPECT_EQ(engine::control::takeCounters().arrayBytes, 0u);
     EXPECT_EQ(engineNode("Scene target").inputNode(Pin::Camera), &engineNode("topShape"));
 }
