@@ -191,6 +191,14 @@ protected:
     }
 };
 
+TEST_P(MidRender, ItCanBeStartedAgainWithOrWithoutAStop)
+{
+    mel("startIprRendering renderView shot; stopIprRendering renderView; startIprRendering renderView shot");
+    mel("setAttr kernel.MaxSamples 4");
+    EXPECT_EQ(finishedPicture().centreHue(), "red");
+    EXPECT_EQ(renderView().starts, 2);
+}
+
 TEST_P(MidRender, ANewSceneStopsIt)
 {
     mel("file -force -new");
