@@ -13,6 +13,7 @@
 #include "nodes/textures/GeometricTextures.h"
 #include "nodes/textures/MappingTextures.h"
 #include "nodes/textures/OperatorTextures.h"
+#include "nodes/textures/OslNodes.h"
 #include "nodes/textures/ProceduralTextures.h"
 #include "nodes/textures/Projections.h"
 #include "nodes/textures/RoundEdges.h"
@@ -137,8 +138,7 @@ std::vector<NodeRow> nodeTable()
         row<NodeTriplanarTexture>(mapping, "triplanar texture"),
         // TODO(image-textures)
         // row<NodeInstanceColorTexture>(geometric, "instance color texture"),
-        // TODO(osl)
-        // row<NodeOslTexture>(texture, "OSL texture"),
+        row<NodeOslTexture>(texture, "OSL texture"),
         // TODO(ramps)
         // row<NodeToonRampTexture>(texture, "toon ramp texture"),
 
@@ -168,8 +168,7 @@ std::vector<NodeRow> nodeTable()
         row<NodeUVProjection>(projection, "UV projection"),
         row<NodeTriplanarProjection>(projection, "triplanar projection"),
         row<NodeOslUvProjection>(projection, "OSL UV projection"),
-        // TODO(osl)
-        // row<NodeOslProjection>(projection, "OSL projection"),
+        row<NodeOslProjection>(projection, "OSL projection"),
 
         // TODO(lights)
         // row<NodeBlackBodyEmission>(emission, "black body emission"),

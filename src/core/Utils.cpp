@@ -113,6 +113,11 @@ void getSequenceFileName(MString& fileName, int frame, int offset)
     fileName = name.replace(old.data() - name.data(), old.size(), text).c_str();
 }
 
+bool hasPaddedFrameNumber(const MString& fileName)
+{
+    return findFrameNumber(fileName.asChar()).starts_with('0');
+}
+
 std::string getTempDir(bool clear, const char* subPath)
 {
     const std::string base = systemTempDir();

@@ -32,11 +32,16 @@ std::string getTempDir(bool clear, const char* subPath);
 
 /// Writes frame + offset over the frame number in a file name, if it has one: "a.0001.exr", "a.0001", "a0001.exr".
 void getSequenceFileName(MString& fileName, int frame, int offset);
+/// Whether the file name has such a number, and it begins with a zero.
+bool hasPaddedFrameNumber(const MString& fileName);
 
 /// Projects an image texture through a camera, so that it fills the frame's width or, with `fitVertically`, keeps its
 /// aspect and fills the height. A scale counts only when above 0; `upAngle` (radians) turns the up vector about z.
 void mapImageTexToCamera(Vantor::ApiNode* texture, Vantor::ApiNode* camera, Vantor::ApiNode* target, bool fitVertically,
                          float scaleX, float scaleY, float upAngle);
+
+/// A path in the form that MPxNode::getFilesToArchive's flags ask for. False when Maya refuses the path.
+bool getArchiveName(const MString& path, bool shortName, bool unresolvedName, MString& name);
 
 /// Appends the files that the nodes of a graph and its sub-graphs name. The flags are MPxNode::getFilesToArchive's.
 bool collectFilesFromGraph(const Vantor::ApiNodeGraph* graph, MStringArray& files, bool shortName, bool unresolvedName,

@@ -60,17 +60,6 @@ ApiNode* filmSettingsOf(ApiNode& target)
     return target.createInternal(Pin::FilmSettings, Type::FilmSettings);
 }
 
-// Empty when Maya refuses the path.
-MString archiveName(const MString& path, bool shortName, bool unresolvedName)
-{
-    if (unresolvedName && !shortName)
-        return path;
-    MFileObject file;
-    if (!file.setRawFullName(path))
-        return {};
-    return shortName ? file.resolvedName() : file.resolvedFullName();
-}
-
 } // namespace
 
 void mapImageTexToCamera(ApiNode* texture, ApiNode* camera, ApiNode* target, bool fitVertically, float scaleX,
@@ -103,6 +92,19 @@ void mapImageTexToCamera(ApiNode* texture, ApiNode* camera, ApiNode* target, boo
     texture->setPinValue(Pin::Transform, Matrix<float>{{{1, 0, 0, shift.x}, {0, 1, 0, shift.y}, {0, 0, 1, 0}}});
 }
 
+bool getArchiveName(const MString& path, bool shortName, bool unresolvedName, MString& name)
+{
+    if (unresolvedName && !shortName) {
+        name = path;
+        return true;
+    }
+    MFileObject file;
+    if (!file.setRawFullName(path))
+        return false;
+    name = shortName ? file.resolvedName() : file.resolvedFullName();
+    return true;
+}
+
 bool collectFilesFromGraph(const ApiNodeGraph* graph, MStringArray& files, bool shortName, bool unresolvedName,
                            bool markSequence)
 {
@@ -114,8 +116,8 @@ bool collectFilesFromGraph(const ApiNodeGraph* graph, MStringArray& files, bool 
             continue;
         }
         const std::string path = item->hasAttr(Attr::FileName) ? item->getString(Attr::FileName) : "";
-        const MString name = path.empty() ? MString() : archiveName(path.c_str(), shortName, unresolvedName);
-        if (name.length() > 0)
+        MString name;
+        if (!path.empty() && getArchiveName(path.c_str(), shortName, unresolvedName, name) && name.length() > 0)
             files.append(markSequence ? name + "*" : name);
     }
     return true;

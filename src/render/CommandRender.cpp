@@ -2,6 +2,8 @@
 #include "render/CommandRender.h"
 
 #include "core/Report.h"
+#include "core/Utils.h"
+#include "nodes/base/OslNode.h"
 #include "nodes/lights/NodeSunSky.h"
 #include "render/PinConstants.h"
 #include "render/RenderManager.h"
@@ -10,6 +12,7 @@
 #include "settings/NodeLayer.h"
 #include "settings/NodePasses.h"
 #include "settings/NodePostProcessor.h"
+#include "translators/camera/TranslatorCamera.h"
 
 #include <maya/MArgDatabase.h>
 #include <maya/MDagPath.h>
@@ -134,6 +137,19 @@ Outcome openWindow(const Use&)
     return MS::kSuccess;
 }
 
+/// Without a file, takes over what the user has edited in one of the engine's windows.
+Outcome importOrStore(const Use& use)
+{
+    const MObject node = Utils::getObjFromName(use.get<MString>(0));
+    // TODO(packages): the package material and proxy import the file, or store their graph
+    if (node.isNull() || use.get<MString>(1).length() > 0)
+        return MS::kFailure;
+    if (node.hasFn(MFn::kCamera))
+        return succeedIf(TranslatorCamera::storeOslCodeChanges(node));
+    const auto* oslNode = NodeVantorBase::of<OslNodeBase>(node);
+    return succeedIf(oslNode && oslNode->storeOslCodeChanges());
+}
+
 template <class Node>
 Outcome listNodes(const Use&)
 {
@@ -206,9 +222,9 @@ constexpr Flag kFlags[] = {
     {"-odb", "-vntdb", takes(), doNothing},
     {"-oi", "-vnti", takes(), doNothing},
     {"-sdb", "-svntb", takes(kString), notAvailable},                // TODO(packages)
-    {"-vpx", "-impvpak", takes(kString, kString), notAvailable},     // TODO(packages), TODO(osl)
+    {"-vpx", "-impvpak", takes(kString, kString), importOrStore},
     {"-vpd", "-vpdlg", takes(kString), notAvailable},                // TODO(packages)
-    {"-osd", "-osdlg", takes(kString), notAvailable},                // TODO(osl)
+    {"-osd", "-osdlg", takes(kString), notAvailable},                // TODO(packages): with the editor windows
     {"-crp", "-crtpan", takes(), notAvailable},                      // TODO(ui)
     {"-rlp", "-relpan", takes(), notAvailable},                      // TODO(ui)
     {"-vdb", "-getvdb", takes(kString), notAvailable},               // TODO(locators)

@@ -3,7 +3,9 @@
 #include "core/Mel.h"
 #include "core/PinData.h"
 #include "core/Resources.h"
+#include "nodes/base/FileNode.h"
 
+#include <maya/MFnAttribute.h>
 #include <maya/MPxNode.h>
 
 #include <algorithm>
@@ -25,6 +27,10 @@ MStatus NodeDescription::initialize(const char* typeName) const
 
     if (!runMel(editorTemplateScript(*this, typeName).c_str()) || (editor.script && !runResourceScript(editor.script)))
         complete = false;
+    for (const Input& input : inputs) {
+        if (!input.attribute->isNull() && MFnAttribute(*input.attribute).isUsedAsFilename())
+            FileNode::registerWithPathEditor(typeName, input.names.longName);
+    }
     return complete ? MS::kSuccess : MS::kFailure;
 }
 

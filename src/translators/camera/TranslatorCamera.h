@@ -82,9 +82,6 @@ private:
     static bool requireOslCode(const MObject& camera, MString& code);
     /// False when the plugs can't be read. A shader that does not compile is only reported.
     static bool loadOslShader(Vantor::ApiNode* oslNode, const MObject& camera);
-    /// Compiles the shader if it has changed, and mirrors its parameters as dynamic attributes of the camera.
-    static void setUpDynamicPlugs(Vantor::ApiNode* oslNode, const MObject& camera, const MString& file, bool reload,
-                                  const MString& code);
     void sendOslParameters() const;
 
     void selectChannels();
