@@ -221,7 +221,7 @@ constexpr Flag kFlags[] = {
     {"-gc", "-gcon", takes(), openWindow<Vantor::ApiRenderEngine::openDeviceSettings>},
     {"-odb", "-vntdb", takes(), doNothing},
     {"-oi", "-vnti", takes(), doNothing},
-    {"-sdb", "-svntb", takes(kString), notAvailable},                // TODO(packages)
+    {"-sdb", "-svntb", takes(kString), notAvailable}, // TODO(packages)
     {"-vpx", "-impvpak", takes(kString, kString), importOrStore},
     {"-vpd", "-vpdlg", takes(kString), notAvailable},                // TODO(packages)
     {"-osd", "-osdlg", takes(kString), notAvailable},                // TODO(packages): with the editor windows

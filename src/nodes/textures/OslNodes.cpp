@@ -9,9 +9,9 @@ NodeDescription NodeOslTexture::describe()
 
 NodeDescription NodeOslProjection::describe()
 {
-    return {
-        .engineType = Vantor::Type::OslProjection,
-        .output = output<DataProjection>(m_OutProj, {"outProj", "p", "Projection output"}),
-        .inputs = shaderInputs(),
-        .editor = {.swatch = Swatch::Vantor, .rows = shaderRows(), .storeButton = "File", .suppressed = {"ReloadFile"}}};
+    return {.engineType = Vantor::Type::OslProjection,
+            .output = output<DataProjection>(m_OutProj, {"outProj", "p", "Projection output"}),
+            .inputs = shaderInputs(),
+            .editor = {
+                .swatch = Swatch::Vantor, .rows = shaderRows(), .storeButton = "File", .suppressed = {"ReloadFile"}}};
 }
