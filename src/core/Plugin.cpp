@@ -124,10 +124,9 @@ bool registerInteractiveServices()
     // if (!checked(runResourceScript("MultiAttrNodesUI.mel"), "Error registering Vantor multi-attribute nodes UI: "))
     //     return false;
 
-    // TODO(ui)
-    // if (!checked(runResourceScript("AnimSceneExportOptions.mel"),
-    //              "Error registering Vantor translator options procedure: "))
-    //     return false;
+    if (!checked(runResourceScript("AnimSceneExportOptions.mel"),
+                 "Error registering Vantor translator options procedure: "))
+        return false;
 
     // TODO(vdb-import)
     // if (!checked(g_pPlugin->registerFileTranslator(vdbTranslator, "", FileTranslatorVdb::creator),
@@ -150,10 +149,10 @@ bool addSceneCallbacks()
 
 bool registerEditorTemplates()
 {
-    // TODO(ui)
-    // if (!checked(runResourceScript("AEvantorAttributesTemplate.mel"),
-    //              "Vantor: Error registering Vantor attributes UI: "))
-    //     return false;
+    for (const char* script : {"CameraAttributesTemplate.mel", "AEvantorAttributesTemplate.mel"}) {
+        if (!checked(runResourceScript(script), "Vantor: Error registering Vantor attributes UI: "))
+            return false;
+    }
 
     if (!isBatchMode())
         checked(runMel("refreshEditorTemplates;"), "Vantor: Error refreshing AE templates: ");

@@ -65,30 +65,34 @@ std::vector<GpuDevice> engineDevices()
 }
 
 // The first file ends inside the procedure that makes the "GPU Devices" tab, and the second closes it.
-[[maybe_unused]] MString settingsWindowScript()
+MString gpuTabScript()
 {
     return resourceText("GlobalSettingsTabs1.mel").data() + gpuRowsScript(engineDevices()) +
            resourceText("GlobalSettingsTabs2.mel").data();
 }
 
-struct Script {
-    const char* name;
+struct Scripts {
     const char* failureMessage;
+    std::vector<const char*> names;
 };
 
-std::vector<Script> interfaceScripts()
+constexpr const char* libraryError = "Error registering Vantor functionality: ";
+constexpr const char* settingsWindowError = "Error register Vantor settings window: ";
+
+// In the order in which they run. All the others call what the first defines.
+std::vector<Scripts> interfaceScripts()
 {
     return {
-        {"vntGetRenderWindowPanel.mel", "Error registering Vantor functionality: "},
-
-        // TODO(ui)
-        // {"VantorFunctions.mel", "Error registering Vantor functionality: "},
+        {libraryError,
+         {"VantorFunctions.mel", "NodeCategories.mel", "EditorRows.mel", "ValueRows.mel", "PinRows.mel", "FileRows.mel",
+          "OslRows.mel", "ButtonRows.mel", "ListEditors.mel", "PipelineMenus.mel", "FileBrowsers.mel",
+          "FileCommands.mel", "RenderStateDialogs.mel", "Shelf.mel", "MainMenu.mel", "SpreadSheet.mel"}},
 
         // TODO(textures)
-        // {"AEaddVntRampControl.mel", "Error registering Vantor Ramp UI: "},
+        // {"Error registering Vantor Ramp UI: ", {"AEaddVntRampControl.mel"}},
 
-        // TODO(ui)
-        // {"saveAttrPreset.mel", "Error registering Vantor functionality: "},
+        {libraryError, {"saveAttrPreset.mel"}},
+        {settingsWindowError, {"SettingControls.mel", "CommonTab.mel", "VantorTab.mel", "ViewportOptionBox.mel"}},
     };
 }
 
@@ -113,14 +117,14 @@ MStatus registerVantorUI()
     //     return reportError("Error registering Vantor material viewer: ", status);
 
     storeResourcesToFiles();
-    for (const Script& script : interfaceScripts()) {
-        if (const MStatus status = runResourceScript(script.name); !status)
-            return reportError(script.failureMessage, status);
+    for (const Scripts& scripts : interfaceScripts()) {
+        for (const char* name : scripts.names) {
+            if (const MStatus status = runResourceScript(name); !status)
+                return reportError(scripts.failureMessage, status);
+        }
     }
-
-    // TODO(settings-window): also drop [[maybe_unused]] above
-    // if (const MStatus status = runMel(settingsWindowScript()); !status)
-    //     return reportError("Error register Vantor settings window: ", status);
+    if (const MStatus status = runMel(gpuTabScript()); !status)
+        return reportError(settingsWindowError, status);
 
     // TODO(viewport): return ViewportRenderOverride::init() ? MS::kSuccess : MS::kFailure;
     return MS::kSuccess;

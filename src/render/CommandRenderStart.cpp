@@ -99,7 +99,7 @@ Size cameraPanelSize(const MString& camera, Size fallback)
 Size atTestResolution(Size size, const MString& camera)
 {
     int percent = 100;
-    // TODO(ui): drop the first test once VantorFunctions.mel defines the procedure
+    // A batch session has no such procedure.
     if (!melProcedureExists("vantorGetRenderViewRes") || !runMel("vantorGetRenderViewRes();", percent) || percent < 0)
         return size;
     if (percent == 0)

@@ -7,6 +7,7 @@
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnPluginData.h>
 #include <maya/MPlug.h>
+#include <maya/MSelectionList.h>
 #include <maya/MStringArray.h>
 
 namespace {
@@ -15,6 +16,11 @@ using ValueType = VantorValue::ValueType;
 
 MStatus findPlug(const MString& pin, MPlug& plug)
 {
+    if (pin.index('[') >= 0) { // within an array, as in "ramp.entries[0].Texture"
+        MSelectionList list;
+        const MStatus status = list.add(pin);
+        return status ? list.getPlug(0, plug) : status;
+    }
     MStringArray parts;
     MStatus status = pin.split('.', parts);
     if (!status || parts.length() < 2)

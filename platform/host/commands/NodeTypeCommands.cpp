@@ -77,6 +77,17 @@ mel::Value objectType(const mel::Arguments& arguments)
     return type.name;
 }
 
+/// The host's containers publish no attributes.
+mel::Value container(const mel::Arguments& arguments)
+{
+    const NodeType& type = requireTarget(arguments.object()).node->type();
+    if (!arguments.isQuery())
+        throw Error("container: Only queries are supported.");
+    if (arguments.has("isContainer"))
+        return type.isA("dagContainer");
+    return mel::StringArray();
+}
+
 } // namespace
 
 void addNodeTypeCommands(mel::Interpreter& interpreter)
@@ -84,6 +95,9 @@ void addNodeTypeCommands(mel::Interpreter& interpreter)
     interpreter.addCommand("getClassification", {.flags = {{"sat", "satisfies", "s"}}, .maxObjects = 1},
                            getClassification);
     interpreter.addCommand("listNodeTypes", {.flags = {{"ex", "exclude", "s"}}, .maxObjects = 1}, listNodeTypes);
+    interpreter.addCommand("container",
+                           {.flags = {{"isc", "isContainer"}, {"pn", "publishName"}}, .query = true, .maxObjects = 1},
+                           container);
     interpreter.addCommand("allNodeTypes", {.maxObjects = 0}, allNodeTypes);
     interpreter.addCommand("nodeType",
                            {.flags = {{"i", "inherited"}, {"d", "derived"}, {"itn", "isTypeName"}}, .maxObjects = 1},

@@ -30,6 +30,18 @@ private:
     bool m_outermost;
 };
 
+class CallFrame {
+public:
+    CallFrame(Runtime& runtime, const Procedure& procedure) : m_stack(runtime.callStack)
+    {
+        m_stack.push_back(&procedure);
+    }
+    ~CallFrame() { m_stack.pop_back(); }
+
+private:
+    std::vector<const Procedure*>& m_stack;
+};
+
 std::size_t checkedSize(std::int64_t size)
 {
     if (size < 0 || size > static_cast<std::int64_t>(kMaxArraySize))
@@ -54,6 +66,7 @@ Evaluator::Evaluator(Runtime& runtime, const Procedure& procedure, std::vector<C
 Value Evaluator::invoke(Runtime& runtime, const Procedure& procedure, std::vector<Cell> arguments)
 {
     const StackGuard guard(runtime.stackBase);
+    const CallFrame frame(runtime, procedure);
     Evaluator evaluator(runtime, procedure, std::move(arguments));
     const bool returned = evaluator.execute(procedure.body) == Flow::Return;
     if (returned || &procedure == &procedure.script->main)

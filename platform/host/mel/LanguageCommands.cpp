@@ -71,6 +71,17 @@ std::string whatIs(const Runtime& runtime, const std::string& name)
     return runtime.hasScript(name) ? "Script found in: " + name : "Unknown";
 }
 
+/// The running procedures, innermost first.
+StringArray stackTrace(const Runtime& runtime)
+{
+    StringArray lines;
+    for (const Procedure* procedure : runtime.callStack) {
+        if (procedure != &procedure->script->main)
+            lines.insert(lines.begin(), procedure->name);
+    }
+    return lines;
+}
+
 } // namespace
 
 void addLanguageCommands(Interpreter& interpreter, Runtime& runtime)
@@ -92,6 +103,9 @@ void addLanguageCommands(Interpreter& interpreter, Runtime& runtime)
         "evalDeferred",
         {.flags = {{"lp", "lowestPriority"}, {"low", "lowPriority"}, {"en", "evaluateNext"}}, .maxObjects = 1},
         [&runtime](const Arguments& arguments) { return evalDeferred(runtime, arguments); });
+
+    interpreter.addCommand("stackTrace", {.flags = {{"d", "dump"}}, .query = true, .maxObjects = 0},
+                           [&runtime](const Arguments&) -> Value { return stackTrace(runtime); });
 
     const Syntax message{.flags = {{"sl", "showLineNumber", "b"}, {"n", "noContext"}}, .maxObjects = 1};
     interpreter.addCommand("error", message,

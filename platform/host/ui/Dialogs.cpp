@@ -77,6 +77,13 @@ mel::Value layoutDialog(const mel::Arguments& arguments)
     return dismissal;
 }
 
+/// Stands for the window of another program, which takes no answer.
+mel::Value launchImageApp(const mel::Arguments& arguments)
+{
+    service<Dialogs>().shown.push_back({.type = "launchImageApp", .flags = {{"arguments", arguments.objectNames()}}});
+    return {};
+}
+
 } // namespace
 
 void addDialogCommands(mel::Interpreter& interpreter)
@@ -90,6 +97,7 @@ void addDialogCommands(mel::Interpreter& interpreter)
                  {.flags = mel::flagTable("title/t:s message/m:s messageAlign/ma:s button/b:s* defaultButton/db:s "
                                           "cancelButton/cb:s dismissString/ds:s icon/icn:s parent/p:s")},
                  confirmDialog);
+    addUiCommand(interpreter, "launchImageApp", {.minObjects = 3, .maxObjects = 3}, launchImageApp);
     addUiCommand(interpreter, "layoutDialog",
                  {.flags = mel::flagTable("title/t:s uiScript/ui:s dismiss/dis:s parent/p:s")}, layoutDialog);
 }
