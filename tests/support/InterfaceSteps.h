@@ -24,10 +24,11 @@ host::control::ControlInfo firstShown(const std::string& top, Predicate fits)
 /// The path of the control on show with that name or label.
 inline std::string shown(const std::string& nameOrLabel, const std::string& top = {})
 {
-    return firstShown(top, [&](const host::control::ControlInfo& control) {
-               return control.name == nameOrLabel || control.label == nameOrLabel ||
-                      control.flag("label1") == nameOrLabel;
-           })
+    return firstShown(top,
+                      [&](const host::control::ControlInfo& control) {
+                          return control.name == nameOrLabel || control.label == nameOrLabel ||
+                                 control.flag("label1") == nameOrLabel;
+                      })
         .path;
 }
 

@@ -82,11 +82,11 @@ TEST_F(AttributeEditor, MayasNodesGetTheFramesOfTheirType)
     EXPECT_EQ(vantorFrames("mesh"), (Strings{"Vantor", "Light link", "Vertex attributes", "Color attributes (open)",
                                              "Float attributes (open)"}));
     EXPECT_EQ(vantorFrames("transform"), (Strings{"Vantor", "Vantor Hair material"}));
-    EXPECT_EQ(vantorFrames("camera"),
-              (Strings{"Vantor", "Thin lens camera", "Panoramic camera", "Baking camera", "OSL camera",
-                       "OSL dynamic (open)", "OSL baking camera", "Universal camera", "Fisheye", "Panoramic",
-                       "Distortion", "Aberration", "Optical vignetting", "Split-focus diopter",
-                       "Render settings overrides"}));
+    EXPECT_EQ(
+        vantorFrames("camera"),
+        (Strings{"Vantor", "Thin lens camera", "Panoramic camera", "Baking camera", "OSL camera", "OSL dynamic (open)",
+                 "OSL baking camera", "Universal camera", "Fisheye", "Panoramic", "Distortion", "Aberration",
+                 "Optical vignetting", "Split-focus diopter", "Render settings overrides"}));
     EXPECT_THROW(vantorFrames("lambert"), std::runtime_error);
 }
 

@@ -82,7 +82,8 @@ TEST_F(EditorRows, APinsButtonCreatesAndConnectsANodeOrSelectsTheConnectedOne)
 {
     showTwo("vantorDiffuseMaterial");
     press(shown("MediumVntControl"), "createNew");
-    const ControlInfo lister = controlInfo(melString("$gCreateRenderNodeWindowTreeLister = $gCreateRenderNodeWindowTreeLister"));
+    const ControlInfo lister =
+        controlInfo(melString("$gCreateRenderNodeWindowTreeLister = $gCreateRenderNodeWindowTreeLister"));
     EXPECT_EQ(lister.flag("selectPath"), "Vantor/Vantor medium");
     EXPECT_EQ(melString("optionVar -query renderNodeVantorTreeInitializeUserProc"), R"(vantorInsertNodeDir "" "")");
 

@@ -34,9 +34,9 @@ TEST_F(Menus, AMaterialFromTheListerIsAssignedOnlyFromTheAssignWindow)
         mel(std::string(isOpen ? "window -visible true assignNewMaterialWindow;" : "") +
             R"(select `createNode mesh -name shape#`; string $lister = createRenderNode("-all", "", "");)");
         const std::string shape = melStrings("ls -selection").at(0);
-        const Strings items =
-            firstShown("createRenderNodeWindow", [](const ControlInfo& control) { return control.flags.contains("addItem"); })
-                .flags.at("addItem");
+        const Strings items = firstShown("createRenderNodeWindow", [](const ControlInfo& control) {
+                                  return control.flags.contains("addItem");
+                              }).flags.at("addItem");
         const auto item = std::ranges::find(items, "Vantor/Vantor materials/vantorGlossyMaterial");
         ASSERT_NE(item, items.end());
         const std::string material = melString(item[2]);

@@ -12,7 +12,10 @@ namespace {
 
 class Presets : public PluginFixture {
 protected:
-    std::string folder() const { return melString("internalVar -userPresetsDir") + "attrPresets/vantorDiffuseMaterial/"; }
+    std::string folder() const
+    {
+        return melString("internalVar -userPresetsDir") + "attrPresets/vantorDiffuseMaterial/";
+    }
 
     static std::string save(const std::string& name, bool autoRename = false)
     {

@@ -51,7 +51,7 @@ struct Runtime {
     Output output;
     std::function<void(std::function<void()>)> deferrer;
     std::vector<const Procedure*> callStack; // outermost first
-    std::uintptr_t stackBase = 0; // of the outermost running script
+    std::uintptr_t stackBase = 0;            // of the outermost running script
 
     void addFunctions(std::initializer_list<Function> table);
 
