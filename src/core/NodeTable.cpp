@@ -20,8 +20,9 @@
 #include "nodes/textures/Transforms.h"
 #include "nodes/textures/ValueTextures.h"
 
-// TODO(lights): include the headers of these nodes here
-
+#include "nodes/lights/Emissions.h"
+#include "nodes/lights/NodeLight.h"
+#include "nodes/lights/ToonLights.h"
 #include "nodes/lights/NodeSunSky.h"
 
 // TODO(locators): include the headers of these nodes here
@@ -170,9 +171,8 @@ std::vector<NodeRow> nodeTable()
         row<NodeOslUvProjection>(projection, "OSL UV projection"),
         row<NodeOslProjection>(projection, "OSL projection"),
 
-        // TODO(lights)
-        // row<NodeBlackBodyEmission>(emission, "black body emission"),
-        // row<NodeTextureEmission>(emission, "texture emission"),
+        row<NodeBlackBodyEmission>(emission, "black body emission"),
+        row<NodeTextureEmission>(emission, "texture emission"),
 
         row<NodeAbsorptionMedium>(medium, "absorbtion medium"),
         row<NodeScatteringMedium>(medium, "scattering medium"),
@@ -196,10 +196,9 @@ std::vector<NodeRow> nodeTable()
         // TODO(image-textures)
         // row<NodeLut>(lut, "LUT"),
 
-        // TODO(lights)
-        // row<NodeLight>(light, "light"),
-        // row<NodeToonPointLight>(light, "toon point light"),
-        // row<NodeToonDirectionalLight>(light, "toon directional light"),
+        row<NodeLight>(light, "light"),
+        row<NodeToonPointLight>(light, "toon point light"),
+        row<NodeToonDirectionalLight>(light, "toon directional light"),
 
         row<NodeKernel>(kernel, "kernel"),
         row<NodePasses>(passes, "passes"),

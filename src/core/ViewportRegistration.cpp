@@ -2,6 +2,7 @@
 
 #include "core/NodeTable.h"
 #include "core/Report.h"
+#include "nodes/lights/LightOverride.h"
 
 #include <maya/MDrawRegistry.h>
 #include <maya/MHWShaderSwatchGenerator.h>
@@ -35,8 +36,7 @@ std::vector<Override> overrideTable()
         // {DrawClassification::oslGeometry, "vantorOslGeometryRegistrantId", "OSL geometry",
         // OslGeometryOverride::creator},
 
-        // TODO(lights)
-        // {DrawClassification::light, "vantorLightRegistrantId", "light", LightOverride::creator},
+        {DrawClassification::light, "vantorLightRegistrantId", "light", LightOverride::creator},
     };
 }
 

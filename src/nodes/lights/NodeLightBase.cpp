@@ -49,15 +49,11 @@ MBoundingBox NodeLightBase::boundingBox() const
     return {corner * -1, corner};
 }
 
-MPlug NodeLightBase::worldMatrixPlug() const
-{
-    return MFnDependencyNode(thisMObject()).findPlug("worldMatrix").elementByLogicalIndex(0);
-}
-
 MStatus NodeLightBase::readWorldMatrix(MMatrix& matrix, const MDGContext& context) const
 {
     MObject value;
-    MStatus status = worldMatrixPlug().getValue(value, context);
+    const MPlug matrices = MFnDependencyNode(thisMObject()).findPlug("worldMatrix");
+    MStatus status = matrices.elementByLogicalIndex(0).getValue(value, context);
     if (status)
         matrix = MFnMatrixData(value).matrix(&status);
     return status;

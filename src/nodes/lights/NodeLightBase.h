@@ -37,7 +37,6 @@ protected:
     static Input animatorDataInput(MObject& attribute);
 
     /// That of the first instance.
-    MPlug worldMatrixPlug() const;
     MStatus readWorldMatrix(MMatrix& matrix, const MDGContext& context) const;
 
     // For the legacy viewport. False when nothing can be drawn. With `ies`, the solid may take the sphere's place.

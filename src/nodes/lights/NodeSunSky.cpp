@@ -88,7 +88,7 @@ MStatus NodeSunSky::sendInputs(MDataBlock& data)
 MStatus NodeSunSky::sendSun(MDataBlock& data)
 {
     const MStatus status = data.inputValue(m_DayLightType).asShort() == DaylightSystem
-                               ? sendPlaceAndTime(data)
+                               ? placeAndTime().send(inputs(data), *m_pVntNode)
                                : inputs(data).send({{m_SunDir, Pin::SunDirection}});
     if (!status)
         return status;
@@ -98,23 +98,6 @@ MStatus NodeSunSky::sendSun(MDataBlock& data)
         {m_NorthOffset, Pin::NorthOffset},
         {m_SunSize, Pin::SunSize},
     });
-}
-
-MStatus NodeSunSky::sendPlaceAndTime(MDataBlock& data)
-{
-    Vantor::ApiNode* system = m_pVntNode->connectedNode(Pin::SunDirection);
-    if (!system || system->type() != Vantor::Type::DaylightSystem)
-        system = m_pVntNode->createInternal(Pin::SunDirection, Vantor::Type::DaylightSystem);
-    if (!system)
-        return MS::kFailure;
-
-    const Route routes[] = {
-        {m_Latitude, Pin::Latitude}, {m_Longitude, Pin::Longitude}, {m_Month, Pin::Month},
-        {m_Day, Pin::Day},           {m_Hour, Pin::Hour},           {m_GMToffset, Pin::GmtOffset},
-    };
-    const MStatus status = inputs(data).send(routes, system);
-    system->evaluate();
-    return status;
 }
 
 // Maya lets shapes under different parents share a name, but the environment menus list these by name.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "nodes/base/DescribedNode.h"
+#include "nodes/lights/PlaceAndTime.h"
 
 #include <maya/MNodeMessage.h>
 #include <maya/MPxLocatorNode.h>
@@ -38,13 +39,13 @@ public:
 
 private:
     static EditorLayout editorLayout();
+    static PlaceAndTime placeAndTime() { return {m_Longitude, m_Latitude, m_Month, m_Day, m_Hour, m_GMToffset}; }
     static void attrChangedCallback(MNodeMessage::AttributeMessage message, MPlug& plug, MPlug& otherPlug, void* self);
 
     Vantor::NodeType engineType(MDataBlock& data) override;
     MStatus prepareEngineNode(MDataBlock& data) override;
     MStatus sendInputs(MDataBlock& data) override;
     MStatus sendSun(MDataBlock& data);
-    MStatus sendPlaceAndTime(MDataBlock& data);
 
     void changeNameToUnique();
     void followPlaceAndTime();

@@ -27,7 +27,7 @@ NodeDescription NodeSunSky::describe()
     const EnumFields models = {{"Preetham", 0}, {"Vantor", 1}, {"Nishita", 2}, {"Hosek-Wilkie", 3}};
     const std::array<double, 3> black{0, 0, 0}, sky{0.05, 0.3, 1}, sunset{0.6, 0.12, 0.02},
         ocean{0.031928, 0.130434, 0.557292};
-    return {
+    NodeDescription description{
         .output = output<DataEnvironment>(m_OutEnv, {"outEnv", "o", "Environment output"}),
         .inputs =
             {
@@ -54,14 +54,12 @@ NodeDescription NodeSunSky::describe()
                 floatInput(m_Turbidity, {"Turbidity", "tb", "Turbidity"}, kNotSent,
                            {.min = 2, .max = 15, .initial = 2.4}),
                 floatInput(m_NorthOffset, {"NorthOffset", "no", "North offset"}, kNotSent, {.min = -1, .max = 1}),
-                floatInput(m_Longitude, {"Longitude", "ln", "Longitude"}, kNotSent,
-                           {.min = -180, .max = 180, .initial = 4.4667}),
-                floatInput(m_Latitude, {"Latitude", "lt", "Latitude"}, kNotSent,
-                           {.min = -90, .max = 90, .initial = 50.7667}),
-                intInput(m_Month, {"Month", "mnt", "Month"}, kNotSent, {.min = 1, .max = 12, .initial = 3}),
-                intInput(m_Day, {"Day", "day", "Day"}, kNotSent, {.min = 1, .max = 31, .initial = 1}),
-                floatInput(m_Hour, {"Hour", "hr", "Hour"}, kNotSent, {.min = 0, .max = 24, .initial = 14}),
-                intInput(m_GMToffset, {"GMToffset", "gmt", "GMT offset"}, kNotSent, {.min = -12, .max = 12}),
+                },
+.editor = editorLayout(),
+.pushesChanges = false,
+};
+description.append(placeAndTime().inputs());
+description.append({
                 rgbTextureInput(m_SkyColor, {"SkyColorTex", "oSct", "Sky color"}, kNotSent, sky),
                 rgbTextureInput(m_SunSetColor, {"SunSetColTex", "oSsct", "Sunset color"}, kNotSent, sunset),
                 colorInput(m_GroundColor, {"GroundColor", "oGc", "Ground color"}, kNotSent, black)
@@ -90,10 +88,8 @@ NodeDescription NodeSunSky::describe()
                 old(enumInput(m_Kind, {"Kind", "k", "Kind"}, kNotSent, {{"Main", 0}, {"Visible", 1}}, 0)),
                 old(colorInput(m_OldSkyColor, {"SkyColor", "oSc", "Sky color"}, kNotSent, sky)),
                 old(colorInput(m_OldSunSetColor, {"SunSetCol", "oSsc", "Sunset color"}, kNotSent, sunset)),
-            },
-        .editor = editorLayout(),
-        .pushesChanges = false,
-    };
+});
+return description;
 }
 
 EditorLayout NodeSunSky::editorLayout()
@@ -104,8 +100,7 @@ EditorLayout NodeSunSky::editorLayout()
     const EditorRows sun = {
         frame("Sun direction", Expanded, m_SunDir),
         frame("Daylight system", Expanded,
-              {customRow("showMap", "replaceMap", {"Longitude"}), m_Longitude, m_Latitude, m_Month, m_Day, m_Hour,
-               m_GMToffset}),
+              {customRow("showMap", "replaceMap", {"Longitude"}), placeAndTime().rows()}),
     };
     return {
         .swatch = Swatch::Vantor,

@@ -55,12 +55,7 @@ public:
             addLight(in, Pin::Material, unitSquare(), Matrix().setScale(Vec3(size.x, size.y, 1)));
             break;
         }
-        case Type::SpotLight:
-            // A small square that shines down, without the cone.
-            in.noteFallback();
-            addLight(in, Pin::EmitterMaterial, unitSquare(),
-                     Matrix().setScale(0.1f) * Matrix().setAxisAngle(Vec3(1, 0, 0), pi / 2));
-            break;
+        case Type::SpotLight: addSpot(in); break;
         default: in.noteFallback();
         }
     }
@@ -146,6 +141,16 @@ private:
         Slots slots{{readMaterial(in.input(material))}, {readObjectLayer(in.input(Pin::ObjectLayer), in)}};
         instances.push_back({std::move(shape), {size}, std::make_shared<Slots>(std::move(slots))});
         append(instances.back(), readMotion(in));
+    }
+
+    /// A small square that shines down, in a cone that has its width at the throw distance.
+    void addSpot(const NodeView& in)
+    {
+        in.noteFallbackIfUsed({Pin::BarnDoors, Pin::Medium});
+        addLight(in, Pin::EmitterMaterial, unitSquare(),
+                 Matrix().setScale(0.1f) * Matrix().setAxisAngle(Vec3(1, 0, 0), pi / 2));
+        const float halfAngle = std::atan2(in.number(Pin::ConeWidth) / 2, in.number(Pin::ThrowDistance));
+        instances.back().beamCosine = std::cos(std::clamp(halfAngle, 0.01f, pi / 2));
     }
 
     ObjectLayer readObjectLayer(const std::optional<NodeView>& in, const NodeView& shape) const

@@ -43,6 +43,8 @@ struct Instance {
     std::shared_ptr<const Slots> slots;
     /// Negative when no placement or scatter node gave it one.
     int id = -1;
+    /// Its emission leaves only in directions whose cosine with the normal is at least this. Below 1.
+    float beamCosine = 0;
 
     size_t materialSlot(unsigned primitive) const
     {

@@ -20,11 +20,11 @@ float areaOf(const Instance& instance, unsigned primitive)
 }
 
 /// What turns an emission's colour into a radiance.
-float radianceScale(const Emission& emission, float area)
+float radianceScale(const Emission& emission, float area, float beamCosine)
 {
     if (emission.isRadiance)
         return 1;
-    return area > 0 ? 1 / (pi * area * (emission.doubleSided ? 2 : 1)) : 0;
+    return area > 0 ? 1 / (pi * (1 - square(beamCosine)) * area * (emission.doubleSided ? 2 : 1)) : 0;
 }
 
 } // namespace
@@ -70,7 +70,7 @@ void Lights::addInstance(unsigned index)
 
     for (size_t slot = 0; slot < emitters.size(); ++slot)
         if (auto& [area, meanRadiance] = emitters[slot]; area > 0)
-            meanRadiance *= radianceScale(*materials[slot]->emission, area) / area;
+            meanRadiance *= radianceScale(*materials[slot]->emission, area, instance.beamCosine) / area;
     for (size_t face = firstFace; face < m_faces.size(); ++face) {
         const unsigned primitive = m_faces[face].primitive;
         m_emitterChances.add(areaOf(instance, primitive) * emitters[instance.materialSlot(primitive)].meanRadiance);
@@ -89,9 +89,12 @@ Color Lights::emitted(const Hit& hit, const Surface& surface, bool toCamera) con
     const Emission* emission = surface.emission;
     if (!emission || (!hit.point.front && !emission->doubleSided))
         return black;
+    const float beamCosine = m_scene->snapshot().instances[hit.instance].beamCosine;
+    if (std::abs(hit.flatNormal.dot(hit.point.toViewer)) < beamCosine)
+        return black;
     const Emitter* emitter = emitterOf(hit);
     const float cover = emission->ignoresOpacity && !toCamera ? 1 : surface.opacity * hit.object->visibility;
-    return emission->color(hit.point) * (cover * radianceScale(*emission, emitter ? emitter->area : 0));
+    return emission->color(hit.point) * (cover * radianceScale(*emission, emitter ? emitter->area : 0, beamCosine));
 }
 
 LightSample Lights::sampleEmitter(const Vec3& from, float time, Sampler& sampler) const

@@ -1,0 +1,192 @@
+#include "IesFiles.h"
+#include "nodes/lights/IESview.h"
+#include "nodes/lights/Photometry.h"
+#include "support/HostFixture.h"
+
+#include <control/Drawing.h>
+#include <gmock/gmock.h>
+#include <maya/MUIDrawManager.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace IESvis;
+using host::control::DrawnShape;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+namespace {
+
+class Ies : public HostFixture {
+protected:
+    std::optional<Photometry> read(const std::string& text) { return readPhotometry(writeFile("lamp.ies", text)); }
+    GraphicData solid(const IesFile& file) { return buildGraphicsData(read(file.text()).value()); }
+
+    static host::control::Drawing drawn(const IESview& view, bool wireframe = false)
+    {
+        MHWRender::MUIDrawManager manager;
+        return host::control::recordDrawing([&] {
+            view.draw(manager, {.length = 9, .radius = 1, .wireframe = wireframe, .showMaxCandela = true});
+        });
+    }
+};
+
+TEST_F(Ies, ReadsEachFormOfHeader)
+{
+    for (const std::string& header : Strings{
+             "IESNA91\nTILT=NONE\n",
+             "IESNA:LM-63-1995\r\n[MORE] " + std::string(999, 'x') + "\r\n\r\nTILT= NONE\r\n",
+             "IESNA:LM-63-2002\nTILT=INCLUDE\n1\n3\n0 45" + std::string(400, ' ') + "90\n1.0 .9 +.8\n",
+         }) {
+        const auto file = read(IesFile{.header = header, .type = 3, .horizontal = {0, 90}, .candelas = {1, 2, 3, 9.5, 5, 6}}.text());
+        ASSERT_TRUE(file) << header;
+        EXPECT_EQ(file->m_eGonimetryType, Photometry::Type::C);
+        EXPECT_THAT(file->m_afVAngles, ElementsAre(0, 45, 90));
+        EXPECT_THAT(file->m_afHAngles, ElementsAre(0, 90));
+        EXPECT_EQ(file->candela(1, 1), 5);
+        EXPECT_EQ(file->m_fMaxCandela, 9.5);
+    }
+    EXPECT_EQ(read("IESNA\nTILT=NONE\n+1 -1 1. 2 1 1 1 0 0 0 1 1 1 90 180 0 .5 1.5E+02").value().m_fMaxCandela, 150);
+}
+
+TEST_F(Ies, NamesTheFirstFault)
+{
+    const std::string id = "IESNA91\n", tilt = id + "TILT=INCLUDE\n", head = id + "TILT=NONE\n";
+    const auto counts = [&](const std::string& numbers) { return head + "1 1 1 " + numbers + " 1 0 0 0 1 1 1 "; };
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "can't read ID"},
+        {"A file of 1986\r\nTILT=NONE\n", "file is not IESNA: \"A file of 1986\""},
+        {id + "[TEST] TILT=NONE\n", "can't read TILT"},
+        {id + "TILT=tilt.dat\n", "unknown TILT: \"tilt.da\""},
+        {tilt, "INCLUDE: can't read lamp to luminaire geometry"},
+        {tilt + " \n", "INCLUDE: can't read lamp to luminaire geometry: \" \""},
+        {tilt + "1\nthree\n", "INCLUDE: can't read num of tilt angles: \"three\""},
+        {tilt + "1\n3\n", "INCLUDE: can't read angles"},
+        {tilt + "1\n3\n0\nx 1\n", "INCLUDE: can't read multiplying factors: \"x 1\""},
+        {head, "can't read number of lamps"},
+        {head + "1 1000", "can't read META"},
+        {head + "1 1 1 99999999999", "can't read number of v-angles"},
+        {head + "1 1 1 2", "can't read number of h-angles"},
+        {head + "1 1 1 2 1", "can't read photometric type"},
+        {head + "1 1 1 2 1 1", "can't read units type"},
+        {head + "2 1 1 2 1 1 1 0 0", "can't read META"},
+        {head + "0 1 1 2 1 1 1 0 0 0", "more than 1 lamp is not supported"},
+        {counts("-2 1 1"), "no vertical angles present"},
+        {counts("2 0 1"), "no horizontal angles present"},
+        {head + "1 1 1 2 1 1 1 0 0 0 1 1", "can't read ballast factor"},
+        {counts("2147483647 2147483647 1") + "0 90", "can't read vertical angle #2"},
+        {counts("2 1 3") + "0 45", "wrong vertical angles for type \"C\""},
+        {counts("2 1 2") + "0 90", "wrong vertical angles for type \"B\""},
+        {counts("2 2147483647 1") + "0 180 0", "can't read horizontal angle #1"},
+        {counts("2 1 1") + "0 90 5", "first horizontal angle is not 0"},
+        {counts("2 2 1") + "0 90 0 90 1 1 nan 1", "can't read candela for H-angle #1, V-angle #0"},
+        {counts("2 1 1") + "0 90 0 0 -1", "wrong max. candela"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_FALSE(read(text));
+        EXPECT_THAT(takeErrors(), ElementsAre("ERROR: IES vis: " + message));
+    }
+}
+
+TEST_F(Ies, SurvivesAnyCutAndAnyWrongCharacter)
+{
+    const std::string text = IesFile{.horizontal = {0, 90}, .candelas = {1, 2, 3, 4, 5, 6}}.text();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (const std::string& damaged : {text.substr(0, i), std::string(text).replace(i, 1, "e9"),
+                                           std::string(text).replace(i, 1, 1, '\0'), std::string(text).replace(i, 1, " -")}) {
+            const auto file = read(damaged);
+            EXPECT_EQ(takeErrors().size(), file ? 0u : 1u) << damaged;
+            EXPECT_TRUE(!file || buildGraphicsData(*file).m_bValid);
+        }
+    }
+}
+
+TEST_F(Ies, CompletesTheSolidByItsSymmetry)
+{
+    struct Case {
+        int type;
+        std::vector<double> horizontal;
+        std::vector<std::pair<double, int>> planes; // the horizontal angle of each, and the row that it shows
+    };
+    const Case cases[] = {
+        {1, {0, 30, 90}, {{0, 0}, {30, 1}, {90, 2}, {150, 1}, {180, 0}, {210, 1}, {270, 2}, {330, 1}}},
+        {1, {0, 60, 180}, {{0, 0}, {60, 1}, {180, 2}, {300, 1}}},
+        {1, {0, 120, 360}, {{0, 0}, {120, 1}}},
+        {1, {0, 120, 240}, {{0, 0}, {120, 1}, {240, 2}}},
+        {1, {0, 20, 45}, {}},
+        {2, {0, 45, 90}, {{-90, 2}, {-45, 1}, {0, 0}, {45, 1}, {90, 2}}},
+        {2, {0, 45, 180}, {{0, 0}, {45, 1}, {180, 2}}},
+        {2, {0, 45, 360}, {}},
+    };
+    for (const auto& [type, horizontal, planes] : cases) {
+        SCOPED_TRACE(testing::PrintToString(horizontal));
+        // Row r has the intensity (r + 1) / 3. Type C's last vertical angle is level, and one of type B's last two.
+        const GraphicData data = solid({.type = type,
+                                        .vertical = {type == 1 ? 0.0 : -90.0, type == 1 ? 45.0 : 0.0, 90},
+                                        .horizontal = horizontal,
+                                        .candelas = {1, 1, 1, 2, 2, 2, 3, 3, 3}});
+        ASSERT_EQ(data.m_aStrips.size(), planes.empty() ? 0u : 2u);
+        for (unsigned p = 0; p < planes.size(); ++p) {
+            const MPointArray& ring = data.m_aStrips[1].points;
+            ASSERT_EQ(ring.length(), 2 * planes.size() + 2);
+            const double angle = planes[p].first * std::numbers::pi / 180, reach = (planes[p].second + 1) / 3.0;
+            const MPoint expected(reach * std::sin(type == 1 ? -angle : angle), 0, reach * std::cos(angle));
+            const bool isSecond = type == 1 || horizontal.back() == 90;
+            EXPECT_TRUE(ring[2 * p + isSecond].isEquivalent(expected, 1e-5)) << "plane " << p;
+        }
+    }
+}
+
+TEST_F(Ies, AnEvenLightIsASphereWithOutwardNormals)
+{
+    IesFile file{.vertical = {}, .candelas = {}};
+    for (int angle = 0; angle <= 180; angle += 10) {
+        file.vertical.push_back(angle);
+        file.candelas.push_back(7);
+    }
+    const GraphicData data = solid(file);
+    ASSERT_EQ(data.m_aStrips.size(), 18u);
+    const GraphicData::Strip& equator = data.m_aStrips[8];
+    ASSERT_EQ(equator.points.length(), 92u);
+    EXPECT_TRUE(equator.points[3].isEquivalent({0.990268, 0, 0.139173}, 1e-5)); // 8 degrees from +X toward +Z
+    for (unsigned i = 0; i < 92; ++i)
+        EXPECT_GT(equator.normals[i] * (equator.points[i] - MPoint::origin), 0.99);
+}
+
+TEST_F(Ies, DrawsTheArrowOnlyWhereTheSolidLeavesRoom)
+{
+    IESview view;
+    ASSERT_TRUE(view.loadFile(writeFile("down.ies", IesFile().text())));
+    EXPECT_NEAR(drawn(view).all(DrawnShape::Triangles).bounds().min().y, -10, 1e-5);
+    EXPECT_THAT(drawn(view).callsOf("cone"), testing::IsEmpty());
+    EXPECT_EQ(drawn(view).all(DrawnShape::Text).text, "Max: 12.3");
+
+    view.loadFile(writeFile("batwing.ies", kBatwing.text()));
+    EXPECT_NEAR(drawn(view).all(DrawnShape::Lines).points.at(0).y, -5, 1e-5);
+    EXPECT_NEAR(drawn(view).all(DrawnShape::Cone).points.at(1).y, -10, 1e-5);
+    EXPECT_NEAR(drawn(view).all(DrawnShape::Text).points.at(0).y, -11, 1e-5);
+
+    view.loadFile(writeFile("up.ies", IesFile{.vertical = {90, 135, 180}, .candelas = {0, 1, 2}}.text()));
+    EXPECT_NEAR(drawn(view).all(DrawnShape::Triangles).bounds().max().y, 10, 1e-5);
+    EXPECT_EQ(drawn(view).all(DrawnShape::Text).points.at(0).y, 0);
+
+    view.loadFile(writeFile("odd.ies", IesFile{.horizontal = {0, 45}, .candelas = {1, 1, 1, 1, 1, 1}}.text()));
+    EXPECT_EQ(drawn(view, true).shapes.size(), 0u);
+    EXPECT_EQ(drawn(view).shapes.size(), 1u);
+}
+
+TEST_F(Ies, ReadsAndReportsAPathOnce)
+{
+    const std::string folder(250, 'd'), name = folder + "/" + folder + "/" + folder + "/" + folder + "/late.ies";
+    IESview first, second;
+    EXPECT_FALSE(first.loadFile(tempPath(name)));
+    EXPECT_THAT(takeErrors(), ElementsAre(EndsWith("can't open file: \"" + tempPath(name) + '"')));
+
+    EXPECT_FALSE(second.loadFile(writeFile(name, IesFile().text())));
+    EXPECT_EQ(drawn(second).all(DrawnShape::Text).text, "Visualisation error");
+    EXPECT_FALSE(second.loadFile(""));
+    EXPECT_EQ(drawn(second, true).all(DrawnShape::Text).text, "No IES file");
+    EXPECT_NEAR(drawn(second).all(DrawnShape::Cone).points.at(1).y, -1, 1e-5);
+}
+
+} // namespace
