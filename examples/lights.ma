@@ -86,6 +86,7 @@ createNode vantorLight -n "panelShape" -p "panel";
 	setAttr ".Power" 200;
 	setAttr ".vntCamVis" yes;
 
+setAttr ":perspShape.renderable" no;
 select -ne :defaultRenderGlobals;
 	setAttr ".currentRenderer" -type "string" "VantorRender";
 	setAttr ".imageFormat" 32;

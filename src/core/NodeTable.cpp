@@ -22,8 +22,8 @@
 
 #include "nodes/lights/Emissions.h"
 #include "nodes/lights/NodeLight.h"
-#include "nodes/lights/ToonLights.h"
 #include "nodes/lights/NodeSunSky.h"
+#include "nodes/lights/ToonLights.h"
 
 // TODO(locators): include the headers of these nodes here
 

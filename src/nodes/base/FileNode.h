@@ -22,7 +22,7 @@ Input fileInput(MObject& attribute);
 Input reloadInput(MObject& attribute);
 
 /// Decides the filter of the file browser and what the "Reload" button does.
-enum class Kind { Image = 1, Volume, Osl, Lut };
+enum class Kind { Ies, Image, Volume, Osl, Lut };
 /// The editor rows of "File", and of the three attributes of a sequence.
 EditorRows fileRow(Kind kind);
 EditorRows sequenceRows();

@@ -32,14 +32,19 @@ void EmissionNode<Node>::completeDescription(NodeDescription& description)
                  m_CastIllumination, m_TransparentEmission, m_DoubleSided, m_VisibleOnSpecular, m_CastShadows},
     };
     description.append({
-        floatInput(m_SamplingRate, {"SamplingRate", "sr", "Sampling rate"}, Pin::SamplingRate, {.min = 0, .initial = 1}),
-        boolInput(m_SurfaceBrightness, {"SurfaceBrightness", "sbr", "Surface brightness"}, Pin::SurfaceBrightness, false),
-        boolInput(m_KeepInstancePower, {"KeepInstancePower", "kip", "Keep instance power"}, Pin::KeepInstancePower, false),
+        floatInput(m_SamplingRate, {"SamplingRate", "sr", "Sampling rate"}, Pin::SamplingRate,
+                   {.min = 0, .initial = 1}),
+        boolInput(m_SurfaceBrightness, {"SurfaceBrightness", "sbr", "Surface brightness"}, Pin::SurfaceBrightness,
+                  false),
+        boolInput(m_KeepInstancePower, {"KeepInstancePower", "kip", "Keep instance power"}, Pin::KeepInstancePower,
+                  false),
         boolInput(m_CastIllumination, {"CastIllumination", "cil", "Visible on diffuse"}, Pin::VisibleOnDiffuse, true),
         lightPassInput(m_LightPassId, Pin::LightPassId),
-        boolInput(m_TransparentEmission, {"TransparentEmission", "tpe", "Transparent emission"}, Pin::TransparentEmission, true),
+        boolInput(m_TransparentEmission, {"TransparentEmission", "tpe", "Transparent emission"},
+                  Pin::TransparentEmission, true),
         boolInput(m_DoubleSided, {"DoubleSided", "dsi", "Double sided"}, Pin::DoubleSided, false),
-        boolInput(m_VisibleOnSpecular, {"VisibleOnSpecular", "vos", "Visible on specular"}, Pin::VisibleOnSpecular, true),
+        boolInput(m_VisibleOnSpecular, {"VisibleOnSpecular", "vos", "Visible on specular"}, Pin::VisibleOnSpecular,
+                  true),
         boolInput(m_CastShadows, {"CastShadows", "cshdws", "Cast shadows"}, Pin::CastShadows, true),
     });
 }
@@ -48,7 +53,8 @@ NodeDescription NodeBlackBodyEmission::describe()
 {
     return {.engineType = Vantor::Type::BlackBodyEmission,
             .inputs = {
-                floatInput(m_Temperature, {"Temperature", "tm", "Temperature"}, Pin::Temperature, {.min = 500, .max = 12000, .initial = 6500}),
+                floatInput(m_Temperature, {"Temperature", "tm", "Temperature"}, Pin::Temperature,
+                           {.min = 500, .max = 12000, .initial = 6500}),
                 powerInput(),
                 boolInput(m_Normalize, {"Normalize", "n", "Normalize"}, Pin::Normalize, true),
                 distributionInput(),

@@ -122,7 +122,8 @@ bool IESview::loadFile(const std::string& path)
     if (path != m_szFileName) {
         if (!path.empty() && !m_FileMap.contains(path)) {
             const std::optional<Photometry> photometry = readPhotometry(path);
-            m_FileMap[path] = photometry ? buildGraphicsData(*photometry) : GraphicData{.m_szText = "Visualisation error"};
+            m_FileMap[path] =
+                photometry ? buildGraphicsData(*photometry) : GraphicData{.m_szText = "Visualisation error"};
         }
         m_pGraphicData = path.empty() ? &m_NoFile : &m_FileMap[path];
         m_szFileName = path;

@@ -31,7 +31,9 @@ void drawBody(MUIDrawManager& manager, const LightOverrideData& data)
     case NodeLightBase::Sphere: GLRoutines::getFilledSphereData(data.radius(), points, indices); break;
     case NodeLightBase::Plane:
     case NodeLightBase::Spot: GLRoutines::getFilledQuadXyData(x, y, points, indices); break;
-    case NodeLightBase::Cube: GLRoutines::getFilledCubeData(x, y, static_cast<float>(data.m_Size.z), points, indices); break;
+    case NodeLightBase::Cube:
+        GLRoutines::getFilledCubeData(x, y, static_cast<float>(data.m_Size.z), points, indices);
+        break;
     default: break;
     }
     manager.setDepthPriority(5);
@@ -99,7 +101,8 @@ void LightOverride::addUIDrawables(const MDagPath& /*path*/, MUIDrawManager& man
         return;
     manager.beginDrawable(MUIDrawManager::kAutomatic, 0);
     if (const auto* light = NodeVantorBase::of<NodeLightBase>(m_Light); light && data->m_Ies.m_bShowDistribution) {
-        constexpr unsigned lineStyles = MFrameContext::kWireFrame | MFrameContext::kBoundingBox | MFrameContext::kSmoothWireframe;
+        constexpr unsigned lineStyles =
+            MFrameContext::kWireFrame | MFrameContext::kBoundingBox | MFrameContext::kSmoothWireframe;
         const bool isViewShaded = !(frame.getDisplayStyle() & lineStyles);
         light->m_IesView.draw(manager, data->m_Ies.style(data->radius(), data->m_bSelected, isViewShaded));
     } else {

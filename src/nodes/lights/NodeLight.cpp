@@ -7,6 +7,22 @@
 
 #include <string_view>
 
+namespace {
+
+/// The legacy viewport goes by the settings node's attributes, even while this machine's preferences are in force.
+LightLook::IesDisplay settingsNodeDefaults()
+{
+    using Settings = NodeVantorSettings;
+    if (Settings::m_SettingsObject.isNull() && !Settings::createVantorSettings())
+        return {};
+    const auto plug = [](const MObject& attribute) { return MPlug(Settings::m_SettingsObject, attribute); };
+    return {plug(Settings::m_IesDefaultShowDistribution).asBool(), plug(Settings::m_IesDefaultShowMaxCandela).asBool(),
+            plug(Settings::m_IesDefaultDrawShaded).asBool(), plug(Settings::m_IesDefaultOpacity).asFloat(),
+            plug(Settings::m_IesDefaultFontSize).asInt()};
+}
+
+} // namespace
+
 bool NodeLight::hasEmitterMaterial() const
 {
     return Plugs::isFed(plug(m_EmitterMaterial));
@@ -40,17 +56,23 @@ bool NodeLight::reloadIesFile()
     return m_IesView.loadFile(FileNode::inWorkspace(plug(m_File).asString()).asChar());
 }
 
-// The settings can switch an option off for all lights. The least opacity and font size stand for the settings' own.
 LightLook::IesDisplay NodeLight::iesDisplay() const
 {
-    const SettingsValues& defaults = NodeVantorSettings::m_Settings;
+    const SettingsValues& settings = NodeVantorSettings::m_Settings;
+    return mergedWith({settings.iesShowDistribution, settings.iesShowMaxCandela, settings.iesDrawShaded,
+                       settings.iesOpacity, settings.iesFontSize});
+}
+
+// The settings can switch an option off for all lights. The least opacity and font size stand for the settings' own.
+LightLook::IesDisplay NodeLight::mergedWith(const LightLook::IesDisplay& defaults) const
+{
     const float ownOpacity = plug(m_IesOpacity).asFloat();
-    const float opacity = ownOpacity > 0 ? ownOpacity : defaults.iesOpacity;
+    const float opacity = ownOpacity > 0 ? ownOpacity : defaults.m_fOpacity;
     const int ownFontSize = plug(m_IesFontSize).asInt();
-    const int fontSize = ownFontSize == 6 ? defaults.iesFontSize : ownFontSize;
-    return {.m_bShowDistribution = defaults.iesShowDistribution && plug(m_IesShowDistribution).asBool(),
-            .m_bShowMaxCandela = defaults.iesShowMaxCandela && plug(m_IesShowMaxCandela).asBool(),
-            .m_bDrawShaded = defaults.iesDrawShaded && plug(m_IesDrawShaded).asBool(),
+    const int fontSize = ownFontSize == 6 ? defaults.m_iFontSize : ownFontSize;
+    return {.m_bShowDistribution = defaults.m_bShowDistribution && plug(m_IesShowDistribution).asBool(),
+            .m_bShowMaxCandela = defaults.m_bShowMaxCandela && plug(m_IesShowMaxCandela).asBool(),
+            .m_bDrawShaded = defaults.m_bDrawShaded && plug(m_IesDrawShaded).asBool(),
             .m_fOpacity = opacity > 0 ? opacity : 10,
             .m_iFontSize = fontSize == 0 ? 10 : fontSize};
 }
@@ -64,9 +86,7 @@ void NodeLight::draw(M3dView& view, const MDagPath& /*path*/, M3dView::DisplaySt
     } else if (shape == Cube) {
         drawCube(view, status);
     } else if (shape == Sphere && namesIesFile()) {
-        if (NodeVantorSettings::m_SettingsObject.isNull())
-            NodeVantorSettings::createVantorSettings();
-        const LightLook::IesDisplay display = iesDisplay();
+        const LightLook::IesDisplay display = mergedWith(settingsNodeDefaults());
         drawSphere(view, status, &display);
     } else if (shape == Sphere) {
         drawSphere(view, status);

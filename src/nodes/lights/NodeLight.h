@@ -17,8 +17,8 @@ public:
         m_Efficiency, m_Rotation, m_SamplingRate, m_LightPassId;
     static inline MObject m_BarnDoorsMaterial, m_LightMedium, m_ThrowDistance, m_ConeWidth, m_EnableBarnDoors,
         m_BarnDoorsSize, m_BarnDoor1Angle, m_BarnDoor2Angle, m_BarnDoor3Angle, m_BarnDoor4Angle;
-    static inline MObject m_GenVisibility, m_CamVisibility, m_ShadowVisibility, m_LayerId, m_BakingGroupId, m_RandomSeed,
-        m_RenderPassColor, m_BakingGroupTransform;
+    static inline MObject m_GenVisibility, m_CamVisibility, m_ShadowVisibility, m_LayerId, m_BakingGroupId,
+        m_RandomSeed, m_RenderPassColor, m_BakingGroupTransform;
     static inline MObject m_IesShowDistribution, m_IesShowMaxCandela, m_IesDrawShaded, m_IesOpacity, m_IesFontSize;
     /// Only older scenes use these.
     static inline MObject m_Opacity, m_VntGeomType;
@@ -39,6 +39,7 @@ private:
     MPlug plug(const MObject& attribute) const { return {thisMObject(), attribute}; }
     bool hasEmitterMaterial() const;
     bool namesIesFile() const;
+    LightLook::IesDisplay mergedWith(const LightLook::IesDisplay& defaults) const;
 
     Vantor::NodeType engineType(MDataBlock& data) override;
     MStatus sendInputs(MDataBlock& data) override;

@@ -18,7 +18,8 @@ void NodeLightBase::postConstructor()
     MDagPath path;
     checked(MFnDagNode(thisMObject()).getPath(path), failure);
     MStatus status;
-    m_WorldMatrixCallbackId = MDagMessage::addWorldMatrixModifiedCallback(path, worldMatrixModifiedCallback, this, &status);
+    m_WorldMatrixCallbackId =
+        MDagMessage::addWorldMatrixModifiedCallback(path, worldMatrixModifiedCallback, this, &status);
     checked(status, failure);
 }
 

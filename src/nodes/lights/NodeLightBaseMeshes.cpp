@@ -14,7 +14,9 @@ using Vectors = std::vector<Vantor::Vec3<float>>;
 void fillMesh(Vantor::ApiNode& mesh, const Vectors& points, const Vectors& normals, const std::vector<int>& sizes,
               const std::vector<int>& corners)
 {
-    const auto set = [&](Vantor::AttributeId id, const auto& values) { mesh.set(id, values.data(), values.size(), false); };
+    const auto set = [&](Vantor::AttributeId id, const auto& values) {
+        mesh.set(id, values.data(), values.size(), false);
+    };
     set(Attr::Points, points);
     set(Attr::Normals, normals);
     set(Attr::Uvs, Vectors(1));

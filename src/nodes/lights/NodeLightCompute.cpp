@@ -131,7 +131,8 @@ MStatus NodeLight::sendObjectLayer(MDataBlock& data, ApiNode& layer)
 
 MStatus NodeLight::sendMaterial(MDataBlock& data, ApiNode& material)
 {
-    MStatus status = makePlainWhite(material) ? inputs(data).send({{m_OpacityTexture, Pin::Opacity}}, &material) : MS::kFailure;
+    MStatus status =
+        makePlainWhite(material) ? inputs(data).send({{m_OpacityTexture, Pin::Opacity}}, &material) : MS::kFailure;
     if (status)
         status = sendEmission(data, material);
     material.evaluate();
@@ -141,10 +142,12 @@ MStatus NodeLight::sendMaterial(MDataBlock& data, ApiNode& material)
 MStatus NodeLight::sendEmission(MDataBlock& data, ApiNode& material)
 {
     const bool isBlackBody = data.inputValue(m_ColorType).asShort() == Temperature;
-    ApiNode* emission = requireInternal(material, Pin::Emission, isBlackBody ? Vantor::Type::BlackBodyEmission : Vantor::Type::TextureEmission);
+    ApiNode* emission = requireInternal(material, Pin::Emission,
+                                        isBlackBody ? Vantor::Type::BlackBodyEmission : Vantor::Type::TextureEmission);
     if (!emission)
         return MS::kFailure;
-    ApiNode* tint = requireInternal(*emission, Pin::Efficiency, isBlackBody ? Vantor::Type::FloatTexture : Vantor::Type::RgbTexture);
+    ApiNode* tint = requireInternal(*emission, Pin::Efficiency,
+                                    isBlackBody ? Vantor::Type::FloatTexture : Vantor::Type::RgbTexture);
     if (!tint)
         return MS::kFailure;
 

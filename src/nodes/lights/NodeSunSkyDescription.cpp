@@ -54,42 +54,40 @@ NodeDescription NodeSunSky::describe()
                 floatInput(m_Turbidity, {"Turbidity", "tb", "Turbidity"}, kNotSent,
                            {.min = 2, .max = 15, .initial = 2.4}),
                 floatInput(m_NorthOffset, {"NorthOffset", "no", "North offset"}, kNotSent, {.min = -1, .max = 1}),
-                },
-.editor = editorLayout(),
-.pushesChanges = false,
-};
-description.append(placeAndTime().inputs());
-description.append({
-                rgbTextureInput(m_SkyColor, {"SkyColorTex", "oSct", "Sky color"}, kNotSent, sky),
-                rgbTextureInput(m_SunSetColor, {"SunSetColTex", "oSsct", "Sunset color"}, kNotSent, sunset),
-                colorInput(m_GroundColor, {"GroundColor", "oGc", "Ground color"}, kNotSent, black)
-                    .sampledAs(MFnNumericData::k3Float),
-                floatInput(m_SunSize, {"SunSize", "Ssz", "Sun Size"}, kNotSent, {.min = 0.1, .max = 30, .initial = 1}),
-                floatInput(m_GroundStartAngle, {"GrStartAngle", "Gsa", "Ground start angle"}, kNotSent,
-                           {.min = 0, .max = 90, .initial = 90}),
-                floatInput(m_GroundBlendAngle, {"GrBlendAngle", "Gba", "Ground blend angle"}, kNotSent,
-                           {.min = 1, .max = 90, .initial = 5}),
-                floatInput(m_SunIntensity, {"SunIntensity", "si", "Sun intensity"}, kNotSent,
-                           {.min = 0, .max = 1000, .initial = 1}),
-                switchInput(m_VisEnvBackplate, {"VisBackplate", "vbkp", "Backplate"}, Pin::VisibleAsBackplate, false),
-                switchInput(m_VisEnvReflections, {"VisReflections", "vrfl", "Reflections"}, Pin::VisibleInReflections,
-                            false),
-                switchInput(m_VisEnvRefractions, {"VisRefractions", "vrfr", "Refractions"}, Pin::VisibleInRefractions,
-                            false),
-                floatInput(m_Altitude, {"PAltitude", "palt", "Altitude"}, kNotSent,
-                           {.min = 0.1, .softMax = 10000, .initial = 1}),
-                textureInput(m_StarField, {"PStarField", "psfld", "Star field"}, kNotSent),
-                rgbTextureInput(m_GroundAlbedo, {"PGroundAlbedo", "pgalb", "Ground albedo"}, kNotSent, ocean),
-                textureInput(m_GroundReflection, {"PGroundReflection", "pgrefl", "Ground reflection"}, kNotSent),
-                textureInput(m_GroundGlossiness, {"PGroundGlossiness", "pgglos", "Ground glossiness"}, kNotSent),
-                rgbTextureInput(m_GroundEmission, {"PGroundEmission", "pgemis", "Ground emission"}, kNotSent, black),
-                textureInput(m_GroundNormalMap, {"PGroundNormMap", "pgnmap", "Ground normal map"}, kNotSent),
-                textureInput(m_GroundElevation, {"PGroundElevation", "pgelev", "Ground elevation"}, kNotSent),
-                old(enumInput(m_Kind, {"Kind", "k", "Kind"}, kNotSent, {{"Main", 0}, {"Visible", 1}}, 0)),
-                old(colorInput(m_OldSkyColor, {"SkyColor", "oSc", "Sky color"}, kNotSent, sky)),
-                old(colorInput(m_OldSunSetColor, {"SunSetCol", "oSsc", "Sunset color"}, kNotSent, sunset)),
-});
-return description;
+            },
+        .editor = editorLayout(),
+        .pushesChanges = false,
+    };
+    description.append(placeAndTime().inputs());
+    description.append({
+        rgbTextureInput(m_SkyColor, {"SkyColorTex", "oSct", "Sky color"}, kNotSent, sky),
+        rgbTextureInput(m_SunSetColor, {"SunSetColTex", "oSsct", "Sunset color"}, kNotSent, sunset),
+        colorInput(m_GroundColor, {"GroundColor", "oGc", "Ground color"}, kNotSent, black)
+            .sampledAs(MFnNumericData::k3Float),
+        floatInput(m_SunSize, {"SunSize", "Ssz", "Sun Size"}, kNotSent, {.min = 0.1, .max = 30, .initial = 1}),
+        floatInput(m_GroundStartAngle, {"GrStartAngle", "Gsa", "Ground start angle"}, kNotSent,
+                   {.min = 0, .max = 90, .initial = 90}),
+        floatInput(m_GroundBlendAngle, {"GrBlendAngle", "Gba", "Ground blend angle"}, kNotSent,
+                   {.min = 1, .max = 90, .initial = 5}),
+        floatInput(m_SunIntensity, {"SunIntensity", "si", "Sun intensity"}, kNotSent,
+                   {.min = 0, .max = 1000, .initial = 1}),
+        switchInput(m_VisEnvBackplate, {"VisBackplate", "vbkp", "Backplate"}, Pin::VisibleAsBackplate, false),
+        switchInput(m_VisEnvReflections, {"VisReflections", "vrfl", "Reflections"}, Pin::VisibleInReflections, false),
+        switchInput(m_VisEnvRefractions, {"VisRefractions", "vrfr", "Refractions"}, Pin::VisibleInRefractions, false),
+        floatInput(m_Altitude, {"PAltitude", "palt", "Altitude"}, kNotSent,
+                   {.min = 0.1, .softMax = 10000, .initial = 1}),
+        textureInput(m_StarField, {"PStarField", "psfld", "Star field"}, kNotSent),
+        rgbTextureInput(m_GroundAlbedo, {"PGroundAlbedo", "pgalb", "Ground albedo"}, kNotSent, ocean),
+        textureInput(m_GroundReflection, {"PGroundReflection", "pgrefl", "Ground reflection"}, kNotSent),
+        textureInput(m_GroundGlossiness, {"PGroundGlossiness", "pgglos", "Ground glossiness"}, kNotSent),
+        rgbTextureInput(m_GroundEmission, {"PGroundEmission", "pgemis", "Ground emission"}, kNotSent, black),
+        textureInput(m_GroundNormalMap, {"PGroundNormMap", "pgnmap", "Ground normal map"}, kNotSent),
+        textureInput(m_GroundElevation, {"PGroundElevation", "pgelev", "Ground elevation"}, kNotSent),
+        old(enumInput(m_Kind, {"Kind", "k", "Kind"}, kNotSent, {{"Main", 0}, {"Visible", 1}}, 0)),
+        old(colorInput(m_OldSkyColor, {"SkyColor", "oSc", "Sky color"}, kNotSent, sky)),
+        old(colorInput(m_OldSunSetColor, {"SunSetCol", "oSsc", "Sunset color"}, kNotSent, sunset)),
+    });
+    return description;
 }
 
 EditorLayout NodeSunSky::editorLayout()
@@ -99,8 +97,7 @@ EditorLayout NodeSunSky::editorLayout()
     const EditorRows air = {m_ImportanceSampling, m_Medium, m_MediumRadius};
     const EditorRows sun = {
         frame("Sun direction", Expanded, m_SunDir),
-        frame("Daylight system", Expanded,
-              {customRow("showMap", "replaceMap", {"Longitude"}), placeAndTime().rows()}),
+        frame("Daylight system", Expanded, {customRow("showMap", "replaceMap", {"Longitude"}), placeAndTime().rows()}),
     };
     return {
         .swatch = Swatch::Vantor,

@@ -160,7 +160,8 @@ GraphicData::Strip buildStrip(const std::vector<Plane>& planes, std::size_t left
 std::string label(float maxCandela)
 {
     char number[64];
-    return "Max: " + std::string(number, std::to_chars(number, std::end(number), maxCandela, std::chars_format::fixed, 1).ptr);
+    return "Max: " +
+           std::string(number, std::to_chars(number, std::end(number), maxCandela, std::chars_format::fixed, 1).ptr);
 }
 
 } // namespace
@@ -178,7 +179,8 @@ GraphicData buildGraphicsData(const Photometry& photometry)
     data.m_aLines = wireframe(planes);
     Normals normals;
     for (std::size_t j = 1; j < photometry.m_afVAngles.size(); ++j)
-        data.m_aStrips.push_back(isTypeC ? buildStrip(planes, j - 1, j, normals) : buildStrip(planes, j, j - 1, normals));
+        data.m_aStrips.push_back(isTypeC ? buildStrip(planes, j - 1, j, normals)
+                                         : buildStrip(planes, j, j - 1, normals));
     for (GraphicData::Strip& strip : data.m_aStrips) {
         for (const MPoint& point : strip.points)
             strip.normals.append(normals[point]);

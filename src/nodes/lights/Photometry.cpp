@@ -199,7 +199,8 @@ private:
     bool readCandelas()
     {
         for (int h = 0; h < m_iNumHAngles; ++h) {
-            if (!append(m_Result.m_afCandelas, m_iNumVAngles, "candela for H-angle #" + std::to_string(h) + ", V-angle"))
+            if (!append(m_Result.m_afCandelas, m_iNumVAngles,
+                        "candela for H-angle #" + std::to_string(h) + ", V-angle"))
                 return false;
         }
         m_Result.m_fMaxCandela = std::ranges::max(m_Result.m_afCandelas);

@@ -18,19 +18,24 @@ template <class Node>
 void ToonLight<Node>::completeDescription(NodeDescription& description)
 {
     description.output = output<DataGeo>(m_OutLight, {"outLight", "light", "Light output"});
-    description.inputs.insert(description.inputs.begin(), {
-        NodeLightBase::animatorDataInput(m_ForceAnimAttr),
-        textureInput(m_TexOrEfficiency, {"Texture", "tx", "Texture"}, Pin::Efficiency, 1),
-        floatInput(m_Power, {"Power", "p", "Power"}, Pin::Power, {.min = 0.01, .max = 100000, .initial = 1}),
-    });
+    description.inputs.insert(
+        description.inputs.begin(),
+        {
+            NodeLightBase::animatorDataInput(m_ForceAnimAttr),
+            textureInput(m_TexOrEfficiency, {"Texture", "tx", "Texture"}, Pin::Efficiency, 1),
+            floatInput(m_Power, {"Power", "p", "Power"}, Pin::Power, {.min = 0.01, .max = 100000, .initial = 1}),
+        });
     description.append({
-        floatInput(m_Size, {"Size", "s", "Size in viewport"}, kNotSent, {.min = 1e-5, .max = 1000, .initial = 0.1}).keyable(false).inert(),
+        floatInput(m_Size, {"Size", "s", "Size in viewport"}, kNotSent, {.min = 1e-5, .max = 1000, .initial = 0.1})
+            .keyable(false)
+            .inert(),
         lightPassInput(m_LightPassId, Pin::LightPassId),
         boolInput(m_CastShadows, {"castShadows", "cshdw", "Cast shadows"}, Pin::CastShadows, true),
     });
     description.editor = {
         .swatch = Swatch::Vantor,
-        .rows = {m_Size, m_TexOrEfficiency, m_Power, m_CastShadows, description.editor.rows, frame("Visibility", Frame::Collapsed, m_LightPassId)},
+        .rows = {m_Size, m_TexOrEfficiency, m_Power, m_CastShadows, description.editor.rows,
+                 frame("Visibility", Frame::Collapsed, m_LightPassId)},
         .suppressesWritable = true,
     };
 }
@@ -50,8 +55,12 @@ NodeDescription NodeToonDirectionalLight::describe()
     const EnumFields types = {{"Direction", Direction}, {"Daylight system", DaylightSystem}};
     NodeDescription description{
         .engineType = Vantor::Type::ToonDirectionalLight,
-        .inputs = {enumInput(m_LightDirectionType, {"LightDirType", "ldt", "Light dir. type"}, kNotSent, types, Direction).icon("vantorSunSky")},
-        .editor = {.rows = frame("Direction", Frame::Collapsed, {m_LightDirectionType, frame("Daylight system", Frame::Collapsed, placeAndTime().rows())})},
+        .inputs = {enumInput(m_LightDirectionType, {"LightDirType", "ldt", "Light dir. type"}, kNotSent, types,
+                             Direction)
+                       .icon("vantorSunSky")},
+        .editor = {.rows = frame(
+                       "Direction", Frame::Collapsed,
+                       {m_LightDirectionType, frame("Daylight system", Frame::Collapsed, placeAndTime().rows())})},
     };
     description.append(placeAndTime().inputs());
     return description;
@@ -88,7 +97,8 @@ bool NodeToonDirectionalLight::appendDirection(std::vector<Vantor::Vec3<float>>&
 {
     MMatrix matrix;
     if (const MStatus status = readWorldMatrix(matrix, context); !status)
-        return reportError("Vantor: Error getting transformation matrix of object: " + inQuotes(name()) + when + ": ", status);
+        return reportError("Vantor: Error getting transformation matrix of object: " + inQuotes(name()) + when + ": ",
+                           status);
     TranslatorBase::correctUpAxis(matrix);
     const MFloatVector direction(MVector(0, 0, 1) * matrix);
     directions.push_back({direction.x, direction.y, direction.z});
@@ -97,7 +107,8 @@ bool NodeToonDirectionalLight::appendDirection(std::vector<Vantor::Vec3<float>>&
 
 bool NodeToonDirectionalLight::setLightDirection()
 {
-    Vantor::ApiNode* value = m_pVntNode ? requireInternal(*m_pVntNode, Pin::SunDirection, Vantor::Type::FloatValue) : nullptr;
+    Vantor::ApiNode* value =
+        m_pVntNode ? requireInternal(*m_pVntNode, Pin::SunDirection, Vantor::Type::FloatValue) : nullptr;
     if (!value)
         return false;
 

@@ -24,7 +24,8 @@ public:
     static NodeDescription describe() { return {.engineType = Vantor::Type::ToonPointLight}; }
 
     int getType() const override { return Sphere; }
-    void draw(M3dView& view, const MDagPath& /*path*/, M3dView::DisplayStyle /*style*/, M3dView::DisplayStatus status) override
+    void draw(M3dView& view, const MDagPath& /*path*/, M3dView::DisplayStyle /*style*/,
+              M3dView::DisplayStatus status) override
     {
         drawSphere(view, status);
     }
@@ -40,7 +41,8 @@ public:
     static NodeDescription describe();
 
     int getType() const override { return Plane; }
-    void draw(M3dView& view, const MDagPath& /*path*/, M3dView::DisplayStyle /*style*/, M3dView::DisplayStatus status) override
+    void draw(M3dView& view, const MDagPath& /*path*/, M3dView::DisplayStyle /*style*/,
+              M3dView::DisplayStatus status) override
     {
         drawPlane(view, status);
     }
@@ -53,5 +55,6 @@ private:
     /// Sends where the light's +Z points in the world, as long as its scale makes it.
     bool setLightDirection();
     bool isMoving() const;
-    bool appendDirection(std::vector<Vantor::Vec3<float>>& directions, const MDGContext& context, const MString& when) const;
+    bool appendDirection(std::vector<Vantor::Vec3<float>>& directions, const MDGContext& context,
+                         const MString& when) const;
 };

@@ -25,9 +25,8 @@ protected:
     static host::control::Drawing drawn(const IESview& view, bool wireframe = false)
     {
         MHWRender::MUIDrawManager manager;
-        return host::control::recordDrawing([&] {
-            view.draw(manager, {.length = 9, .radius = 1, .wireframe = wireframe, .showMaxCandela = true});
-        });
+        return host::control::recordDrawing(
+            [&] { view.draw(manager, {.length = 9, .radius = 1, .wireframe = wireframe, .showMaxCandela = true}); });
     }
 };
 
@@ -38,7 +37,8 @@ TEST_F(Ies, ReadsEachFormOfHeader)
              "IESNA:LM-63-1995\r\n[MORE] " + std::string(999, 'x') + "\r\n\r\nTILT= NONE\r\n",
              "IESNA:LM-63-2002\nTILT=INCLUDE\n1\n3\n0 45" + std::string(400, ' ') + "90\n1.0 .9 +.8\n",
          }) {
-        const auto file = read(IesFile{.header = header, .type = 3, .horizontal = {0, 90}, .candelas = {1, 2, 3, 9.5, 5, 6}}.text());
+        const auto file =
+            read(IesFile{.header = header, .type = 3, .horizontal = {0, 90}, .candelas = {1, 2, 3, 9.5, 5, 6}}.text());
         ASSERT_TRUE(file) << header;
         EXPECT_EQ(file->m_eGonimetryType, Photometry::Type::C);
         EXPECT_THAT(file->m_afVAngles, ElementsAre(0, 45, 90));
@@ -92,8 +92,9 @@ TEST_F(Ies, SurvivesAnyCutAndAnyWrongCharacter)
 {
     const std::string text = IesFile{.horizontal = {0, 90}, .candelas = {1, 2, 3, 4, 5, 6}}.text();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        for (const std::string& damaged : {text.substr(0, i), std::string(text).replace(i, 1, "e9"),
-                                           std::string(text).replace(i, 1, 1, '\0'), std::string(text).replace(i, 1, " -")}) {
+        for (const std::string& damaged :
+             {text.substr(0, i), std::string(text).replace(i, 1, "e9"), std::string(text).replace(i, 1, 1, '\0'),
+              std::string(text).replace(i, 1, " -")}) {
             const auto file = read(damaged);
             EXPECT_EQ(takeErrors().size(), file ? 0u : 1u) << damaged;
             EXPECT_TRUE(!file || buildGraphicsData(*file).m_bValid);

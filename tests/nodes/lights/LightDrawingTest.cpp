@@ -14,10 +14,13 @@ class LightDrawing : public PluginFixture, public testing::WithParamInterface<Vi
 protected:
     static void create(const std::string& type, const std::string& script)
     {
-        mel("createNode transform -n rig; createNode transform -n lamp -p rig; createNode " + type + " -n bulb -p lamp;" +
-            script + "; select -clear");
+        mel("createNode transform -n rig; createNode transform -n lamp -p rig; createNode " + type +
+            " -n bulb -p lamp;" + script + "; select -clear");
     }
-    static Drawing drawn(M3dView::DisplayStyle style = M3dView::kGouraudShaded) { return drawLocator("bulb", GetParam(), style); }
+    static Drawing drawn(M3dView::DisplayStyle style = M3dView::kGouraudShaded)
+    {
+        return drawLocator("bulb", GetParam(), style);
+    }
     static DrawnShape body() { return drawn().all(DrawnShape::Triangles); }
     static bool isLegacy() { return GetParam() == Viewport::Legacy; }
 };
@@ -67,9 +70,11 @@ TEST_P(LightDrawing, ToonLightsTakeTheirOneSize)
 TEST_P(LightDrawing, IesSolidFollowsTheLightAndTheSettings)
 {
     writeFile("project/ies/wing.IES", kBatwing.text());
-    create("vantorLight", "setAttr bulb.Size 2 2 2; setAttr bulb.Geometry 1; setAttr bulb.File -type string \"ies/wing.IES\"");
+    create("vantorLight",
+           "setAttr bulb.Size 2 2 2; setAttr bulb.Geometry 1; setAttr bulb.File -type string \"ies/wing.IES\"");
     EXPECT_NEAR(body().volume(), 4.12, 0.02); // the settings hide all solids at first
 
+    mel("setAttr vantorSettings.SceneSpecificSettings 1");
     mel("setAttr vantorSettings.IesShowDistribution 1; setAttr vantorSettings.IesDrawShaded 1");
     EXPECT_NEAR(drawn().shapes.at(0).bounds().min().y, -10, 1e-5);
     EXPECT_TRUE(body().isShaded);

@@ -25,7 +25,8 @@ protected:
     static void addLight(int geometry)
     {
         mel("createNode transform -n lamp; setAttr lamp.tz 4; createNode vantorLight -n bulb -p lamp;"
-            "setAttr bulb.ColorType 1; setAttr bulb.Geometry " + std::to_string(geometry));
+            "setAttr bulb.ColorType 1; setAttr bulb.Geometry " +
+            std::to_string(geometry));
     }
 
     static Picture after(const std::string& script)

@@ -97,9 +97,12 @@ TEST_F(Light, ToonDirectionFollowsTheTransform)
     mel("setAttr lamp.ry 90; setAttr lamp.scale 2 2 2");
     EXPECT_FLOAT_EQ(directions().at(0).x, 2);
 
-    NodeVantorSettings::m_Settings.defaultSamplesPerFrame = 2;
-    load("currentTime 1; setKeyframe -t 1 -v 1 -itt linear -ott linear lamp.sz;"
-         "setKeyframe -t 5 -v 5 -itt linear -ott linear lamp.sz", 3);
+    mel("setKeyframe -t 1 -v 1 -itt linear -ott linear lamp.sz; setKeyframe -t 5 -v 5 -itt linear -ott linear lamp.sz");
+    SettingsValues& settings = NodeVantorSettings::m_Settings;
+    settings.defaultSamplesPerFrame = 2;
+    settings.spanStartFrame = 1;
+    settings.spanEndFrame = 3;
+    NodeVantorSettings::fillSettingsSampling();
     mel("dgdirty bulb.outLight");
     std::vector<float> lengths;
     for (const Float3& direction : directions())

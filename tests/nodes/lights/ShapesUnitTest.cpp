@@ -21,7 +21,8 @@ TEST_F(LightShapes, HaveTheirSizeAndFaceOutward)
     const DrawnShape box = recordDrawing([&] { GLRoutines::drawFilledCube(gl, min, max); }).all(DrawnShape::Triangles);
     EXPECT_TRUE(box.bounds().min() == min && box.bounds().max() == max);
     EXPECT_DOUBLE_EQ(box.volume(), 6 * 9 * 14);
-    EXPECT_DOUBLE_EQ(recordDrawing([&] { GLRoutines::drawFilledCube(gl, 2, 4, 6); }).all(DrawnShape::Triangles).area(), 88);
+    EXPECT_DOUBLE_EQ(recordDrawing([&] { GLRoutines::drawFilledCube(gl, 2, 4, 6); }).all(DrawnShape::Triangles).area(),
+                     88);
 
     const DrawnShape circles = recordDrawing([&] { GLRoutines::drawSphere(gl, 2); }).all(DrawnShape::Lines);
     EXPECT_EQ(circles.points.size(), 180u);
@@ -55,7 +56,8 @@ TEST_F(LightShapes, BecomeEngineMeshes)
     for (const int size : mesh->getElements<int>(Attr::FaceVertexCounts)) {
         for (std::size_t last = first + 2; last < first + size; ++last) {
             for (const std::size_t corner : {first, last - 1, last})
-                fans.points.emplace_back(points.at(corners[corner]).x, points[corners[corner]].y, points[corners[corner]].z);
+                fans.points.emplace_back(points.at(corners[corner]).x, points[corners[corner]].y,
+                                         points[corners[corner]].z);
         }
         first += size;
     }
