@@ -75,6 +75,7 @@ createNode transform -n "spot";
 createNode vantorLight -n "spotShape" -p "spot";
 	setAttr ".Geometry" 2;
 	setAttr ".Power" 120;
+	setAttr ".enableBarnDoors" no;
 
 createNode transform -n "panel";
 	setAttr ".translate" -type "double3" 6.8 2.6 0;

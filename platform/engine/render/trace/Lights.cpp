@@ -68,9 +68,10 @@ void Lights::addInstance(unsigned index)
     if (m_faces.size() == firstFace)
         return;
 
+    // The mean is over all directions, so that a narrow beam is chosen by its power and not by its brightness.
     for (size_t slot = 0; slot < emitters.size(); ++slot)
         if (auto& [area, meanRadiance] = emitters[slot]; area > 0)
-            meanRadiance *= radianceScale(*materials[slot]->emission, area, instance.beamCosine) / area;
+            meanRadiance *= radianceScale(*materials[slot]->emission, area, 0) / area;
     for (size_t face = firstFace; face < m_faces.size(); ++face) {
         const unsigned primitive = m_faces[face].primitive;
         m_emitterChances.add(areaOf(instance, primitive) * emitters[instance.materialSlot(primitive)].meanRadiance);
