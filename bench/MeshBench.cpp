@@ -4,9 +4,7 @@
 #include "translators/geometry/TranslatorMesh.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
 
-#include <cstring>
 #include <fstream>
 
 namespace {
@@ -32,17 +30,6 @@ void startAfresh()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-double secondsToCopy(std::size_t bytes)
-{
-    const std::vector<char> source(bytes, 1);
-    return bench::leastOf(kRuns, [&] {
-        void* const fresh = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        const double seconds = bench::secondsOf([&] { std::memcpy(fresh, source.data(), bytes); });
-        munmap(fresh, bytes);
-        return seconds;
-    });
-}
-
 using Meshes = TranslationFixture;
 
 TEST_F(Meshes, AMillionQuadsCostLittleMoreThanACopy)
@@ -65,7 +52,7 @@ TEST_F(Meshes, AMillionQuadsCostLittleMoreThanACopy)
     });
 
     ASSERT_GE(bytes, 96'000'000u) << "points, normals and UVs, an index to each for every corner, three ints a face";
-    bench::expectRatio("translating a million quads against a copy of their bytes", seconds, secondsToCopy(bytes), 6);
+    bench::expectRatio("translating a million quads against a copy of their bytes", seconds, bench::secondsToCopy(bytes), 6);
     std::printf("extra memory: %.2f times the %zu bytes that the engine received (at most 4)\n", extraMemory / bytes,
                 bytes);
     EXPECT_LE(extraMemory, 4.0 * bytes);

@@ -1,9 +1,11 @@
 #include "Ratio.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace bench {
@@ -32,6 +34,17 @@ double leastOf(int runs, const std::function<double()>& measure)
     for (int run = 1; run < runs; ++run)
         least = std::min(least, measure());
     return least;
+}
+
+double secondsToCopy(std::size_t bytes)
+{
+    const std::vector<char> source(bytes, 1);
+    return leastOf(5, [&] {
+        void* const fresh = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        const double seconds = secondsOf([&] { std::memcpy(fresh, source.data(), bytes); });
+        munmap(fresh, bytes);
+        return seconds;
+    });
 }
 
 void expectRatio(const std::string& what, double measured, double baseline, double bound)

@@ -22,6 +22,9 @@ double secondsOf(const std::function<void()>& work, Clock clock = Clock::Thread)
 /// The least of `runs` measurements, since noise only ever adds.
 double leastOf(int runs, const std::function<double()>& measure);
 
+/// What a plain copy into fresh memory takes.
+double secondsToCopy(std::size_t bytes);
+
 /// Prints `measured / baseline` beside its bound, and fails the benchmark when it is larger. Both are seconds.
 void expectRatio(const std::string& what, double measured, double baseline, double bound);
 

@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "render/RenderManager.h"
 #include "translators/camera/TranslatorTransform.h"
+#include "translators/geometry/TranslatorInstancer.h"
 
 #include <cstdio>
 
@@ -19,8 +20,8 @@ struct SlowCall {
 };
 
 const SlowCall kSlowCalls[] = {
-    // TODO(instancer): {TranslatorInstancer::m_ullMayaApiInefficiencyTime,
-    //     "Instancers translation: total time taken by MFnInstancer::allInstances() call:"},
+    {TranslatorInstancer::m_ullMayaApiInefficiencyTime,
+     "Instancers translation: total time taken by MFnInstancer::allInstances() call:"},
 
     // TODO(hair): {TranslatorPfxGeo::m_ullMayaApiInefficiencyTime,
     //     "PFX geo translation: total time taken by MFnPfxGeometry::getLineData() call:"},

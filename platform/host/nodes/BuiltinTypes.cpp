@@ -25,7 +25,7 @@ void registerBuiltinTypes(NodeTypes& types)
 {
     for (const auto registerFamily :
          {registerDagTypes, registerCameraType, registerImagePlaneType, registerLightTypes, registerMeshTypes,
-          registerMeshHistoryTypes, registerSetTypes, registerShaderTypes, registerTextureTypes, registerRenderTypes,
+          registerMeshHistoryTypes, registerSubdivTypes, registerParticleTypes, registerInstancerType, registerSetTypes, registerShaderTypes, registerTextureTypes, registerRenderTypes,
           registerTimeTypes, registerAnimCurveTypes, registerExpressionType})
         registerFamily(types);
     trackInstances();

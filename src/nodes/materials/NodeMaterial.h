@@ -17,6 +17,14 @@ public:
     /// How each object gets one of the materials that are chained through "virtualMaterial".
     enum VirtualType : short { None, Random, RoundRobin };
 
+    /// What a pick depends on. Reading it costs far more than a pick does.
+    struct VirtualChoice {
+        VirtualType type = None;
+        bool isPermanent = true;
+        /// The material itself comes first.
+        WeightedMaterials candidates;
+    };
+
     /// Gives the class that Maya is initialising the common attributes, which all material classes share.
     static MStatus initialize();
     static void completeDescription(NodeDescription& description);
@@ -43,6 +51,10 @@ public:
 
     /// The engine material for an object, or null. Seed 0 gives this material's own, whatever it is chained to.
     Vantor::ApiNode* getVantorMaterial(std::uint32_t seed);
+
+    VirtualChoice virtualChoice() const;
+    /// The run of the candidates that getVantorMaterial(seed) takes.
+    std::size_t pick(const VirtualChoice& choice, std::uint32_t seed);
 
     VirtualType getVirtualType() const;
     /// `material` and, while their types are not None, the materials down the chain. Weights don't count.
@@ -73,8 +85,6 @@ protected:
 private:
     static void matNodeDirtyCallback(MObject& node, void* self);
     void idleEventCallback();
-
-    MObject chooseMaterial(std::uint32_t seed);
 
     MStatus computeOutColor(MDataBlock& data);
     MString previewImageName() const;

@@ -79,28 +79,36 @@ std::uint32_t NodeMaterial::nextRandom()
     return (m_uiRandZ << 16) + m_uiRandW;
 }
 
-MObject NodeMaterial::chooseMaterial(std::uint32_t seed)
+NodeMaterial::VirtualChoice NodeMaterial::virtualChoice() const
 {
     const MObject self = thisMObject();
-    const VirtualType type = seed == 0 ? None : getVirtualType();
-    WeightedMaterials candidates;
-    if (type == None || getVirtualMaterials(self, candidates, false) < 2)
-        return self;
+    VirtualChoice choice{getVirtualType(), !MPlug(self, m_VirtMatNonPermanent).asBool()};
+    if (choice.type == None)
+        choice.candidates.append(self, 1);
+    else
+        getVirtualMaterials(self, choice.candidates, false);
+    return choice;
+}
 
-    const bool isPermanent = !MPlug(self, m_VirtMatNonPermanent).asBool();
-    if (type == Random) {
-        if (isPermanent)
+std::size_t NodeMaterial::pick(const VirtualChoice& choice, std::uint32_t seed)
+{
+    const WeightedMaterials& candidates = choice.candidates;
+    if (seed == 0 || candidates.length() < 2)
+        return 0;
+    if (choice.type == Random) {
+        if (choice.isPermanent)
             seedRandom(seed);
-        return candidates[nextRandom() % candidates.length()];
+        return candidates.runAt(nextRandom() % candidates.length());
     }
-    if (isPermanent)
-        return candidates[seed % candidates.length()];
+    if (choice.isPermanent)
+        return candidates.runAt(seed % candidates.length());
     if (m_ullRoundRobinIndex >= candidates.length())
         m_ullRoundRobinIndex = 0;
-    return candidates[m_ullRoundRobinIndex++];
+    return candidates.runAt(m_ullRoundRobinIndex++);
 }
 
 Vantor::ApiNode* NodeMaterial::getVantorMaterial(std::uint32_t seed)
 {
-    return Plugs::engineNode(MPlug(chooseMaterial(seed), m_OutMat));
+    const VirtualChoice choice = virtualChoice();
+    return Plugs::engineNode(MPlug(choice.candidates.materialOfRun(pick(choice, seed)), m_OutMat));
 }

@@ -15,11 +15,15 @@ public:
     std::uint64_t length() const { return m_aRuns.empty() ? 0 : m_aRuns.back().end; }
 
     /// A null object beyond the end.
-    MObject operator[](std::uint64_t index) const
+    MObject operator[](std::uint64_t index) const { return materialOfRun(runAt(index)); }
+
+    /// Each material has one run.
+    std::size_t runCount() const { return m_aRuns.size(); }
+    std::size_t runAt(std::uint64_t index) const
     {
-        const auto run = std::ranges::upper_bound(m_aRuns, index, {}, &Run::end);
-        return run == m_aRuns.end() ? MObject() : run->material;
+        return std::ranges::upper_bound(m_aRuns, index, {}, &Run::end) - m_aRuns.begin();
     }
+    MObject materialOfRun(std::size_t run) const { return run < runCount() ? m_aRuns[run].material : MObject(); }
 
 private:
     struct Run {

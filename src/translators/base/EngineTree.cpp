@@ -1,6 +1,7 @@
 #include "translators/base/EngineTree.h"
 
 #include "core/IdleEvent.h"
+#include "nodes/base/Plugs.h"
 #include "render/RenderManager.h"
 #include "translators/base/NodePluginData.h"
 
@@ -158,6 +159,17 @@ void EngineTree::destroyMainNodes()
     }
     g_bMainGroupHasGaps = g_bChangePending = false;
     g_LaterRemovals.cancel();
+}
+
+bool EngineTree::hangsAtTopLevel(const MFnDagNode& transform)
+{
+    if (!Plugs::valueOr(transform.findPlug("inheritsTransform"), true))
+        return true;
+    for (unsigned i = 0; i < transform.parentCount(); ++i) {
+        if (transform.parent(i).hasFn(MFn::kTransform))
+            return false;
+    }
+    return true;
 }
 
 ApiNode* EngineTree::linkAtTopLevel(ApiNode& source)

@@ -8,6 +8,7 @@
 
 #include <unordered_map>
 
+class MFnDagNode;
 class MObject;
 namespace Vantor {
 class ApiNode;
@@ -20,6 +21,9 @@ Vantor::ApiNode* requestMainGroup();
 Vantor::ApiNode* requestMainPlacement();
 void emptyMainGroup();
 void destroyMainNodes();
+
+/// Whether no placement of a Maya transform will be above this one.
+bool hangsAtTopLevel(const MFnDagNode& transform);
 
 /// These give the holder that `source` then hangs in, or null on failure.
 Vantor::ApiNode* linkAtTopLevel(Vantor::ApiNode& source);

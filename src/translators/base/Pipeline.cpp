@@ -58,7 +58,8 @@ bool TranslatorBase::takeDirtyFlag() const
 
 bool TranslatorBase::isSampled() const
 {
-    return m_bIsVisible || m_Node.hasFn(MFn::kTransform);
+    // An instancer is a transform to Maya, but has no placement that could hide it.
+    return m_bIsVisible || (m_Node.hasFn(MFn::kTransform) && !m_Node.hasFn(MFn::kInstancer));
 }
 
 int TranslatorBase::animatorDataMode() const

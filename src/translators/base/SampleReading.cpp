@@ -1,5 +1,17 @@
 #include "translators/base/SampleReading.h"
 
+#include <maya/MAnimControl.h>
+
+namespace {
+
+bool goToFrame(double frame)
+{
+    const MTime time(frame, MTime::uiUnit());
+    return MAnimControl::currentTime() == time || MAnimControl::setCurrentTime(time);
+}
+
+} // namespace
+
 PlugValue::PlugValue(const MPlug& plug, const MDGContext& context)
     : m_Plug(plug), m_Handle(plug.asMDataHandle(context, &m_Status))
 {
@@ -39,6 +51,20 @@ MString SampleReport::object(const char* setKind, const MString& setName) const
 Failure SampleReport::error(const char* what, const MStatus& status) const
 {
     return reportError(MString("Vantor: Error getting ") + what + " of " + object() + ": ", status);
+}
+
+bool goToSampleFrame(double frame)
+{
+    if (!goToFrame(frame))
+        return reportError("Vantor: error setting frame " + numberText(frame) + " for scene translation");
+    return true;
+}
+
+bool restoreInitialFrame(double frame)
+{
+    if (!goToFrame(frame))
+        return reportError("Vantor: error re-setting initial frame " + numberText(frame) + " after scene translation");
+    return true;
 }
 
 MString numberText(double value)

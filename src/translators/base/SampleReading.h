@@ -41,6 +41,10 @@ struct SampleReport {
     Failure error(const char* what, const MStatus& status) const;
 };
 
+/// For objects that follow only Maya's real time. Both leave it alone if it is there already, and report a failure.
+bool goToSampleFrame(double frame);
+bool restoreInitialFrame(double frame);
+
 /// A number as Maya writes it into a text.
 MString numberText(double value);
 

@@ -3,7 +3,9 @@
 #include "translators/base/TranslatorBase.h"
 #include "translators/camera/TranslatorCamera.h"
 #include "translators/camera/TranslatorTransform.h"
+#include "translators/geometry/TranslatorInstancer.h"
 #include "translators/geometry/TranslatorMesh.h"
+#include "translators/geometry/TranslatorSubdiv.h"
 
 #include <vector>
 
@@ -29,7 +31,7 @@ std::span<const TranslatorKind> translatorKinds()
     static const std::vector<TranslatorKind> kinds{
         kind<TranslatorMesh>("mesh", MFn::kMesh, Both),
 
-        // TODO(subdiv): kind<TranslatorSubdiv>("subdiv", MFn::kSubdiv, MovingTimeIfWarped),
+        kind<TranslatorSubdiv>("subdiv", MFn::kSubdiv, MovingTimeIfWarped),
 
         // TODO(hair): kind<TranslatorPfxGeo>("pfxGeometry", MFn::kPfxGeometry, MovingTime),
         // TODO(hair): kind<TranslatorOrnatrix>("HairShape", MFn::kPluginShape, MovingTime, kOrnatrixHairTypeId),
@@ -38,7 +40,7 @@ std::span<const TranslatorKind> translatorKinds()
 
         // TODO(fluids): kind<TranslatorFluid>("fluidShape", MFn::kFluid, MovingTimeIfWarped),
 
-        // TODO(instancer): kind<TranslatorInstancer>("instancer", MFn::kInstancer, PerObject),
+        kind<TranslatorInstancer>("instancer", MFn::kInstancer, PerObject),
 
         kind<TranslatorTransform>("transform", MFn::kTransform, MovingTimeIfWarped),
 

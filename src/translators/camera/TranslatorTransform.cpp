@@ -4,6 +4,7 @@
 #include "core/Utils.h"
 #include "nodes/base/Plugs.h"
 #include "settings/NodeVantorSettings.h"
+#include "translators/base/EngineTree.h"
 #include "translators/base/SampleReading.h"
 
 #include <maya/MDagPath.h>
@@ -32,17 +33,6 @@ int automaticInstanceId(const MFnDagNode& transform)
     MDagPath path;
     const bool instanced = transform.getPath(path) && path.extendToShape() && path.isInstanced();
     return instanced ? static_cast<int>(path.instanceNumber()) : kNoInstanceId;
-}
-
-bool hangsAtTopLevel(const MFnDagNode& transform)
-{
-    if (!Plugs::valueOr(transform.findPlug("inheritsTransform"), true))
-        return true;
-    for (unsigned i = 0; i < transform.parentCount(); ++i) {
-        if (transform.parent(i).hasFn(MFn::kTransform))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -126,7 +116,7 @@ bool TranslatorTransform::preSamplingProcessing()
     m_InstanceId = Plugs::valueOr(MPlug(m_Node, m_InstanceIdAttr), kNoInstanceId);
     if (m_InstanceId < 0)
         m_InstanceId = automaticInstanceId(transform);
-    m_bAtTopLevel = hangsAtTopLevel(transform);
+    m_bAtTopLevel = EngineTree::hangsAtTopLevel(transform);
     return true;
 }
 

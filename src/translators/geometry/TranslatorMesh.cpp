@@ -9,23 +9,6 @@
 #include <maya/MTime.h>
 #include <vantor/ApiNode.h>
 
-namespace {
-
-bool goToFrame(double frame)
-{
-    const MTime time(frame, MTime::uiUnit());
-    return MAnimControl::currentTime() == time || MAnimControl::setCurrentTime(time);
-}
-
-bool restoreInitialFrame(double frame)
-{
-    if (!goToFrame(frame))
-        return reportError("Vantor: error re-setting initial frame " + numberText(frame) + " after scene translation");
-    return true;
-}
-
-} // namespace
-
 KindDescription TranslatorMesh::describe()
 {
     KindDescription kind{.nodeType = "mesh", .functionSet = MFn::kMesh, .common = PolygonAttributes::commonOptions()};
@@ -112,10 +95,7 @@ bool TranslatorMesh::processOneSample(double frame, std::size_t index)
 
     if (index == 0)
         m_dInitialFrame = MAnimControl::currentTime().as(MTime::uiUnit());
-    const bool moved = goToFrame(frame);
-    if (!moved)
-        reportError("Vantor: error setting frame " + numberText(frame) + " for scene translation");
-    const bool sampled = moved && readSample(frame, index);
+    const bool sampled = goToSampleFrame(frame) && readSample(frame, index);
     if (sampled && index + 1 < m_uiSamplesCnt)
         return true;
     return restoreInitialFrame(m_dInitialFrame) && sampled;

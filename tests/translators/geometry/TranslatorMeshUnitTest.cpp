@@ -208,6 +208,25 @@ TEST_F(Mesh, EverySampleOfADeformingMeshArrives)
     EXPECT_EQ(engine::control::dump(translated("aShape")), loaded);
 }
 
+TEST_F(Mesh, ParticlesAreSampledByMovingTimeWhichIsPutBack)
+{
+    load(R"(createNode nParticle -n drops; connectAttr time1.outTime drops.currentTime; setAttr drops.radius 0.5;
+            setAttr drops.position0 -type "vectorArray" 1 0 0 0; setAttr drops.velocity0 -type "vectorArray" 1 24 0 0;
+            createNode mesh -n aShape; connectAttr drops.outMesh aShape.inMesh; setAttr aShape.vntAnimData 2)",
+         2);
+    const auto firstPointsX = [] { return std::vector{points(190).at(0).x, points(190).at(1).x}; };
+    EXPECT_THAT(firstPointsX(), ElementsAre(-0.5, 0.5));
+
+    edit(R"(setAttr drops.velocity0 -type "vectorArray" 1 48 0 0)");
+    EXPECT_THAT(firstPointsX(), ElementsAre(-0.5, 1.5)) << "a context would have given the same place twice";
+    EXPECT_EQ(melNumber("currentTime -q"), 1);
+
+    injectFault({.call = "MFnMesh::getPoints", .skip = 1});
+    translateAgain();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("(frame: 2)")));
+    EXPECT_EQ(melNumber("currentTime -q"), 1);
+}
+
 TEST_F(Mesh, AChangingFaceCountGivesOneMaterialAndZerosForWhatASampleLacks)
 {
     load("polyPlane -n a -sx 2 -sy 1; setAttr aShape.vntAnimData 2;" + assign("a.f[1]") +

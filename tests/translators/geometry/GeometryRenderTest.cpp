@@ -1,0 +1,43 @@
+// Subdivision surfaces and instancers in rendered pictures.
+#include "support/InstancerScript.h"
+#include "support/RenderingFixture.h"
+
+using namespace InstancerScript;
+using testing::ElementsAre;
+
+namespace {
+
+using GeometryRender = RenderingFixture;
+
+/// At x = -5, 0 and 5.
+std::vector<std::string> hues(const Picture& picture)
+{
+    return {picture.hueAt(8, 12), picture.hueAt(16, 12), picture.hueAt(24, 12)};
+}
+
+TEST_F(GeometryRender, InstancesOfAHiddenObjectFollowEditsAndTime)
+{
+    addCube("a", "1 0 0");
+    mel("setAttr a.visibility 0;" + instancerOf("a", 1) + vectors("position0", "1 -5 0 0") +
+        vectors("velocity0", "1 12 0 0"));
+    EXPECT_THAT(hues(startIpr()), ElementsAre("red", "grey", "grey"));
+    mel(vectors("position0", "2 -5 0 0 5 0 0"));
+    EXPECT_THAT(hues(finishedPicture()), ElementsAre("red", "grey", "red"));
+    mel("currentTime 11");
+    EXPECT_THAT(hues(finishedPicture()), ElementsAre("grey", "red", "red"));
+    mel("delete a");
+    EXPECT_THAT(hues(finishedPicture()), ElementsAre("grey", "grey", "grey"));
+    mel("delete copies");
+}
+
+TEST_F(GeometryRender, ASubdivisionSurfaceFollowsItsCage)
+{
+    addCube("cage", "0 0 1");
+    mel("setAttr cage.visibility 0; createNode polyToSubdiv -n refine; connectAttr cageShape.outMesh refine.inMesh;"
+        "createNode subdiv -n blob; connectAttr refine.outSubdiv blob.create; sets -e -fe cageSG blob");
+    EXPECT_THAT(hues(startIpr()), ElementsAre("grey", "blue", "grey"));
+    mel("setAttr polyCube1.width 16");
+    EXPECT_THAT(hues(finishedPicture()), ElementsAre("blue", "blue", "blue"));
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "support/InstancerScript.h"
+#include "support/RenderingFixture.h"
+#include "support/TranslationFixture.h"
+
+#include <maya/MFnInstancer.h>
+
+using namespace InstancerScript;
+using namespace Vantor;
+using host::control::injectFault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+std::string cube(const std::string& name)
+{
+    return RenderingSteps::cubeScript(name, "1 1 1");
+}
+
+const std::string kMoveOneEachFrame = vectors("velocity0", "3 24 0 0 24 0 0 24 0 0");
+
+class Instancer : public TranslationFixture {
+protected:
+    static ApiNode* group() { return translated("copies")->inputNodeIx(0); }
+    static ApiNode* scatter(unsigned index) { return group()->inputNodeIx(index); }
+    static std::vector<int> ids(unsigned index = 0) { return elements<int>(scatter(index), 279); }
+    static std::vector<Matrix<float>> matrices(unsigned index = 0)
+    {
+        return elements<Matrix<float>>(scatter(index), 170);
+    }
+
+    /// Along X. An absent instance is at 0.
+    static std::vector<float> places(unsigned index = 0)
+    {
+        std::vector<float> result;
+        for (const Matrix<float>& matrix : matrices(index))
+            result.push_back(matrix.m[0][3]);
+        return result;
+    }
+
+    /// What is on each pin of a scatter's material map.
+    static Strings materials(unsigned index = 0)
+    {
+        const ApiNode* map = input(scatter(index), 59);
+        Strings names;
+        for (unsigned pin = 1; pin < map->pinCount(); ++pin) {
+            const ApiNode* material = map->inputNodeIx(pin, true);
+            names.push_back(map->pinNameIx(pin) + "=" + (material ? material->name() : ""));
+        }
+        return names;
+    }
+
+    static double mayasFirstPlace()
+    {
+        MDagPathArray paths;
+        MMatrixArray all;
+        MIntArray starts, indices;
+        MFnInstancer(nodeNamed("copies")).allInstances(paths, all, starts, indices);
+        return all[0](3, 0);
+    }
+};
+
+TEST_F(Instancer, AnInstanceIsItsInputsMatrixThenItsParticles)
+{
+    load(cube("a") + "setAttr a.t 1 0 0;" + instancerOf("a", 1) +
+         R"(addAttr -ln turnPP0 -dt "vectorArray" dots; addAttr -ln sizePP0 -dt "vectorArray" dots;
+            setAttr dots.idt[0].iam -type "stringArray" 4 "rotation" "turnPP" "scale" "sizePP";)" +
+         vectors("turnPP0", "1 0 0 90") + vectors("sizePP0", "1 2 3 4"));
+    const Matrix<float> expected{{{0, -3, 0, 10}, {2, 0, 0, 2}, {0, 0, 4, 0}}};
+    for (unsigned row = 0; row < 3; ++row)
+        EXPECT_THAT(matrices().at(0).m[row], testing::Pointwise(testing::FloatNear(1e-6), expected.m[row]));
+    EXPECT_THAT(materials(), ElementsAre("m0=aMaterial"));
+    EXPECT_EQ(input(input(scatter(0), 59)->inputNodeIx(0, true), 59), translated("aShape"));
+
+    const std::size_t items = engine::control::liveItemCount();
+    edit("setAttr a.ty 1");
+    EXPECT_THAT(places(), ElementsAre(7));
+    EXPECT_EQ(engine::control::liveItemCount(), items) << "the former nodes are gone";
+}
+
+TEST_F(Instancer, AZUpSceneIsTurnedOnce)
+{
+    load("upAxis -ax z;" + cube("a") + instancerOf("a", 1) + vectors("position0", "1 0 0 5"));
+    EXPECT_EQ(matrices().at(0).m[1][3], 5);
+    edit("group copies");
+    EXPECT_EQ(matrices().at(0).m[2][3], 5) << "the group's placement turns it";
+}
+
+TEST_F(Instancer, ParticlesThatAreBornAndDieKeepTheSlotsOfTheirIds)
+{
+    // Id 3 dies after frame 1, id 0 lives throughout, id 4 is born after frame 2.
+    load(cube("a") + instancerOf("a", 3) + kMoveOneEachFrame + numbers("particleId0", "3 3 0 4") +
+             numbers("birthTime0", "3 0 0 (3 / 24.0)") + "addAttr -ln lifespanPP0 -dt \"doubleArray\" dots;" +
+             numbers("lifespanPP0", "3 0.06 1 1"),
+         3);
+    EXPECT_THAT(places(), ElementsAre(20, 21, 22, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 30));
+    EXPECT_THAT(ids(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4));
+    EXPECT_EQ(matrices()[10], Matrix<float>{});
+}
+
+TEST_F(Instancer, TheSampleAtTheCurrentFrameIsItsOwnAndTheParticlesArePutBack)
+{
+    load("currentTime 2;" + cube("a") + instancerOf("a", 1) + kMoveOneEachFrame);
+    NodeVantorSettings::m_Settings.spanStartFrame = 1;
+    NodeVantorSettings::m_Settings.spanEndFrame = 3;
+    edit("dgdirty copies.inputPoints");
+    EXPECT_THAT(places(), ElementsAre(10, 11, 12));
+    EXPECT_EQ(mayasFirstPlace(), 11);
+
+    injectFault({.call = "MFnParticleSystem::particleIds"});
+    edit("dgdirty copies.inputPoints");
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(R"(Vantor: Unexpected eror, wrong particle IDs data in instancer "copies" (frame 1))"));
+    EXPECT_EQ(mayasFirstPlace(), 11);
+}
+
+TEST_F(Instancer, OtherPointsAreNumberedAndSampledByMovingTime)
+{
+    load(cube("a") + instancerOf("a", 2) + kMoveOneEachFrame + numbers("particleId0", "2 7 5") +
+             R"(createNode transform -n relay; addAttr -ln points -dt "genericArray" relay;
+                connectAttr dots.idt[0].ipd relay.points; connectAttr -f relay.points copies.inputPoints)",
+         2);
+    EXPECT_THAT(places(), ElementsAre(10, 11, 20, 21));
+    EXPECT_THAT(ids(), ElementsAre(0, 0, 1, 1));
+    EXPECT_EQ(melNumber("currentTime -q"), 1);
+
+    injectFault({.call = "MFnInstancer::allInstances", .skip = 1});
+    edit("dgdirty copies.inputPoints");
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith(R"(Vantor: Error getting input geometry for instancer "copies" (frame 2): )")));
+    EXPECT_EQ(melNumber("currentTime -q"), 1);
+}
+
+TEST_F(Instancer, EveryShapeOfEveryInputGetsAScatter)
+{
+    load(cube("a") + cube("b") + "instance -n twin b; setAttr twin.tx 1; createNode locator -n mark;" +
+         "group -n pair b twin locator1;" + instancerOf("a", 2) +
+         R"(connectAttr pair.matrix copies.inputHierarchy[7]; connectAttr a.matrix copies.inputHierarchy[9];
+            addAttr -ln kindPP0 -dt "doubleArray" dots;
+            setAttr dots.idt[0].iam -type "stringArray" 2 "objectIndex" "kindPP";)" +
+         numbers("kindPP0", "2 0 1"));
+    ASSERT_EQ(group()->pinCount(), 3u);
+    EXPECT_THAT(places(0), ElementsAre(10, 0));
+    EXPECT_THAT(places(1), ElementsAre(0, 20));
+    EXPECT_THAT(places(2), ElementsAre(0, 21));
+}
+
+TEST_F(Instancer, ALightIsInstancedWithoutAMap)
+{
+    load("createNode transform -n lamp; createNode vantorLight -n bulb -p lamp;" + instancerOf("lamp", 2));
+    EXPECT_THAT(places(), ElementsAre(10, 20));
+    EXPECT_EQ(input(scatter(0), 59)->inputNodeIx(0), NodeVantorBase::of(nodeNamed("bulb"))->getOutNode());
+}
+
+TEST_F(Instancer, APlaneStaysAPlane)
+{
+    load(cube("a") + "setAttr aShape.vntPlaneGeometry 1;" + instancerOf("a", 1));
+    EXPECT_EQ(translated("aShape")->type(), Type::Plane);
+}
+
+TEST_F(Instancer, EveryShadingGroupHasAPinAndAForeignShaderCancelsThoseBeforeIt)
+{
+    load(cube("a") + cube("b") + "sets -r true -nss true -em -n bareSG; sets -e -fe bareSG a.f[1];" +
+         "sets -e -fe bSG a.f[2];" + instancerOf("a", 1));
+    EXPECT_THAT(materials(), ElementsAre("m0=", "m1=aMaterial", "m2=bMaterial"));
+    EXPECT_THAT(places(), ElementsAre(10));
+
+    load("connectAttr lambert1.outColor bareSG.surfaceShader");
+    EXPECT_THAT(places(), ElementsAre(10));
+    load("connectAttr -f lambert1.outColor bSG.surfaceShader");
+    EXPECT_THAT(places(), IsEmpty());
+}
+
+TEST_F(Instancer, WeightedVirtualMaterialsShareOutTheInstances)
+{
+    load(cube("a") + cube("b") + cube("c") + cube("d") + "group -n both a d;" + instancerOf("both", 6) +
+         "connectAttr aMaterial.vMat bMaterial.vMat; connectAttr aMaterial.vMat cMaterial.vMat;"
+         "setAttr aMaterial.virtualMaterialType 2; setAttr bMaterial.virtualMaterialWeight 3");
+    ASSERT_EQ(group()->pinCount(), 4u);
+    EXPECT_THAT((std::vector{materials(0), materials(1), materials(2), materials(3)}),
+                ElementsAre(Strings{"m0=aMaterial"}, Strings{"m0=bMaterial"}, Strings{"m0=cMaterial"},
+                            Strings{"m0=dMaterial"}));
+    EXPECT_THAT(places(0), ElementsAre(10, 0, 0, 0, 0, 60));
+    EXPECT_THAT(places(1), ElementsAre(0, 20, 30, 40, 0, 0));
+    EXPECT_THAT(places(2), ElementsAre(0, 0, 0, 0, 50, 0));
+
+    // The mesh itself takes the first turn, and id 0 takes none.
+    load("setAttr aMaterial.virtualMaterialNonPermanent 1", 2);
+    EXPECT_THAT(places(0), ElementsAre(10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 60, 60)) << "one pick for both samples";
+    EXPECT_THAT(places(1), ElementsAre(0, 0, 20, 20, 30, 30, 40, 40, 0, 0, 0, 0));
+    EXPECT_THAT(places(2), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 50, 50, 0, 0));
+
+    edit("sets -e -fe dSG a.f[0]; dgdirty copies.inputPoints");
+    EXPECT_THAT(takeErrors(), ElementsAre(R"(Vantor: Can't use virtual materials for instancers' geo ("|both|a|aShape"))"
+                                          R"( that has more than one shader assigned (instancer "copies"))"));
+}
+
+TEST_F(Instancer, WithNothingToShowTheGraphIsEmpty)
+{
+    const std::pair<std::string, std::string> editsAndUndoings[] = {
+        {"setAttr copies.visibility 0", "setAttr copies.visibility 1"},
+        {vectors("position0", "0"), vectors("position0", "1 0 0 0")},
+        {"disconnectAttr a.matrix copies.inputHierarchy[0]", "connectAttr a.matrix copies.inputHierarchy[0]"},
+        {"createNode mesh -n skin; connectAttr dots.outMesh skin.inMesh; dgdirty copies.inputPoints",
+         "disconnectAttr dots.outMesh skin.inMesh; dgdirty copies.inputPoints"},
+    };
+    load(cube("a") + instancerOf("a", 1));
+    for (const auto& [change, undoing] : editsAndUndoings) {
+        edit(change);
+        EXPECT_EQ(group(), nullptr) << change;
+        edit(undoing);
+        EXPECT_NE(group(), nullptr) << undoing;
+    }
+}
+
+TEST_F(Instancer, FailuresNameTheInstancer)
+{
+    load(cube("a") + instancerOf("a", 1));
+    const std::pair<NodeType, std::string> failures[] = {
+        {Type::GeometryGroup, "group"},
+        {Type::Scatter, R"(scatter ("|a|aShape"))"},
+        {Type::MaterialMap, R"(map ("|a|aShape"))"},
+        {Type::GeometryInputLinker, R"(linker ("|a|aShape"))"},
+        {Type::MaterialInputLinker, R"(linker ("|a|aShape"))"},
+    };
+    for (const auto& [type, what] : failures) {
+        engine::control::setFailures({.nodeCreation = {type}});
+        edit("dgdirty copies.inputPoints");
+        EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error creating Vantor " + what + " for instancer \"copies\""));
+    }
+    engine::control::setFailures({});
+
+    edit("createNode transform -n eye; createNode camera -p eye; connectAttr -f a.matrix copies.inputHierarchy[1];"
+         "connectAttr -f eye.matrix copies.inputHierarchy[0]");
+    EXPECT_THAT(takeErrors(), ElementsAre(R"(Vantor: Error during translation of instancer "copies" (frame: 1))"));
+}
+
+} // namespace
