@@ -27,18 +27,22 @@ protected:
 
         const MObject instancer = nodeNamed("copies");
         Cost cost;
-        cost.seconds = leastOnFreshMemory([&] {
-            TranslatorBase::deleteVntNode(instancer);
-            engine::control::takeCounters();
-        }, [&] { EXPECT_EQ(TranslatorInstancer(instancer).translate(), 1); });
+        cost.seconds = leastOnFreshMemory(
+            [&] {
+                TranslatorBase::deleteVntNode(instancer);
+                engine::control::takeCounters();
+            },
+            [&] { EXPECT_EQ(TranslatorInstancer(instancer).translate(), 1); });
         cost.bytes = engine::control::takeCounters().arrayBytes;
-        cost.secondsInMaya = leastOnFreshMemory([] {}, [&] {
-            MDagPathArray paths;
-            MMatrixArray matrices;
-            MIntArray starts, indices, ids;
-            MFnInstancer(instancer).allInstances(paths, matrices, starts, indices);
-            MFnParticleSystem(nodeNamed("dots")).particleIds(ids);
-        });
+        cost.secondsInMaya =
+            leastOnFreshMemory([] {},
+                               [&] {
+                                   MDagPathArray paths;
+                                   MMatrixArray matrices;
+                                   MIntArray starts, indices, ids;
+                                   MFnInstancer(instancer).allInstances(paths, matrices, starts, indices);
+                                   MFnParticleSystem(nodeNamed("dots")).particleIds(ids);
+                               });
         return cost;
     }
 

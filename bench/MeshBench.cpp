@@ -52,7 +52,8 @@ TEST_F(Meshes, AMillionQuadsCostLittleMoreThanACopy)
     });
 
     ASSERT_GE(bytes, 96'000'000u) << "points, normals and UVs, an index to each for every corner, three ints a face";
-    bench::expectRatio("translating a million quads against a copy of their bytes", seconds, bench::secondsToCopy(bytes), 6);
+    bench::expectRatio("translating a million quads against a copy of their bytes", seconds,
+                       bench::secondsToCopy(bytes), 6);
     std::printf("extra memory: %.2f times the %zu bytes that the engine received (at most 4)\n", extraMemory / bytes,
                 bytes);
     EXPECT_LE(extraMemory, 4.0 * bytes);

@@ -34,7 +34,8 @@ std::string listing(const std::string& fileName)
     for (std::string line; std::getline(file, line);) {
         line.erase(std::unique(line.begin(), line.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
                    line.end());
-        text += line.starts_with("use ") ? listing(line.substr(4) + (line.ends_with(".txt") ? "" : ".inc")) : line + "\n";
+        text +=
+            line.starts_with("use ") ? listing(line.substr(4) + (line.ends_with(".txt") ? "" : ".inc")) : line + "\n";
     }
     return text;
 }

@@ -25,8 +25,9 @@ void registerBuiltinTypes(NodeTypes& types)
 {
     for (const auto registerFamily :
          {registerDagTypes, registerCameraType, registerImagePlaneType, registerLightTypes, registerMeshTypes,
-          registerMeshHistoryTypes, registerSubdivTypes, registerParticleTypes, registerInstancerType, registerSetTypes, registerShaderTypes, registerTextureTypes, registerRenderTypes,
-          registerTimeTypes, registerAnimCurveTypes, registerExpressionType})
+          registerMeshHistoryTypes, registerSubdivTypes, registerParticleTypes, registerInstancerType, registerSetTypes,
+          registerShaderTypes, registerTextureTypes, registerRenderTypes, registerTimeTypes, registerAnimCurveTypes,
+          registerExpressionType})
         registerFamily(types);
     trackInstances();
     trackWorldMatrices();

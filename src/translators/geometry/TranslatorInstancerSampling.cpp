@@ -54,8 +54,9 @@ bool TranslatorInstancer::processOneSample(double frame, std::size_t index)
         return false;
 
     Instances instances;
-    const bool sampled = readInstances(frame, instances) &&
-                         (instances.isEmpty() || (readIds(frame, instances) && recordInstances(instances, frame, index)));
+    const bool sampled =
+        readInstances(frame, instances) &&
+        (instances.isEmpty() || (readIds(frame, instances) && recordInstances(instances, frame, index)));
     if (sampled && !instances.isEmpty() && index + 1 < m_uiSamplesCnt)
         return true;
     return returnFromSamples() && sampled;

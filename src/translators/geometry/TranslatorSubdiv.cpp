@@ -73,8 +73,9 @@ bool TranslatorSubdiv::postSamplingProcessing()
 
 bool TranslatorSubdiv::compile()
 {
-    const bool loaded = m_Polygons.compile(*this, m_pVntNode, m_TimeSampling, m_ShadingData) &&
-                        loadAnimatedArray<MFloatVectorArray>(m_pVntNode, Vantor::Attr::MotionVectors, m_TimeSampling, {});
+    const bool loaded =
+        m_Polygons.compile(*this, m_pVntNode, m_TimeSampling, m_ShadingData) &&
+        loadAnimatedArray<MFloatVectorArray>(m_pVntNode, Vantor::Attr::MotionVectors, m_TimeSampling, {});
     if (loaded)
         m_pVntNode->evaluate();
     return loaded;

@@ -192,8 +192,9 @@ TEST_F(Instancer, WeightedVirtualMaterialsShareOutTheInstances)
     EXPECT_THAT(places(2), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 50, 50, 0, 0));
 
     edit("sets -e -fe dSG a.f[0]; dgdirty copies.inputPoints");
-    EXPECT_THAT(takeErrors(), ElementsAre(R"(Vantor: Can't use virtual materials for instancers' geo ("|both|a|aShape"))"
-                                          R"( that has more than one shader assigned (instancer "copies"))"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(R"(Vantor: Can't use virtual materials for instancers' geo ("|both|a|aShape"))"
+                            R"( that has more than one shader assigned (instancer "copies"))"));
 }
 
 TEST_F(Instancer, WithNothingToShowTheGraphIsEmpty)

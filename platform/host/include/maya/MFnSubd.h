@@ -10,7 +10,8 @@ namespace host {
 struct Subdiv;
 }
 
-/// Works on a subdivision surface shape or on its data. The ids of faces and vertices are opaque, and name the level too.
+/// Works on a subdivision surface shape or on its data. The ids of faces and vertices are opaque, and name the level
+/// too.
 class MFnSubd : public MFnDagNode {
 public:
     MFnSubd() = default;

@@ -141,15 +141,14 @@ void registerParticleTypes(NodeTypes& types)
     NodeType& particle = types.add("particle", "geometryShape", MFn::kParticle);
     particle.defaultName = "particleShape#";
     particle.defaultParentName = "particle#";
-    addAll(particle, {attr::time("currentTime", "cti"), real("startFrame", "stf", 1),
-                      typed("position0", "pos0", MFnData::kVectorArray),
-                      typed("velocity0", "vel0", MFnData::kVectorArray),
-                      typed("particleId0", "id0", MFnData::kDoubleArray),
-                      typed("birthTime0", "bt0", MFnData::kDoubleArray),
-                      compound("instanceData", "idt",
-                               {typed("instanceAttributeMapping", "iam", MFnData::kStringArray),
-                                typed("instancePointData", "ipd", MFnData::kDynArrayAttrs).output()})
-                          .array()});
+    addAll(particle,
+           {attr::time("currentTime", "cti"), real("startFrame", "stf", 1),
+            typed("position0", "pos0", MFnData::kVectorArray), typed("velocity0", "vel0", MFnData::kVectorArray),
+            typed("particleId0", "id0", MFnData::kDoubleArray), typed("birthTime0", "bt0", MFnData::kDoubleArray),
+            compound("instanceData", "idt",
+                     {typed("instanceAttributeMapping", "iam", MFnData::kStringArray),
+                      typed("instancePointData", "ipd", MFnData::kDynArrayAttrs).output()})
+                .array()});
     particle.affects({}, {"instancePointData"});
     particle.dependents = addDependents;
     particle.compute = computeParticles;
