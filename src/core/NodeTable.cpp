@@ -11,11 +11,15 @@
 
 #include "nodes/textures/Displacements.h"
 #include "nodes/textures/GeometricTextures.h"
+#include "nodes/textures/ImageTextures.h"
+#include "nodes/textures/ImageTiles.h"
+#include "nodes/textures/LookUpFiles.h"
 #include "nodes/textures/MappingTextures.h"
 #include "nodes/textures/OperatorTextures.h"
 #include "nodes/textures/OslNodes.h"
 #include "nodes/textures/ProceduralTextures.h"
 #include "nodes/textures/Projections.h"
+#include "nodes/textures/Ramps.h"
 #include "nodes/textures/RoundEdges.h"
 #include "nodes/textures/Transforms.h"
 #include "nodes/textures/ValueTextures.h"
@@ -114,11 +118,10 @@ std::vector<NodeRow> nodeTable()
         row<NodeMixTexture>(operation, "mix texture"),
         row<NodeMultiplyTexture>(operation, "multiply texture"),
 
-        // TODO(image-textures)
-        // row<NodeImageTexture>(image, "image texture"),
-        // row<NodeAlphaImageTexture>(image, "alphaimage texture"),
-        // row<NodeFloatImageTexture>(image, "floatimage texture"),
-        // row<NodeImageTilesTexture>(image, "image-tiles texture"),
+        row<NodeImageTexture>(image, "image texture"),
+        row<NodeAlphaImageTexture>(image, "alphaimage texture"),
+        row<NodeFloatImageTexture>(image, "floatimage texture"),
+        row<NodeImageTilesTexture>(image, "image-tiles texture"),
         row<NodeFalloffTexture>(geometric, "falloff texture"),
         row<NodeColorCorrectTexture>(operation, "color-correct texture"),
         row<NodeDirtTexture>(geometric, "dirt texture"),
@@ -126,8 +129,7 @@ std::vector<NodeRow> nodeTable()
         row<NodeUvwTransformTexture>(mapping, "UVW transform texture"),
         row<NodeBakingTexture>(mapping, "baking texture"),
         row<NodeRandomColorTexture>(geometric, "random color texture"),
-        // TODO(ramps)
-        // row<NodeGradientTexture>(operation, "gradient texture"),
+        row<NodeGradientTexture>(operation, "gradient texture"),
         row<NodePolySideTexture>(geometric, "polygon-side texture"),
 
         row<NodeNoiseTexture>(procedural, "noise texture"),
@@ -137,11 +139,9 @@ std::vector<NodeRow> nodeTable()
         row<NodeSubtractTexture>(operation, "subtract texture"),
         row<NodeCompareTexture>(operation, "compare texture"),
         row<NodeTriplanarTexture>(mapping, "triplanar texture"),
-        // TODO(image-textures)
-        // row<NodeInstanceColorTexture>(geometric, "instance color texture"),
+        row<NodeInstanceColorTexture>(geometric, "instance color texture"),
         row<NodeOslTexture>(texture, "OSL texture"),
-        // TODO(ramps)
-        // row<NodeToonRampTexture>(texture, "toon ramp texture"),
+        row<NodeToonRampTexture>(texture, "toon ramp texture"),
 
         row<NodeDisplacement>(displacement, "displacement"),
         row<NodeVertexDisplacement>(displacement, "vertex displacement"),
@@ -179,8 +179,7 @@ std::vector<NodeRow> nodeTable()
         row<NodeRandomWalkMedium>(medium, "random walk medium"),
         row<NodeVolumeMedium>(medium, "volume medium"),
 
-        // TODO(ramps)
-        // row<NodeVolumeGradient>(medium, "volume gradient"),
+        row<NodeVolumeGradient>(medium, "volume gradient"),
 
         row<NodeSunSky>(sunSky, "sun/sky"),
 
@@ -193,8 +192,7 @@ std::vector<NodeRow> nodeTable()
         // TODO(locators)
         // row<NodeOslGeometry>(oslGeometry, "OSL geometry"),
 
-        // TODO(image-textures)
-        // row<NodeLut>(lut, "LUT"),
+        row<NodeLut>(lut, "LUT"),
 
         row<NodeLight>(light, "light"),
         row<NodeToonPointLight>(light, "toon point light"),

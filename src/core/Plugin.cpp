@@ -120,9 +120,8 @@ bool registerInteractiveServices()
     // if (!checked(ShaderOverride::startPreviewTask(), "Error registering viewport functionality: "))
     //     return false;
 
-    // TODO(textures)
-    // if (!checked(runResourceScript("MultiAttrNodesUI.mel"), "Error registering Vantor multi-attribute nodes UI: "))
-    //     return false;
+    if (!checked(runResourceScript("MultiAttrNodesUI.mel"), "Error registering Vantor multi-attribute nodes UI: "))
+        return false;
 
     if (!checked(runResourceScript("AnimSceneExportOptions.mel"),
                  "Error registering Vantor translator options procedure: "))

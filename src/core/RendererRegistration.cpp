@@ -88,8 +88,7 @@ std::vector<Scripts> interfaceScripts()
           "OslRows.mel", "ButtonRows.mel", "ListEditors.mel", "PipelineMenus.mel", "FileBrowsers.mel",
           "FileCommands.mel", "RenderStateDialogs.mel", "Shelf.mel", "MainMenu.mel", "SpreadSheet.mel"}},
 
-        // TODO(textures)
-        // {"Error registering Vantor Ramp UI: ", {"AEaddVntRampControl.mel"}},
+        {"Error registering Vantor Ramp UI: ", {"AEaddVntRampControl.mel"}},
 
         {libraryError, {"saveAttrPreset.mel"}},
         {settingsWindowError, {"SettingControls.mel", "CommonTab.mel", "VantorTab.mel", "ViewportOptionBox.mel"}},

@@ -5,6 +5,7 @@
 #include "render/RenderManager.h"
 #include "render/RenderProgress.h"
 #include "translators/base/TranslatorBase.h"
+#include "translators/camera/TranslatorCamera.h"
 
 #include <maya/MTime.h>
 #include <vantor/ApiNodeGraph.h>
@@ -90,6 +91,8 @@ ApiNode* RenderManager::setRenderSize(int width, int height)
         // It belongs to the user interface, which a batch render does not load.
         if (melProcedureExists("vantorReloadAllCamMappedImageTextures"))
             runMel("vantorReloadAllCamMappedImageTextures()");
+        else
+            TranslatorCamera::refreshCamMappedImageTextures();
     }
     m_iRenderWidth = width;
     m_iRenderHeight = height;

@@ -4,13 +4,34 @@
 #include "mel/Interpreter.h"
 #include "scene/SceneFile.h"
 
+#include <maya/MPxNode.h>
+
 #include <filesystem>
 
 namespace host {
 namespace {
 
+/// The scene's own file, and those that the nodes of plug-ins want archived with it.
+mel::StringArray listFiles(bool shortName, bool unresolvedName)
+{
+    mel::StringArray files;
+    if (const std::filesystem::path scene = service<SceneFile>().path; !scene.empty())
+        files.push_back(shortName ? scene.filename() : scene);
+    for (const auto& node : graph().nodes()) {
+        if (!node->userNode())
+            continue;
+        for (const MString& file : node->userNode()->getFilesToArchive(shortName, unresolvedName)) {
+            if (file.length() > 0)
+                files.push_back(file.asChar());
+        }
+    }
+    return files;
+}
+
 mel::Value queryFile(const mel::Arguments& arguments)
 {
+    if (arguments.has("list"))
+        return listFiles(arguments.has("shortName"), arguments.has("unresolvedName"));
     if (arguments.has("modified") || arguments.has("anyModified"))
         return graph().modified;
     if (arguments.has("exists")) {
@@ -96,6 +117,8 @@ void addFileCommands(mel::Interpreter& interpreter)
                                       {"mf", "modified", "b"},
                                       {"amf", "anyModified"},
                                       {"ex", "exists"},
+                                      {"l", "list"},
+                                      {"un", "unresolvedName"},
                                       {"sn", "sceneName"},
                                       {"shn", "shortName"}},
                             .query = true,

@@ -128,6 +128,21 @@ bool act(Control& control, const std::string& flag, const Values& values)
     return true;
 }
 
+/// A gradient widget starts with its first stop selected, and shows that in the controls that it was given.
+void showFirstStop(const Control& widget)
+{
+    const Plug stops = graph().findPlug(widget.text("attribute"));
+    if (!stops || stops.elements().empty())
+        return;
+    const Plug stop = stops.element(stops.elements().front());
+    for (const auto& [flag, child] : {std::pair("selectedPositionControl", 0), std::pair("selectedColorControl", 1)}) {
+        if (!widget.has(flag))
+            continue;
+        Control& control = tree().get(widget.text(flag));
+        setFlag(control, *control.type->syntax.find("attribute"), {stop.child(child).name()});
+    }
+}
+
 StringArray selectedRows(const Control& list)
 {
     StringArray selected;
@@ -198,6 +213,8 @@ void setFlag(Control& control, const mel::Flag& flag, const Values& values)
     kept.insert(kept.end(), values.begin(), values.end());
     if (values.empty())
         kept = {true};
+    if (control.type->name == "gradientControl" && (name == "attribute" || name.starts_with("selected")))
+        showFirstStop(control);
 }
 
 mel::Value queryFlag(const Control& control, const mel::Flag& flag)

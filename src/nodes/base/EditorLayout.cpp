@@ -40,8 +40,13 @@ EditorRows::EditorRows(std::initializer_list<EditorRows> parts)
 
 EditorRows EditorRows::statement(const std::string& arguments)
 {
+    return call("editorTemplate " + arguments);
+}
+
+EditorRows EditorRows::call(const std::string& expression)
+{
     EditorRows result;
-    result.m_aRows.push_back({.statement = "editorTemplate " + arguments + ";"});
+    result.m_aRows.push_back({.statement = expression + ";"});
     return result;
 }
 

@@ -23,6 +23,8 @@ public:
 
     /// The statement `editorTemplate <arguments>;`.
     static EditorRows statement(const std::string& arguments);
+    /// A call of a procedure that adds rows of its own. It may use `$nodeName`.
+    static EditorRows call(const std::string& expression);
 
     const std::vector<Row>& rows() const { return m_aRows; }
 

@@ -1,5 +1,6 @@
 #include "nodes/materials/Media.h"
 
+#include "nodes/textures/Ramps.h"
 #include <maya/MFnDependencyNode.h>
 
 namespace Pin = Vantor::Pin;
@@ -35,9 +36,8 @@ Input scaleInput(MObject& attribute, const char* label = "Scale")
 
 bool isVolumeGradientOutput(const MPlug& plug)
 {
-    const MTypeId gradient(0x11A2AB); // TODO(ramps): NodeVolumeGradient::id
     return plug.partialName(false, false, false, false, false, true) == "outMedium" &&
-           MFnDependencyNode(plug.node()).typeId() == gradient;
+           MFnDependencyNode(plug.node()).typeId() == NodeVolumeGradient::id;
 }
 
 } // namespace

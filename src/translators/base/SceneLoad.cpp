@@ -103,8 +103,7 @@ bool switchToLayer(const MObject& layer)
 
 bool switchToCamera(const MObject& camera)
 {
-    const MObject previous = std::exchange(TranslatorBase::m_Camera, camera);
-    const bool changed = camera != previous;
+    const bool changed = std::exchange(TranslatorBase::m_Camera, camera) != camera;
     if (!translateCameras())
         return false;
     // The pass has left the camera alone if it was clean.
@@ -112,7 +111,7 @@ bool switchToCamera(const MObject& camera)
     if (changed)
         EngineTree::pushChange();
 
-    if (TranslatorBase::m_uiObjectsTranslated != 0 || (changed && !previous.isNull()))
+    if (TranslatorBase::m_uiObjectsTranslated != 0 || changed)
         TranslatorCamera::refreshCamMappedImageTextures();
     NodeVantorSettings::refreshTargetOuput(changed);
     return true;

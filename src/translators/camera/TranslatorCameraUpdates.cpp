@@ -1,6 +1,7 @@
 // The camera's part in live updates.
 #include "core/Report.h"
 #include "nodes/base/Plugs.h"
+#include "nodes/base/NodeVantor.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/camera/CameraSettings.h"
@@ -72,7 +73,6 @@ void TranslatorCamera::worldMatrixModified(const MObject& camera, bool isRenderi
         TranslatorCamera(camera).translate();
 }
 
-// TODO(image-textures): test that a camera-mapped texture follows a change of the render camera
 void TranslatorCamera::refreshCamMappedImageTextures()
 {
     MStatus status;
@@ -83,9 +83,11 @@ void TranslatorCamera::refreshCamMappedImageTextures()
         const MFnDependencyNode node(nodes.thisNode());
         if (!isImageTexture(node))
             continue;
-        // Setting a plug makes its node compute again, even when the value stays.
         MPlug mapping = node.findPlug("camMapped");
-        if (const short mode = mapping.asShort(); mode != 0)
+        if (const short mode = mapping.asShort(); mode != 0) {
+            // Setting a plug dirties its node, even when the value stays. Nothing else pulls it if the meshes are clean.
             mapping.setShort(mode);
+            NodeVantorBase::getOutNode(NodeVantorBase::of(node.object()));
+        }
     }
 }

@@ -1,7 +1,14 @@
 // Maya's own 2D textures and their placement. A texture's outputs are its value at "uvCoord".
 
+#include "foundation/Project.h"
 #include "graph/AttributeBuilder.h"
 #include "nodes/BuiltinTypes.h"
+
+#include <maya/MColor.h>
+#include <maya/MImage.h>
+
+#include <filesystem>
+#include <utility>
 
 namespace host {
 namespace {
@@ -91,8 +98,8 @@ void addTextureBase(NodeTypes& types)
     dependOnAll(type, {"outColor", "outAlpha"});
 }
 
-/// Gives a texture's own colour the colour balance that all textures share.
-void setBalancedColor(const Block& block, MVector color)
+/// Gives a texture's own colour the colour balance that all textures share. Without an alpha, its luminance serves.
+void setBalancedColor(const Block& block, MVector color, std::optional<double> alpha = {})
 {
     if (block.get("invert").toBool())
         color = MVector::one - color;
@@ -101,7 +108,7 @@ void setBalancedColor(const Block& block, MVector color)
     block.setVector(block.node.plug("outColor"),
                     MVector(color.x * gain.x, color.y * gain.y, color.z * gain.z) + block.getVector("colorOffset"));
     block.set(block.node.plug("outAlpha"),
-              luminance * block.get("alphaGain").toDouble() + block.get("alphaOffset").toDouble());
+              alpha.value_or(luminance) * block.get("alphaGain").toDouble() + block.get("alphaOffset").toDouble());
 }
 
 NodeType& addTexture(NodeTypes& types, Name name, MFn::Type apiType, const std::vector<AttributePtr>& attributes)
@@ -126,6 +133,54 @@ void addChecker(NodeTypes& types)
     };
 }
 
+/// A file texture's picture, which is read again when the file or its name changes.
+struct TextureImage {
+    void update(const std::string& name)
+    {
+        std::error_code ignored;
+        const std::string file = resolveInProject(name);
+        const auto current = std::pair(file, std::filesystem::last_write_time(file, ignored));
+        if (std::exchange(version, current) == current)
+            return;
+        width = height = 0;
+        if (!name.empty() && image.readFromFile(file.c_str(), MImage::kFloat))
+            image.getSize(width, height);
+    }
+
+    /// The nearest pixel, with the picture repeating. Nothing if there is no picture.
+    std::optional<MColor> at(const MVector& uv) const
+    {
+        if (width == 0 || !std::isfinite(uv.x + uv.y))
+            return {};
+        const auto cell = [](double place, std::size_t cells) {
+            return std::min(static_cast<std::size_t>((place - std::floor(place)) * static_cast<double>(cells)),
+                            cells - 1);
+        };
+        const float* pixel = image.floatPixels() + 4 * (cell(uv.y, height) * width + cell(uv.x, width));
+        return MColor(pixel[0], pixel[1], pixel[2], pixel[3]);
+    }
+
+    std::pair<std::string, std::filesystem::file_time_type> version;
+    MImage image;
+    unsigned width = 0, height = 0;
+};
+
+bool computeFile(const Plug&, const Block& block)
+{
+    TextureImage& picture = block.node.attachments.get<TextureImage>();
+    picture.update(block.get("fileTextureName").toString());
+    const MVector uv = block.getVector("uvCoord");
+    const bool isCovered = (block.get("wrapU").toBool() || (uv.x >= 0 && uv.x <= 1)) &&
+                           (block.get("wrapV").toBool() || (uv.y >= 0 && uv.y <= 1));
+    const std::optional<MColor> pixel = isCovered ? picture.at(uv) : std::nullopt;
+
+    const double alpha = pixel ? pixel->a : 1;
+    setBalancedColor(block, pixel ? MVector(pixel->r, pixel->g, pixel->b) : block.getVector("defaultColor"),
+                     block.get("alphaIsLuminance").toBool() ? std::nullopt : std::optional(alpha));
+    block.setVector(block.node.plug("outTransparency"), MVector::one * (1 - alpha));
+    return true;
+}
+
 void addFile(NodeTypes& types)
 {
     NodeType& type = addTexture(types, "file", MFn::kFileTexture, placementAttributes());
@@ -138,12 +193,7 @@ void addFile(NodeTypes& types)
             string("workingSpace", "ws"), color("outTransparency", "ot").output()});
     type.findAttribute("fileTextureName")->usedAsFilename = true;
     dependOnAll(type, {"outColor", "outAlpha", "outTransparency"});
-    // TODO(texture-sampling): read the image. Until then it answers as Maya does for a file that cannot be read.
-    type.compute = [](const Plug&, const Block& block) {
-        setBalancedColor(block, block.getVector("defaultColor"));
-        block.setVector(block.node.plug("outTransparency"), MVector::zero);
-        return true;
-    };
+    type.compute = computeFile;
 }
 
 } // namespace

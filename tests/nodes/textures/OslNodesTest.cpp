@@ -1,0 +1,122 @@
+#include "support/PluginFixture.h"
+
+#include <vantor/ApiNode.h>
+
+using namespace Vantor;
+using host::control::pumpIdle;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+constexpr const char* kShader = "shader s(float gain = 2, color tint = 1, output color c = 0) { c = tint * gain; }";
+
+class OslNodes : public PluginFixture {
+protected:
+    static void setCode(const std::string& code, const std::string& node = "osl")
+    {
+        mel("setAttr -type \"string\" " + node + ".oslCode \"" + code + "\"");
+    }
+
+    static Strings parameters() { return melStrings("listAttr -userDefined osl"); }
+
+    void expectCompileError(const std::string& word)
+    {
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Vantor: Failed to compile OSL " + word + " node:\n")));
+    }
+};
+
+TEST_F(OslNodes, ParametersSurviveARecompileABrokenCompileAndAReopen)
+{
+    mel("createNode vantorOslTexture -n osl; createNode vantorChecksTexture -n checks");
+    setCode(kShader);
+    pumpIdle();
+    EXPECT_EQ(melNumber("getAttr osl.gain"), 2);
+    mel("setAttr osl.gain 5; connectAttr checks.outTex osl.tint");
+    pumpIdle();
+    const auto expectSent = [] {
+        EXPECT_EQ(engineNode("osl").getPinFloat("gain"), 5);
+        EXPECT_EQ(engineNode("osl").inputNode("tint"), &engineNode("checks"));
+    };
+    expectSent();
+
+    setCode("shader s(int extra = 1, color tint = 0, float gain = 3, output color c = 0) {}");
+    pumpIdle();
+    EXPECT_THAT(parameters(), ElementsAre("gain", "tint", "extra"));
+    expectSent();
+
+    setCode("shader s(float");
+    pumpIdle();
+    expectCompileError("texture");
+    const std::string scene = '"' + tempPath("scene.ma") + '"';
+    mel("file -rename " + scene + "; file -save -type mayaAscii; file -f -o " + scene);
+    for (int compute = 0; compute < 2; ++compute) {
+        mel("dgdirty osl.outTex; dgeval osl.outTex");
+        pumpIdle();
+    }
+    expectCompileError("texture");
+
+    setCode(kShader);
+    pumpIdle();
+    EXPECT_THAT(parameters(), ElementsAre("gain", "tint"));
+    expectSent();
+}
+
+TEST_F(OslNodes, AFileWinsOverTheCodeAndIsCompiledAgainOnlyOnRequest)
+{
+    writeFile("project/a.osl", "shader s(float first = 1, output point uvw = 0) {}");
+    mel("createNode vantorOslProjection -n osl; setAttr -type \"string\" osl.File \"a.osl\"");
+    setCode("shader s(float typed = 1, output point uvw = 0) {}");
+    pumpIdle();
+    writeFile("project/a.osl", "shader s(float second = 1, output point uvw = 0) {}");
+    mel("setAttr osl.first 2");
+    pumpIdle();
+    EXPECT_THAT(parameters(), ElementsAre("first"));
+    mel("setAttr osl.ReloadFile 1");
+    pumpIdle();
+    EXPECT_THAT(parameters(), ElementsAre("second"));
+    EXPECT_EQ(melInt("getAttr osl.ReloadFile"), 0);
+
+    mel("setAttr -type \"string\" osl.File \"missing.osl\"");
+    pumpIdle();
+    expectCompileError("projection");
+    mel("setAttr -type \"string\" osl.File \"\"");
+    pumpIdle();
+    EXPECT_THAT(parameters(), ElementsAre("typed"));
+}
+
+TEST_F(OslNodes, NoEditOfAParameterIsLost)
+{
+    for (const bool batch : {false, true}) {
+        restartWithPlugin(batch);
+        for (const std::string node : {"a", "b"}) {
+            setCode(kShader, melString("createNode vantorOslTexture -n " + node));
+            computed(node + ".outTex");
+        }
+        pumpIdle();
+        mel("setAttr a.gain 3; setAttr b.gain 4; delete a");
+        pumpIdle();
+        EXPECT_EQ(computed("b.outTex").getPinFloat("gain"), 4);
+    }
+}
+
+TEST_F(OslNodes, TheCommandStoresWhatTheEnginesEditorLeft)
+{
+    mel("createNode vantorOslTexture -n osl");
+    melError("vantor -vpx osl \"\"");
+    EXPECT_THAT(takeErrors(), testing::Contains("Vantor: No texture output node found (node \"osl\")."));
+    computed("osl.outTex");
+    mel("vantor -vpx osl \"\"");
+
+    engineNode("osl").set(Attr::OslCode, kShader);
+    mel("vantor -vpx osl \"\"");
+    pumpIdle();
+    EXPECT_EQ(melString("getAttr osl.oslCode"), kShader);
+    EXPECT_THAT(parameters(), ElementsAre("gain", "tint"));
+
+    for (const std::string refused : {"osl \"a.osl\"", "lambert1 \"\"", "nothing \"\"", "perspShape \"\""})
+        melError("vantor -vpx " + refused);
+    EXPECT_THAT(takeErrors(), testing::Contains("Vantor: No camera node found (node \"perspShape\")."));
+}
+
+} // namespace
