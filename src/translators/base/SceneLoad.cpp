@@ -111,8 +111,8 @@ bool switchToCamera(const MObject& camera)
     if (changed)
         EngineTree::pushChange();
 
-    if (TranslatorBase::m_uiObjectsTranslated != 0 || changed)
-        TranslatorCamera::refreshCamMappedImageTextures();
+    // Also for a clean camera, which may have been translated by a live edit or before it became the render camera.
+    TranslatorCamera::refreshCamMappedImageTextures();
     NodeVantorSettings::refreshTargetOuput(changed);
     return true;
 }

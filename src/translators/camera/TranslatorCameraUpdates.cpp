@@ -1,7 +1,7 @@
 // The camera's part in live updates.
 #include "core/Report.h"
-#include "nodes/base/Plugs.h"
 #include "nodes/base/NodeVantor.h"
+#include "nodes/base/Plugs.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/camera/CameraSettings.h"
@@ -85,7 +85,8 @@ void TranslatorCamera::refreshCamMappedImageTextures()
             continue;
         MPlug mapping = node.findPlug("camMapped");
         if (const short mode = mapping.asShort(); mode != 0) {
-            // Setting a plug dirties its node, even when the value stays. Nothing else pulls it if the meshes are clean.
+            // Setting a plug dirties its node, even when the value stays. Nothing else pulls it if the meshes are
+            // clean.
             mapping.setShort(mode);
             NodeVantorBase::getOutNode(NodeVantorBase::of(node.object()));
         }
