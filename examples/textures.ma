@@ -99,7 +99,7 @@ createNode vantorSineWaveTexture -n "stripes";
 createNode vantorTransform2D -n "stripesPlace";
 	setAttr ".Rotation" -type "float2" 45 0;
 	setAttr ".Scale" -type "float2" 0.0707 0.0707;
-connectAttr "stripesPlace.outTransform" "stripes.Transform";
+connectAttr "stripesPlace.outTransform" "stripes.Scale";
 createNode vantorGradientTexture -n "stripesColors";
 	setAttr ".colorEntryList[0].position" 0;
 	setAttr ".colorEntryList[0].color" -type "float3" 0.02 0.08 0.5;
