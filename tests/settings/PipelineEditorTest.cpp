@@ -22,8 +22,9 @@ TEST_F(PipelineEditor, PagesGroupTheirRowsInFrames)
     EXPECT_THAT(kernel, HasSubstr("vntLightLinkLight8Invert [PMC MaxDiffuseDepth "));
 
     EXPECT_THAT(outline("vantorImager"), HasSubstr("denoiserBlend [AI up-sampler upsamplingMode "));
-    EXPECT_THAT(outline("vantorPostProcessor"), HasSubstr("vntCamPPspSh store "));
-    EXPECT_THAT(outline("vantorRenderLayer"), StartsWith("[Vantor Enabled LayerId Invert Mode BatchLayers store "));
+    EXPECT_THAT(outline("vantorPostProcessor"), HasSubstr("vntCamPPspSh Store "));
+    EXPECT_THAT(outline("vantorRenderLayer"),
+                StartsWith("[Vantor Enabled LayerId Invert Mode BatchLayers Fill Store "));
 }
 
 } // namespace

@@ -7,23 +7,31 @@
 
 class EditorFixture : public PluginFixture {
 protected:
-    /// "[title " for a frame, and the attribute's name for a row. Rows are drawn by stand-ins that only name it.
+    /// Shows a new node. Gives "[title " for a frame, the attribute of a control that has one, and else its label.
     static std::string outline(const std::string& type)
     {
-        mel(R"(global proc row(string $plug) { text -l (`substitute ".*\\." $plug ""`); }
-            global proc AEvantorSwatchDisplay(string $node) {}
-            global proc AEattrVntNew(string $icon, string $plug) { row($plug); }
-            global proc AEattrColorNew(string $icon, string $plug) { row($plug); }
-            global proc AEattrNodeNew(int $kind, int $precision, string $plug) { row($plug); }
-            global proc vantorLayersControlNew(string $plug) { row($plug); }
-            global proc AEcreateVirtualMaterialList(string $plug) { row($plug); }
-            global proc AEstoreButtonNew(string $plug) { text -l "store"; })");
         mel("showEditor `createNode " + type + "`");
         std::string text;
         for (const host::control::ControlInfo& control : host::control::listControls("AErootLayout")) {
-            if (control.shown && !control.label.empty())
-                text += (control.type == "frameLayout" ? "[" : "") + control.label + " ";
+            const std::string& plug = control.attribute;
+            const std::string word = plug.empty() ? control.label : plug.substr(plug.find('.') + 1);
+            if (control.shown && !word.empty() && word != " ")
+                text += (control.type == "frameLayout" ? "[" : "") + word + " ";
         }
         return text;
+    }
+
+    /// Shows "first" and then "second", two new nodes of that type.
+    static void showTwo(const std::string& type, const std::string& preparation = {})
+    {
+        mel("createNode " + type + " -name first; createNode " + type + " -name second;" + preparation +
+            "; showEditor first; showEditor second");
+    }
+
+    /// Also runs the script jobs that the script sets off.
+    static void edit(const std::string& script)
+    {
+        mel(script);
+        host::control::pumpIdle();
     }
 };

@@ -26,7 +26,7 @@ protected:
             EXPECT_THAT(control.attribute, testing::AnyOf("", StartsWith(second + "."))) << control.path;
             for (const auto& [flag, values] : control.flags)
                 EXPECT_THAT(control.flag(flag), Not(HasSubstr(first))) << control.path << " -" << flag;
-            if (control.type == "image") {
+            if (control.type == "image" && !control.flag("image").empty()) {
                 EXPECT_TRUE(std::filesystem::exists(control.flag("image"))) << control.flag("image");
             }
         }

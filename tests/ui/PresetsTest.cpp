@@ -49,6 +49,15 @@ TEST_F(Presets, CarryNumbersTextsAndPinConstantsToAnotherNode)
     EXPECT_EQ(melInt("objExists intruder"), 0);
 }
 
+TEST_F(Presets, EveryNodeTypeSavesAndAppliesOneWithoutAnError)
+{
+    for (const std::string& type : melStrings("listNodeTypes \"rendernode/vantor\"")) {
+        const std::string node = melString("createNode " + type);
+        const std::string file = melString("saveAttrPreset " + node + " plain 0");
+        mel("applyAttrPreset " + node + " \"" + file + "\" 1");
+    }
+}
+
 TEST_F(Presets, AFileThatExistsIsKeptReplacedOrPassedBy)
 {
     const std::string file = save("wood1");

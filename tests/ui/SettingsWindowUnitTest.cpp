@@ -4,6 +4,7 @@
 #include "support/InterfaceSteps.h"
 #include "support/LinkedPluginFixture.h"
 
+#include <control/RenderControl.h>
 #include <maya/MFnAttribute.h>
 
 using namespace host::control;
@@ -201,6 +202,45 @@ TEST_F(SettingsWindow, TheTestResolutionIsThatOfTheRenderViewsMenu)
     EXPECT_EQ(melInt("vantorGetRenderViewRes"), 100);
     mel("optionVar -intValue renderViewTestResolution 6");
     EXPECT_EQ(melInt("vantorGetRenderViewRes"), 50);
+}
+
+class DeviceTab : public LinkedPluginFixture {
+protected:
+    void SetUp() override { UnloadedPluginFixture::SetUp(); }
+
+    void TearDown() override
+    {
+        LinkedPluginFixture::TearDown();
+        engine::control::setDevices({{}});
+    }
+
+    void openWith(std::vector<engine::control::Device> devices, std::vector<Vantor::Vec2<unsigned>> peers = {})
+    {
+        engine::control::setDevices(std::move(devices), std::move(peers));
+        loadPlugin();
+        mel("setCurrentRenderer VantorRender; unifiedRenderGlobalsWindow");
+    }
+};
+
+TEST_F(DeviceTab, LinkedDevicesCanBePeeredFromBothColumns)
+{
+    openWith({{}, {.name = kAwkwardName}}, {{0, 1}});
+    for (const bool inScene : {false, true}) {
+        enterNumber(shown("Scene-specific settings"), inScene);
+        const char* column = inScene ? "layoutGPULoc" : "layoutGPUGlob";
+        enterNumber(controlLabelled("2:  " + kAwkwardName + " (compute model 7.5)", column).path, 1);
+        enterNumber(controlLabelled("Peer to GPU #2", column).path, 1);
+        EXPECT_THAT(engine::control::deviceActivity().render, testing::Contains(1u));
+        EXPECT_EQ(melInt(inScene ? "getAttr vantorSettings.peerGPU[0]" : "optionVar -query vantorPeerGPU0"), 1);
+    }
+}
+
+TEST_F(DeviceTab, WithoutADeviceTheSwitchFindsNoMachineColumn)
+{
+    openWith({});
+    enterNumber(shown("Scene-specific settings"), 1);
+    EXPECT_TRUE(controlInfo("layoutGPULoc").shown);
+    EXPECT_EQ(melInt("columnLayout -exists layoutGPUGlob"), 0);
 }
 
 } // namespace

@@ -196,15 +196,16 @@ using MaterialEditor = EditorFixture;
 TEST_F(MaterialEditor, PagesOrderTheirRowsAndHideTheRest)
 {
     const std::string common =
-        "[Virtual material virtualMaterialWeight virtualMaterialNonPermanent vMt virtualMaterial "
-        "[Maya viewport vntVpTexRes vntVpPreviewSize vntVpTexSpp vntVpShininess store ";
+        "[Virtual material virtualMaterialWeight virtualMaterialNonPermanent vMt "
+        "Materials list Add selected Remove materials "
+        "[Maya viewport vntVpTexRes vntVpPreviewSize vntVpTexSpp vntVpShininess Store to VantorDB ";
     const std::pair<const char*, std::string> pages[] = {
         {"vantorDiffuseMaterial", "Diffuse Roughness Bump Normal Displacement Opacity Smooth RoundEdges Transmission "
                                   "Medium Emission Matte MaterialLayer " +
                                       common},
         {"vantorMixMaterial", "Amount Material1 Material2 Displacement " + common},
-        {"vantorPortalMaterial", "Enabled store "},
-        {"vantorMaterialLayerSheen", "Sheen Roughness AffectRoughness Bump Normal Opacity store "},
+        {"vantorPortalMaterial", "Enabled Store to VantorDB "},
+        {"vantorMaterialLayerSheen", "Sheen Roughness AffectRoughness Bump Normal Opacity Store to VantorDB "},
         {"vantorVolumeMedium", "Absorption AbsRamp InvertAbs Scattering ScatRamp Phase Emission EmissRamp Scale "
                                "VolStepLen useShadowStepLength volShadowRayStepLength "},
     };
