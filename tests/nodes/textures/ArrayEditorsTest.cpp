@@ -9,17 +9,6 @@ namespace {
 
 class ArrayEditors : public EditorFixture {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        mel(R"(global proc AEattrVntImSeqNew(string $plug) {}
-            global proc AEattrVntImSeqReplace(string $plug) {}
-            global proc AEattrVntReplace(string $icon, string $plug) {}
-            global proc AEattrColorReplace(string $icon, string $plug) {}
-            global proc AEattrNodeReplace(int $kind, int $precision, string $plug) {}
-            global proc AEstoreButtonReplace(string $plug) {})");
-    }
-
     static std::vector<ControlInfo> shown(const std::string& type)
     {
         std::vector<ControlInfo> controls = listControls("AErootLayout");
@@ -84,7 +73,8 @@ TEST_F(ArrayEditors, TheHooksDrawEachElementAndFollowTheShownNode)
 TEST_F(ArrayEditors, TheRampsTextureFieldFollowsTheSelectedStop)
 {
     EXPECT_THAT(outline("vantorGradientTexture -n ramp"),
-                HasSubstr("[Vantor Input GradInterp [Color ramp Position Color Texture: store"));
+                HasSubstr("[Vantor Input GradInterp [Color ramp colorEntryList[0].position "
+                          "colorEntryList[0].color colorEntryList Texture: Store"));
     const std::string stem = "vantorGradientTexturecolorEntryList";
     mel("setAttr ramp.cel[5].position 0.5; attrFieldSliderGrp -e -at ramp.colorEntryList[5].position " + stem +
         "Sp; getAttr ramp.cel[5].position");
@@ -97,7 +87,10 @@ TEST_F(ArrayEditors, TheRampsTextureFieldFollowsTheSelectedStop)
     enterNumber(stem + "Sp", 0.25);
     EXPECT_EQ(melNumber("getAttr other.cel[0].position"), 0.25);
 
-    EXPECT_THAT(outline("vantorVolumeGradient"), HasSubstr("MaxValue GradInterp [Color ramp Position Color store"));
+    EXPECT_THAT(
+        outline("vantorVolumeGradient"),
+        HasSubstr(
+            "MaxValue GradInterp [Color ramp colorEntryList[0].position colorEntryList[0].color colorEntryList Store"));
 }
 
 } // namespace
