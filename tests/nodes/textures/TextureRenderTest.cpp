@@ -183,4 +183,15 @@ TEST_F(BatchTextureRender, ACameraMappedImageFollowsEachCamera)
     }
 }
 
+TEST_F(BatchTextureRender, TheExampleOpensWholeAndRenders)
+{
+    mel("file -f -o \"" TEST_SOURCE_FOLDER "/../examples/textures.ma\"; setAttr kernel.MaxSamples 4;"
+        "setAttr defaultResolution.width 90; setAttr defaultResolution.height 50; setAttr baked.bakingSize 0");
+    renderBatch();
+    EXPECT_THAT(takeWarnings(), testing::IsEmpty());
+    const Picture picture = readPicture(imagePath("textures.png"));
+    EXPECT_EQ(picture.hueAt(45, 35), "red") << "turbulence through a gradient";
+    EXPECT_EQ(picture.hueAt(72, 18), "green") << "a gradient along U";
+}
+
 } // namespace
