@@ -1,6 +1,7 @@
 #include "nodes/textures/RampStops.h"
 
 #include "core/DataVantor.h"
+#include "nodes/base/InternalNodes.h"
 #include "nodes/base/Plugs.h"
 
 #include <maya/MArrayDataBuilder.h>
@@ -19,14 +20,10 @@ void writeStop(const StopList& stops, MDataHandle element, const RampStop& stop)
     element.child(stops.color).set3Float(stop.color.x, stop.color.y, stop.color.z);
 }
 
-/// A linked node of the same type is another Maya node's, and not ours to overwrite.
 template <class Value>
 void setOwnValue(ApiNode& ramp, PinRef pin, NodeType type, const Value& value)
 {
-    ApiNode* holder = ramp.inputNode(pin);
-    if (!holder || holder->type() != type || !holder->pinOwned())
-        holder = ramp.createInternal(pin, type, true, true);
-    if (holder)
+    if (ApiNode* holder = requireInternal(ramp, pin, type))
         holder->set(Attr::Value, value, true);
 }
 

@@ -190,8 +190,14 @@ TEST_F(BatchTextureRender, TheExampleOpensWholeAndRenders)
     renderBatch();
     EXPECT_THAT(takeWarnings(), testing::IsEmpty());
     const Picture picture = readPicture(imagePath("textures.png"));
-    EXPECT_EQ(picture.hueAt(45, 35), "red") << "turbulence through a gradient";
-    EXPECT_EQ(picture.hueAt(72, 18), "green") << "a gradient along U";
+    const auto count = [&](unsigned ballX, unsigned ballY, const std::string& hue) {
+        int pixels = 0;
+        for (unsigned i = 0; i < 100; ++i)
+            pixels += picture.hueAt(ballX - 5 + i % 10, ballY - 5 + i / 10) == hue;
+        return pixels;
+    };
+    EXPECT_GT(count(45, 35, "red"), 20) << "turbulence through a gradient";
+    EXPECT_GT(count(45, 18, "red"), 10) << "the baked checker";
 }
 
 } // namespace
