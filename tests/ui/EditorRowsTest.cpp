@@ -1,6 +1,6 @@
 // The rows of the Attribute Editor, worked as a user would.
+#include "support/EditorFixture.h"
 #include "support/InterfaceSteps.h"
-#include "support/PluginFixture.h"
 
 using namespace host::control;
 using testing::ElementsAre;
@@ -8,23 +8,12 @@ using testing::EndsWith;
 
 namespace {
 
-class EditorRows : public PluginFixture {
-protected:
-    /// Shows "first" and then "second", two new nodes of that type.
-    static void showTwo(const std::string& type, const std::string& preparation = {})
-    {
-        mel("createNode " + type + " -name first; createNode " + type + " -name second;" + preparation +
-            "; showEditor first; showEditor second");
-    }
+using EditorRows = EditorFixture;
 
-    static void edit(const std::string& script)
-    {
-        mel(script);
-        pumpIdle();
-    }
-
-    static Strings listRows(const std::string& list) { return melStrings("textScrollList -query -allItems " + list); }
-};
+std::vector<std::string> listRows(const std::string& list)
+{
+    return controlInfo(list).flags["append"];
+}
 
 TEST_F(EditorRows, ValueRowsAndRadioButtonsEditOnlyTheShownNode)
 {
@@ -126,28 +115,16 @@ TEST_F(EditorRows, FillListsEachLayerOfTheSceneOnce)
     EXPECT_EQ(melString("getAttr " + controlInfo("VntCamRenderLayerControl").attribute), "5, 2");
 }
 
-TEST_F(EditorRows, TheCamerasFileRowBrowsesAndReloads)
+TEST_F(EditorRows, TheHairTextureListTakesOnlyImageTextures)
 {
-    showTwo("camera");
-    const std::string project = melString("workspace -query -rootDirectory");
-    const std::pair<std::string, std::string> paths[] = {
-        {project + "sourceimages/wood/oak.osl", "sourceimages/wood/oak.osl"},
-        {"/old" + project + "sourceimages/a.osl", "/old" + project + "sourceimages/a.osl"},
-        {"/" + kAwkwardName, "/" + kAwkwardName},
-    };
-    for (const auto& [chosen, stored] : paths) {
-        pickFile("vntOslFileVntFBrowse", chosen);
-        EXPECT_EQ(melString("getAttr second.vntOslFile"), stored);
-    }
-    press(shown("vntOslFileVntFBrowse")); // cancelled
-    EXPECT_EQ(melString("getAttr second.vntOslFile"), paths[2].second);
-    EXPECT_EQ(takeDialogs().back().flag("fileFilter"), "OSL Files (*.osl)");
+    showTwo("transform", "createNode vantorImageTexture -name picture; createNode vantorChecksTexture -name checks");
+    mel("select checks picture");
+    press(shown("Add selected"));
+    EXPECT_THAT(listRows("AEHairTexturesmainList"), ElementsAre("0: picture"));
 
-    mel(R"(int $reloads = 0; scriptJob -attributeChange second.vntrlf "$reloads++")");
-    press(shown("vntFileReloadBtn"));
-    pumpIdle();
-    EXPECT_EQ(melInt("$reloads = $reloads"), 1);
-    EXPECT_EQ(melInt("objExists intruder"), 0);
+    mel("textScrollList -edit -selectIndexedItem 1 AEHairTexturesmainList");
+    press(shown("Remove textures"));
+    EXPECT_EQ(melStrings("listConnections second.hairColorConnect"), Strings());
 }
 
 } // namespace
