@@ -11,6 +11,8 @@
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
+#include "render/CommandRender.h"
+#include "nodes/lights/NodeSunSky.h"
 
 #include <maya/MFileIO.h>
 #include <maya/MFnPlugin.h>
@@ -248,7 +250,8 @@ void unregisterEverything()
     if (!isBatchMode())
         unregisterInteractiveServices();
 
-    // TODO(node-panel): CommandRender::cleanupVantorPanel();
+    CommandRender::cleanupVantorPanel();
+    NodeSunSky::removeMapOverlays();
 
     unregisterRenderCommand();
     unregisterVantorNodes();

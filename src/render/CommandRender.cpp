@@ -150,6 +150,29 @@ Outcome importOrStore(const Use& use)
     return succeedIf(oslNode && oslNode->storeOslCodeChanges());
 }
 
+Outcome openPanel(const Use& use)
+{
+    return succeedIf(CommandRender::createVantorPanel(use.args.isFlagSet("-crp"), use.args.isFlagSet("-rlp"), nullptr));
+}
+
+Outcome useSunMap(const Use& use)
+{
+    enum Mode { PickPlace, AttachMarker, RepaintAll };
+    const int mode = use.get<int>(0);
+    if (mode == RepaintAll) {
+        NodeSunSky::repaintMapWidgets();
+        return MS::kSuccess;
+    }
+    auto* sunSky = NodeVantorBase::of<NodeSunSky>(Utils::getObjFromName(use.get<MString>(1)));
+    if (!sunSky)
+        return MS::kFailure;
+    if (mode == AttachMarker)
+        sunSky->setSunPositionMapOverlay(use.get<MString>(2));
+    else
+        sunSky->setSunPositionFromMap(use.get<MString>(2));
+    return MS::kSuccess;
+}
+
 template <class Node>
 Outcome listNodes(const Use&)
 {
@@ -225,10 +248,10 @@ constexpr Flag kFlags[] = {
     {"-vpx", "-impvpak", takes(kString, kString), importOrStore},
     {"-vpd", "-vpdlg", takes(kString), notAvailable},                // TODO(packages)
     {"-osd", "-osdlg", takes(kString), notAvailable},                // TODO(packages): with the editor windows
-    {"-crp", "-crtpan", takes(), notAvailable},                      // TODO(ui)
-    {"-rlp", "-relpan", takes(), notAvailable},                      // TODO(ui)
+    {"-crp", "-crtpan", takes(), openPanel},
+    {"-rlp", "-relpan", takes(), openPanel},
     {"-vdb", "-getvdb", takes(kString), notAvailable},               // TODO(locators)
-    {"-sll", "-sllfm", takes(kInt, kString, kString), notAvailable}, // TODO(ui)
+    {"-sll", "-sllfm", takes(kInt, kString, kString), useSunMap},
     {"-qkn", "-qkernels", takes(), listNodes<NodeKernel>},
     {"-qps", "-qpasses", takes(), listNodes<NodePasses>},
     {"-qim", "-qimgrs", takes(), listNodes<NodeImager>},

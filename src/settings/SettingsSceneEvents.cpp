@@ -4,6 +4,7 @@
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
+#include "render/CommandRender.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MDGMessage.h>
@@ -41,7 +42,7 @@ void adoptScene(void (*notifyTranslators)())
     runMel(MString(kUnlockEditorRows) + "file -modified 0;");
     if (hasSettings)
         TranslatorBase::loadCameras();
-    // TODO(node-panel): CommandRender::refreshVantorPanel();
+    CommandRender::refreshVantorPanel();
 }
 
 void moveTimeIntoPlaybackRange()

@@ -53,8 +53,6 @@ TEST_F(AttributeEditor, EveryNodeTypeOpensAndSwitchesToASecondNode)
 {
     int types = 0;
     for (const std::string& entry : registrations()) {
-        if (entry == "node vantorSunSky") // TODO(sun-map): drop this once `vantor -sll` works
-            continue;
         if (entry.starts_with("node ") && entry != "node vantorSettings") {
             expectPageFollowsTheNode(entry.substr(5));
             ++types;

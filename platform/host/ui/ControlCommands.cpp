@@ -2,6 +2,8 @@
 #include "graph/Error.h"
 #include "ui/ControlFlags.h"
 #include "ui/UiCommands.h"
+#include "graph/Host.h"
+#include "mel/Interpreter.h"
 
 namespace host::ui {
 namespace {
@@ -86,6 +88,8 @@ mel::Value create(const ControlType& type, const Arguments& arguments)
         controls.defaultParent = &control;
     if (control.isMenu())
         controls.defaultMenu = &control;
+    if (control.has("uiScript"))
+        instance().interpreter().run(control.text("uiScript"));
     if (type.role == Role::Panel) {
         addEditor(control);
         return control.name;

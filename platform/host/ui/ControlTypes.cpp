@@ -111,7 +111,7 @@ std::vector<Row> table()
         {"picture", Control, kControl + "image/i:s tile/tl:b"},
         {"iconTextStaticLabel", Control, kControl + kIcon},
         {"button", Control, kControl + kLabel + "command/c:s align/al:s recomputeSize/rs:b"},
-        {"symbolButton", Control, kControl + "image/i:s command/c:s"},
+        {"symbolButton", Control, kControl + "image/i:s command/c:s enableKeyboardFocus/ekf:b statusBarMessage/sbm:s"},
         {"iconTextButton", Control, kControl + kIcon + "command/c:s doubleClickCommand/dcc:s sourceType/stp:s"},
         {"shelfButton", Control,
          kControl + kIcon + "command/c:s doubleClickCommand/dcc:s sourceType/stp:s menuItem/mi:ss*"},

@@ -28,7 +28,7 @@ std::vector<ui::Control*> views()
     return controls;
 }
 
-const ui::Control* viewOf(const MString& panel)
+ui::Control* viewOf(const MString& panel)
 {
     return panel.length() > 0 ? ui::tree().find(panel.asChar(), isView) : nullptr;
 }
@@ -68,6 +68,15 @@ MStatus M3dView::getCamera(MDagPath& camera) const
     if (!view)
         return MS::kFailure;
     return attempt([&] { camera = toMDagPath(extendToShape(requireTarget(view->text("camera"))).path); });
+}
+
+MStatus M3dView::setCamera(MDagPath& camera)
+{
+    ui::Control* view = viewOf(m_panel);
+    if (!view || !camera.isValid() || !camera.hasFn(MFn::kCamera))
+        return MS::kFailure;
+    view->flags["camera"] = {std::string(camera.partialPathName().asChar())};
+    return MS::kSuccess;
 }
 
 MString M3dView::renderOverrideName(MStatus* status) const

@@ -3,6 +3,7 @@
 #include "core/Mel.h"
 #include "core/Plugin.h"
 #include "nodes/base/Plugs.h"
+#include "render/CommandRender.h"
 
 #include <maya/MDataHandle.h>
 #include <maya/MFileIO.h>
@@ -83,7 +84,7 @@ void NodeVantorBase::constructed()
 {
     initCallbacks();
     setDefaultValues(nullptr, nullptr);
-    // TODO(node-panel): CommandRender::addNodeToVantorPanel(m_Proxy.thisMObject());
+    CommandRender::addNodeToVantorPanel(m_Proxy.thisMObject());
 }
 
 void NodeVantorBase::initCallbacks()
@@ -120,9 +121,9 @@ void NodeVantorBase::inputDisconnected(const MPlug& plug)
 
 void NodeVantorBase::connectionChanged(const MPlug& plug)
 {
-    if (plug == getOutAttribute()) {
-        // TODO(node-panel): CommandRender::refreshNodeOnVantorPanel(m_Proxy.name(), m_Proxy.thisMObject(), true);
-    }
+    // The panel counts a material as in use by its outColor.
+    if (plug == getOutAttribute() || MFnAttribute(plug.attribute()).name() == "outColor")
+        CommandRender::refreshNodeOnVantorPanel(m_Proxy.name(), m_Proxy.thisMObject(), true);
 }
 
 bool NodeVantorBase::requireEngineNode(NodeType type)
@@ -179,10 +180,10 @@ void NodeVantorBase::beforePluginUnloadCallback(const MStringArray& plugin, void
         nodeFrom(self).beforePluginUnloadCallback();
 }
 
-void NodeVantorBase::nodePreRemovalCallback(MObject& /*node*/, void* self)
+void NodeVantorBase::nodePreRemovalCallback(MObject& node, void* self)
 {
     nodeFrom(self).nodePreRemovalCallback();
-    // TODO(node-panel): CommandRender::removeNodeFromVantorPanel(nodeFrom(self).m_Proxy.name(), node);
+    CommandRender::removeNodeFromVantorPanel(nodeFrom(self).m_Proxy.name(), node);
 }
 
 void NodeVantorBase::refreshVntNodesNotifyCallback(void* self)
@@ -201,10 +202,10 @@ void NodeVantorBase::nodeDirtyCallback(MObject& /*node*/, void* self)
     nodeFrom(self).nodeDirtyCallback();
 }
 
-void NodeVantorBase::nodeNameChangedCallback(MObject& /*node*/, const MString& previousName, void* self)
+void NodeVantorBase::nodeNameChangedCallback(MObject& node, const MString& previousName, void* self)
 {
     if (previousName.length() == 0 || MFileIO::isOpeningFile() || MFileIO::isReadingFile())
         return;
     nodeFrom(self).setNodeDirtyForce();
-    // TODO(node-panel): CommandRender::refreshNodeOnVantorPanel(previousName, node, false);
+    CommandRender::refreshNodeOnVantorPanel(previousName, node, false);
 }

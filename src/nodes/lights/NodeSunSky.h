@@ -37,6 +37,16 @@ public:
     /// Stores in `SunDir` what sunDirection() gives.
     void setSunDirection(int year, int month, int day, float hour, float latitude, float longitude);
 
+    // The world maps of the Attribute Editor (ui/map), each known by its UI path.
+
+    /// Makes the map show this node's place.
+    void setSunPositionMapOverlay(const MString& widgetPath);
+    /// Takes the place under the cursor.
+    void setSunPositionFromMap(const MString& widgetPath);
+    static void repaintMapWidgets();
+    /// For the unload, which the maps outlive.
+    static void removeMapOverlays();
+
 private:
     static EditorLayout editorLayout();
     static PlaceAndTime placeAndTime() { return {m_Longitude, m_Latitude, m_Month, m_Day, m_Hour, m_GMToffset}; }

@@ -26,7 +26,9 @@ public:
     static bool wantsToBeReTranslatedWhenPlugGotChanged(const MObject& camera, const MPlug& plug);
     static bool nodeGotDirty(const MObject& camera, const MPlug& plug, bool isRendering, bool isNew);
     static void worldMatrixModified(const MObject& camera, bool isRendering);
-    // TODO(node-panel): the hooks nodeAdded, nodeRemoved and nodeRenamed keep the camera's item on the panel current
+    static void nodeAdded(const MObject& camera);
+    static void nodeRemoved(const MObject& camera);
+    static void nodeRenamed(const MObject& camera, const MString& previousName);
     /// Makes every camera-mapped image texture compute again.
     static void refreshCamMappedImageTextures();
 

@@ -6,6 +6,7 @@
 #include "settings/NodeVantorSettings.h"
 #include "translators/camera/CameraSettings.h"
 #include "translators/camera/TranslatorCamera.h"
+#include "render/CommandRender.h"
 
 #include <maya/MItDependencyNodes.h>
 
@@ -34,6 +35,21 @@ bool isImageTexture(const MFnDependencyNode& node)
 }
 
 } // namespace
+
+void TranslatorCamera::nodeAdded(const MObject& camera)
+{
+    CommandRender::addNodeToVantorPanel(camera);
+}
+
+void TranslatorCamera::nodeRemoved(const MObject& camera)
+{
+    CommandRender::removeNodeFromVantorPanel(MFnDependencyNode(camera).name(), camera);
+}
+
+void TranslatorCamera::nodeRenamed(const MObject& camera, const MString& previousName)
+{
+    CommandRender::refreshNodeOnVantorPanel(previousName, camera, false);
+}
 
 bool TranslatorCamera::wantsToBeReTranslatedWhenPlugGotChanged(const MObject&, const MPlug& plug)
 {

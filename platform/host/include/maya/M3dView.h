@@ -26,6 +26,7 @@ public:
 
     /// The path of the camera's shape.
     MStatus getCamera(MDagPath& camera) const;
+    MStatus setCamera(MDagPath& camera);
     MString renderOverrideName(MStatus* status = nullptr) const;
     /// Panels have no place on a screen, so it is always (0, 0).
     MStatus getScreenPosition(int& x, int& y) const;
