@@ -8,11 +8,11 @@
 #include "core/Report.h"
 #include "core/Resources.h"
 #include "nodes/base/NodeVantor.h"
+#include "nodes/lights/NodeSunSky.h"
+#include "render/CommandRender.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
-#include "render/CommandRender.h"
-#include "nodes/lights/NodeSunSky.h"
 
 #include <maya/MFileIO.h>
 #include <maya/MFnPlugin.h>

@@ -246,11 +246,11 @@ constexpr Flag kFlags[] = {
     {"-oi", "-vnti", takes(), doNothing},
     {"-sdb", "-svntb", takes(kString), notAvailable}, // TODO(packages)
     {"-vpx", "-impvpak", takes(kString, kString), importOrStore},
-    {"-vpd", "-vpdlg", takes(kString), notAvailable},                // TODO(packages)
-    {"-osd", "-osdlg", takes(kString), notAvailable},                // TODO(packages): with the editor windows
+    {"-vpd", "-vpdlg", takes(kString), notAvailable}, // TODO(packages)
+    {"-osd", "-osdlg", takes(kString), notAvailable}, // TODO(packages): with the editor windows
     {"-crp", "-crtpan", takes(), openPanel},
     {"-rlp", "-relpan", takes(), openPanel},
-    {"-vdb", "-getvdb", takes(kString), notAvailable},               // TODO(locators)
+    {"-vdb", "-getvdb", takes(kString), notAvailable}, // TODO(locators)
     {"-sll", "-sllfm", takes(kInt, kString, kString), useSunMap},
     {"-qkn", "-qkernels", takes(), listNodes<NodeKernel>},
     {"-qps", "-qpasses", takes(), listNodes<NodePasses>},

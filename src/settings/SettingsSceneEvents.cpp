@@ -1,10 +1,10 @@
 // The plug-in's scene callbacks. They see to the main settings instance, then pass the event on to the translators.
 #include "core/Mel.h"
 #include "core/Report.h"
+#include "render/CommandRender.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
-#include "render/CommandRender.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MDGMessage.h>

@@ -1,9 +1,9 @@
 // The one implementation of every command in the table of control types: create, edit, query and exists.
 #include "graph/Error.h"
-#include "ui/ControlFlags.h"
-#include "ui/UiCommands.h"
 #include "graph/Host.h"
 #include "mel/Interpreter.h"
+#include "ui/ControlFlags.h"
+#include "ui/UiCommands.h"
 
 namespace host::ui {
 namespace {

@@ -2,11 +2,11 @@
 #include "core/Report.h"
 #include "nodes/base/NodeVantor.h"
 #include "nodes/base/Plugs.h"
+#include "render/CommandRender.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/camera/CameraSettings.h"
 #include "translators/camera/TranslatorCamera.h"
-#include "render/CommandRender.h"
 
 #include <maya/MItDependencyNodes.h>
 

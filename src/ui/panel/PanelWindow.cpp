@@ -142,7 +142,8 @@ bool CommandRender::createVantorPanel(bool /*create*/, bool restore, QWidget* pa
         MQtUtil::addWidgetToMayaLayout(g_pWindow, layout);
 
     if (isNew) {
-        if (const MStatus status = runMel("workspaceControl -e -uiScript \"vantor -rlp\" vantorWorkspacePanel"); !status)
+        if (const MStatus status = runMel("workspaceControl -e -uiScript \"vantor -rlp\" vantorWorkspacePanel");
+            !status)
             reportWarning("Vantor: Maya internal error setting ui-script for Vantor workspace panel: ", status);
     }
     return CreateMenu::readCategories();

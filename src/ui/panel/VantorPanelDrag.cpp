@@ -75,8 +75,8 @@ QMimeData* VantorPanelModel::mimeData(const QModelIndexList& indexes) const
         const MObject object = nodeOf(index);
         if (object.isNull())
             continue;
-        const auto node =
-            PanelNode::read(object, {kWrongType, "Vantor: error getting plugin-node output for Vantor workspace panel"});
+        const auto node = PanelNode::read(
+            object, {kWrongType, "Vantor: error getting plugin-node output for Vantor workspace panel"});
         if (!node || node->isCamera())
             continue;
         m_DraggedPlug = node->output;

@@ -17,8 +17,9 @@ TEST_F(PanelContents, ListsTheSceneByKindInOrder)
     create({"DiffuseMaterial b", "GlossyMaterial Z", "ChecksTexture Materials", "SunSky sky", "ToonPointLight bulb",
             "Light lamp", "FullTransform place", "AbsorptionMedium fog", "Imager film"});
     open();
-    EXPECT_EQ(outline(), kCameras + " Geometry(Lights(Mesh lights(lamp) Toon point lights(bulb))) Materials(Z b) " +
-                             "Mediums(fog) Render target(Environments(sky) Imagers(film)) Textures(Materials) Transforms(place)");
+    EXPECT_EQ(outline(),
+              kCameras + " Geometry(Lights(Mesh lights(lamp) Toon point lights(bulb))) Materials(Z b) " +
+                  "Mediums(fog) Render target(Environments(sky) Imagers(film)) Textures(Materials) Transforms(place)");
     EXPECT_EQ(onShow(), "Cameras Geometry Materials Mediums Render target(Environments Imagers) Textures Transforms");
     EXPECT_TRUE(tree().selectionModel()->isSelected(row("Environments")));
     EXPECT_EQ(look("lamp"), "none");
