@@ -11,59 +11,65 @@ namespace {
 
 constexpr int kRuns = 5;
 
+/// While it lives, freed memory stays with the process. What a fresh page costs depends on how many are asked for,
+/// above all in a virtual machine, and that would hide how the translation itself scales.
+struct KeptMemory {
+    KeptMemory() { limit(0, -1); }
+    ~KeptMemory() { limit(65536, 128 * 1024); } // the defaults
+
+    static void limit(int mappings, int freeBytes)
+    {
+        mallopt(M_MMAP_MAX, mappings);
+        mallopt(M_TRIM_THRESHOLD, freeBytes);
+    }
+};
+
 class Instancers : public TranslationFixture {
 protected:
-    struct Cost {
-        double seconds = 0, secondsInMaya = 0;
-        std::size_t bytes = 0;
-    };
+    static void measure(const std::string& what, const std::string& script)
+    {
+        mel(RenderingSteps::cubeScript("a", "1 1 1") + InstancerScript::instancerOf("a", 1) + script);
+        const double few = secondsOnKeptMemory(100'000), many = secondsOnKeptMemory(1'000'000);
+        bench::expectRatio("1,000,000 " + what + " against 100,000", many, few, 13);
 
-    static Cost costOf(int count)
+        // Like the copy, these get fresh pages.
+        const double whole = bench::leastOf(kRuns, [] { return secondsToTranslate(true); });
+        const std::size_t bytes = engine::control::takeCounters().arrayBytes;
+        ASSERT_GE(bytes, 52'000'000u) << "a matrix and an id each";
+        bench::expectRatio("1,000,000 " + what + ", without Maya's calls, against a copy of their bytes",
+                           whole - bench::leastOf(kRuns, secondsInMaya), bench::secondsToCopy(bytes), 6);
+    }
+
+private:
+    static double secondsOnKeptMemory(int count)
     {
         std::string positions = std::to_string(count);
         for (int i = 0; i < count; ++i)
             positions += " 1 2 3";
         load(InstancerScript::vectors("position0", positions));
+        const KeptMemory kept;
+        return bench::leastOf(kRuns, [] { return secondsToTranslate(false); });
+    }
 
+    static double secondsToTranslate(bool onFreshPages)
+    {
         const MObject instancer = nodeNamed("copies");
-        Cost cost;
-        cost.seconds = leastOnFreshMemory(
-            [&] {
-                TranslatorBase::deleteVntNode(instancer);
-                engine::control::takeCounters();
-            },
-            [&] { EXPECT_EQ(TranslatorInstancer(instancer).translate(), 1); });
-        cost.bytes = engine::control::takeCounters().arrayBytes;
-        cost.secondsInMaya =
-            leastOnFreshMemory([] {},
-                               [&] {
-                                   MDagPathArray paths;
-                                   MMatrixArray matrices;
-                                   MIntArray starts, indices, ids;
-                                   MFnInstancer(instancer).allInstances(paths, matrices, starts, indices);
-                                   MFnParticleSystem(nodeNamed("dots")).particleIds(ids);
-                               });
-        return cost;
-    }
-
-    static void measure(const std::string& what, const std::string& script)
-    {
-        mel(RenderingSteps::cubeScript("a", "1 1 1") + InstancerScript::instancerOf("a", 1) + script);
-        const Cost few = costOf(100'000), many = costOf(1'000'000);
-        ASSERT_GE(many.bytes, 52'000'000u) << "a matrix and an id each";
-        bench::expectRatio("1,000,000 " + what + " against 100,000", many.seconds, few.seconds, 13);
-        bench::expectRatio("1,000,000 " + what + ", without Maya's calls, against a copy of their bytes",
-                           many.seconds - many.secondsInMaya, bench::secondsToCopy(many.bytes), 6);
-    }
-
-private:
-    /// Otherwise only the small scene would get pages that were touched before.
-    static double leastOnFreshMemory(const std::function<void()>& prepare, const std::function<void()>& work)
-    {
-        return bench::leastOf(kRuns, [&] {
-            prepare();
+        TranslatorBase::deleteVntNode(instancer);
+        engine::control::takeCounters();
+        if (onFreshPages)
             malloc_trim(0);
-            return bench::secondsOf(work);
+        return bench::secondsOf([&] { EXPECT_EQ(TranslatorInstancer(instancer).translate(), 1); });
+    }
+
+    static double secondsInMaya()
+    {
+        malloc_trim(0);
+        return bench::secondsOf([] {
+            MDagPathArray paths;
+            MMatrixArray matrices;
+            MIntArray starts, indices, ids;
+            MFnInstancer(nodeNamed("copies")).allInstances(paths, matrices, starts, indices);
+            MFnParticleSystem(nodeNamed("dots")).particleIds(ids);
         });
     }
 };

@@ -7,11 +7,13 @@ currentUnit -l centimeter -a degree -t film;
 
 createNode transform -n "shot";
 	setAttr ".translate" -type "double3" 0 7.4 15;
-	setAttr ".rotate" -type "double3" -23.5 0 0;
+	setAttr ".rotate" -type "double3" -25.5 0 0;
 createNode camera -n "shotShape" -p "shot";
-	setAttr ".focalLength" 42;
+	setAttr ".focalLength" 33;
 
 createNode vantorSettings -n "vantorSettings";
+	setAttr ".pluginVersion" 1114137;
+	setAttr ".vntVersion" 8010400;
 createNode vantorKernel -n "kernel";
 	setAttr ".KernelType" 1;
 	setAttr ".MaxSamples" 64;
@@ -50,7 +52,7 @@ createNode transform -n "ring";
 createNode subdiv -n "ringShape" -p "ring";
 connectAttr "refine.outSubdiv" "ringShape.create";
 createNode vantorGlossyMaterial -n "jade";
-	setAttr ".Diffuse" -type "vantorTextureData" "t" 18 "f" 0.04 0.35 0.16;
+	setAttr ".Diffuse" -type "vantorTextureData" "t" 18 "f" 0.03 0.35 0.06;
 createNode shadingEngine -n "jadeSG";
 connectAttr "jade.outColor" "jadeSG.surfaceShader";
 connectAttr "ringShape.instObjGroups" "jadeSG.dagSetMembers" -na;

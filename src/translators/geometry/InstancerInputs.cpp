@@ -85,15 +85,15 @@ bool InstancerInputs::add(const MObject& node)
         return reportError("Vantor: Error getting input geometry path of node " + inQuotes(dagNode.fullPathName()) +
                                m_sForInstancer + ": ",
                            status);
-    return addRecursive(path);
+    return preSamplingShapeProcessingRecursive(path);
 }
 
-bool InstancerInputs::addRecursive(const MDagPath& path)
+bool InstancerInputs::preSamplingShapeProcessingRecursive(const MDagPath& path)
 {
     if (MDagPath shape = path; shape.extendToShape())
         return addShape(shape);
     for (unsigned i = 0; i < path.childCount(); ++i) {
-        if (MDagPath child = path; child.push(path.child(i)) && !addRecursive(child))
+        if (MDagPath child = path; child.push(path.child(i)) && !preSamplingShapeProcessingRecursive(child))
             return false;
     }
     return true;

@@ -67,7 +67,7 @@ public:
     std::vector<ScatterData*> scatters();
 
 private:
-    bool addRecursive(const MDagPath& path);
+    bool preSamplingShapeProcessingRecursive(const MDagPath& path);
     bool addShape(const MDagPath& shape);
     bool addLocator(const MDagPath& shape, InputShapeData& record);
     bool addMesh(const MDagPath& shape, InputShapeData& record);

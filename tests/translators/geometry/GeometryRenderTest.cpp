@@ -40,4 +40,19 @@ TEST_F(GeometryRender, ASubdivisionSurfaceFollowsItsCage)
     EXPECT_THAT(hues(finishedPicture()), ElementsAre("blue", "blue", "blue"));
 }
 
+using GeometryExample = BatchRenderingFixture;
+
+TEST_F(GeometryExample, ShowsTheRingAndPebblesOfSeveralColours)
+{
+    mel("file -f -o \"" TEST_SOURCE_FOLDER "/../examples/pebbles.ma\"; setAttr kernel.MaxSamples 4;"
+        "setAttr defaultResolution.width 120; setAttr defaultResolution.height 50");
+    renderBatch();
+    EXPECT_THAT(takeWarnings(), testing::IsEmpty());
+
+    const Picture picture = readPicture(imagePath("pebbles.png"));
+    EXPECT_EQ(picture.hueAt(51, 37), "green");
+    EXPECT_EQ(picture.hueAt(58, 13), "red");
+    EXPECT_EQ(picture.hueAt(53, 10), "blue");
+}
+
 } // namespace
