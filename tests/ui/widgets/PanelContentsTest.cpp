@@ -1,4 +1,5 @@
 // What the node panel lists, and how its window comes and goes.
+#include "support/InterfaceSteps.h"
 #include "ui/widgets/PanelFixture.h"
 
 using namespace host::control;
@@ -122,7 +123,7 @@ TEST_F(PanelContents, ASearchShowsTheMatchesAndThenPutsTheGroupsBack)
 TEST_F(PanelContents, ClosesReopensAndIsRestoredFromASavedLayout)
 {
     open();
-    mel("vantor -crp");
+    press(shown("Vantor panel", "ShelfLayout"));
     EXPECT_EQ(control()->findChildren<QTreeView*>().size(), 1);
     EXPECT_EQ(melString("workspaceControl -query -uiScript vantorWorkspacePanel"), "vantor -rlp");
     QTest::keyClicks(searchField(), "nothing");

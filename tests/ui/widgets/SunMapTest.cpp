@@ -98,6 +98,27 @@ TEST_F(SunMap, TheMarkerFollowsThePlaceAndTheNodeShown)
     EXPECT_THAT(markers(), ElementsAre("306 66", "306 66")) << "on maps made anew under the same paths";
 }
 
+TEST_F(SunMap, EveryMapIsRepaintedAtOnceAfterAClickAndOnIdleAfterAnEdit)
+{
+    struct PaintCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+
+        int paints = 0;
+    } counter;
+    m_maps[1]->findChild<QWidget*>()->installEventFilter(&counter);
+
+    mel("setAttr sky.Latitude 10");
+    EXPECT_EQ(counter.paints, 0);
+    pumpIdle();
+    EXPECT_EQ(counter.paints, 1);
+    click({100, 200});
+    EXPECT_EQ(counter.paints, 2);
+}
+
 TEST_F(SunMap, AMapOutlivesItsNodeAndThePlugin)
 {
     mel("window; columnLayout; symbolButton -width 600 -height 300 map; vantor -sll 1 sky map; showWindow");
