@@ -4,10 +4,9 @@
 #include "nodes/materials/MaterialLayers.h"
 #include "nodes/materials/Media.h"
 #include "nodes/materials/NodeUniversalMaterial.h"
+#include "nodes/materials/NodeVpakMaterial.h"
 #include "nodes/materials/SpecialMaterials.h"
 #include "nodes/materials/SurfaceMaterials.h"
-
-// TODO(packages): include the headers of these nodes here
 
 #include "nodes/textures/Displacements.h"
 #include "nodes/textures/GeometricTextures.h"
@@ -29,7 +28,8 @@
 #include "nodes/lights/NodeSunSky.h"
 #include "nodes/lights/ToonLights.h"
 
-// TODO(locators): include the headers of these nodes here
+#include "nodes/lights/GeometryLocators.h"
+#include "nodes/lights/NodeVolume.h"
 
 #include "settings/NodeImager.h"
 #include "settings/NodeKernel.h"
@@ -87,10 +87,7 @@ std::vector<NodeRow> nodeTable()
         row<NodeMixMaterial>(material, "mix material"),
         row<NodeCompositeMaterial>(material, "composite material"),
         row<NodePortalMaterial>(material, "portal material"),
-
-        // TODO(packages)
-        // row<NodeVpakMaterial>(material, "VPAK material"),
-
+        row<NodeVpakMaterial>(material, "VPAK material"),
         row<NodeMetallicMaterial>(material, "metallic material"),
         row<NodeToonMaterial>(material, "toon material"),
         row<NodeUniversalMaterial>(material, "universal material"),
@@ -182,15 +179,9 @@ std::vector<NodeRow> nodeTable()
         row<NodeVolumeGradient>(medium, "volume gradient"),
 
         row<NodeSunSky>(sunSky, "sun/sky"),
-
-        // TODO(locators)
-        // row<NodeVolume>(volume, "volume"),
-
-        // TODO(packages)
-        // row<NodeVpakProxy>(vpakProxy, "VPAK proxy"),
-
-        // TODO(locators)
-        // row<NodeOslGeometry>(oslGeometry, "OSL geometry"),
+        row<NodeVolume>(volume, "volume"),
+        row<NodeVpakProxy>(vpakProxy, "VPAK proxy"),
+        row<NodeOslGeometry>(oslGeometry, "OSL geometry"),
 
         row<NodeLut>(lut, "LUT"),
 

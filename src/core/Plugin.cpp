@@ -10,9 +10,11 @@
 #include "nodes/base/NodeVantor.h"
 #include "nodes/lights/NodeSunSky.h"
 #include "render/CommandRender.h"
+#include "render/EditorWindows.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
+#include "ui/FileTranslatorVdb.h"
 
 #include <maya/MFileIO.h>
 #include <maya/MFnPlugin.h>
@@ -129,10 +131,9 @@ bool registerInteractiveServices()
                  "Error registering Vantor translator options procedure: "))
         return false;
 
-    // TODO(vdb-import)
-    // if (!checked(g_pPlugin->registerFileTranslator(vdbTranslator, "", FileTranslatorVdb::creator),
-    //              "Error registering Vantor VDB translator: "))
-    //     return false;
+    if (!checked(g_pPlugin->registerFileTranslator(vdbTranslator, "", FileTranslatorVdb::creator),
+                 "Error registering Vantor VDB translator: "))
+        return false;
 
     return true;
 }
@@ -219,6 +220,7 @@ void stopListening()
     if (MUserEventMessage::isUserEvent(refreshEvent))
         MUserEventMessage::deregisterUserEvent(refreshEvent);
 
+    EditorWindows::closeAll();
     TranslatorBase::uninit();
     NodeVantorSettings::uninit();
 

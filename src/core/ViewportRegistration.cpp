@@ -2,7 +2,9 @@
 
 #include "core/NodeTable.h"
 #include "core/Report.h"
+#include "nodes/lights/GeometryLocators.h"
 #include "nodes/lights/LightOverride.h"
+#include "nodes/lights/NodeVolume.h"
 
 #include <maya/MDrawRegistry.h>
 #include <maya/MHWShaderSwatchGenerator.h>
@@ -26,15 +28,11 @@ std::vector<Override> overrideTable()
         // TODO(viewport)
         // {DrawClassification::material, "vantorShaderRegistrantId", "shader", nullptr, ShaderOverride::creator},
 
-        // TODO(locators)
-        // {DrawClassification::volume, "vantorVolumeRegistrantId", "volume", VolumeOverride::creator},
-
-        // TODO(packages)
-        // {DrawClassification::vpakProxy, "vantorVpakProxyRegistrantId", "VPAK proxy", VpakProxyOverride::creator},
-
-        // TODO(locators)
-        // {DrawClassification::oslGeometry, "vantorOslGeometryRegistrantId", "OSL geometry",
-        // OslGeometryOverride::creator},
+        {DrawClassification::volume, "vantorVolumeRegistrantId", "volume", BoxOverride::creator<NodeVolume>},
+        {DrawClassification::vpakProxy, "vantorVpakProxyRegistrantId", "VPAK proxy",
+         BoxOverride::creator<NodeVpakProxy>},
+        {DrawClassification::oslGeometry, "vantorOslGeometryRegistrantId", "OSL geometry",
+         BoxOverride::creator<NodeOslGeometry>},
 
         {DrawClassification::light, "vantorLightRegistrantId", "light", LightOverride::creator},
     };

@@ -2,9 +2,9 @@
 #include "render/CommandRender.h"
 
 #include "core/Report.h"
-#include "core/Utils.h"
-#include "nodes/base/OslNode.h"
+#include "nodes/base/FileNode.h"
 #include "nodes/lights/NodeSunSky.h"
+#include "render/NodeActions.h"
 #include "render/PinConstants.h"
 #include "render/RenderManager.h"
 #include "settings/NodeImager.h"
@@ -12,7 +12,6 @@
 #include "settings/NodeLayer.h"
 #include "settings/NodePasses.h"
 #include "settings/NodePostProcessor.h"
-#include "translators/camera/TranslatorCamera.h"
 
 #include <maya/MArgDatabase.h>
 #include <maya/MDagPath.h>
@@ -21,6 +20,7 @@
 #include <maya/MSelectionList.h>
 #include <vantor/ApiLogManager.h>
 #include <vantor/ApiRenderEngine.h>
+#include <vantor/VdbInfo.h>
 
 #include <array>
 #include <optional>
@@ -52,11 +52,6 @@ MStatus succeedIf(bool succeeded)
 Outcome doNothing(const Use&)
 {
     return MS::kSuccess;
-}
-
-Outcome notAvailable(const Use& use)
-{
-    return MStatus(reportError(MString("Vantor: the flag ") + use.flag + " is not available in this version"));
 }
 
 Outcome setIprCamera(const Use& use)
@@ -137,17 +132,31 @@ Outcome openWindow(const Use&)
     return MS::kSuccess;
 }
 
-/// Without a file, takes over what the user has edited in one of the engine's windows.
+template <bool (*act)(const MObject&)>
+Outcome onNode(const Use& use)
+{
+    const MObject node = NodeActions::findNode(use.get<MString>(0));
+    return succeedIf(!node.isNull() && act(node));
+}
+
 Outcome importOrStore(const Use& use)
 {
-    const MObject node = Utils::getObjFromName(use.get<MString>(0));
-    // TODO(packages): the package material and proxy import the file, or store their graph
-    if (node.isNull() || use.get<MString>(1).length() > 0)
+    const MObject node = NodeActions::findNode(use.get<MString>(0));
+    return succeedIf(!node.isNull() && NodeActions::importOrStore(node, use.get<MString>(1)));
+}
+
+Outcome listVdbGrids(const Use& use)
+{
+    const auto path = use.get<MString>(0);
+    if (path.length() == 0)
         return MS::kFailure;
-    if (node.hasFn(MFn::kCamera))
-        return succeedIf(TranslatorCamera::storeOslCodeChanges(node));
-    const auto* oslNode = NodeVantorBase::of<OslNodeBase>(node);
-    return succeedIf(oslNode && oslNode->storeOslCodeChanges());
+    // The editor's menus pass "File" as it stands.
+    const Vantor::VdbInfo file(FileNode::inWorkspace(path).asUTF8());
+    MStringArray names;
+    for (const Vantor::VdbGridInfo& grid : file.grids())
+        names.append(grid.name().c_str());
+    MPxCommand::setResult(names);
+    return MS::kSuccess;
 }
 
 Outcome openPanel(const Use& use)
@@ -163,7 +172,7 @@ Outcome useSunMap(const Use& use)
         NodeSunSky::repaintMapWidgets();
         return MS::kSuccess;
     }
-    auto* sunSky = NodeVantorBase::of<NodeSunSky>(Utils::getObjFromName(use.get<MString>(1)));
+    auto* sunSky = NodeVantorBase::of<NodeSunSky>(NodeActions::findNode(use.get<MString>(1)));
     if (!sunSky)
         return MS::kFailure;
     if (mode == AttachMarker)
@@ -244,13 +253,13 @@ constexpr Flag kFlags[] = {
     {"-gc", "-gcon", takes(), openWindow<Vantor::ApiRenderEngine::openDeviceSettings>},
     {"-odb", "-vntdb", takes(), doNothing},
     {"-oi", "-vnti", takes(), doNothing},
-    {"-sdb", "-svntb", takes(kString), notAvailable}, // TODO(packages)
+    {"-sdb", "-svntb", takes(kString), onNode<NodeActions::storeToDb>},
     {"-vpx", "-impvpak", takes(kString, kString), importOrStore},
-    {"-vpd", "-vpdlg", takes(kString), notAvailable}, // TODO(packages)
-    {"-osd", "-osdlg", takes(kString), notAvailable}, // TODO(packages): with the editor windows
+    {"-vpd", "-vpdlg", takes(kString), onNode<NodeActions::editGraph>},
+    {"-osd", "-osdlg", takes(kString), onNode<NodeActions::editOslCode>},
     {"-crp", "-crtpan", takes(), openPanel},
     {"-rlp", "-relpan", takes(), openPanel},
-    {"-vdb", "-getvdb", takes(kString), notAvailable}, // TODO(locators)
+    {"-vdb", "-getvdb", takes(kString), listVdbGrids},
     {"-sll", "-sllfm", takes(kInt, kString, kString), useSunMap},
     {"-qkn", "-qkernels", takes(), listNodes<NodeKernel>},
     {"-qps", "-qpasses", takes(), listNodes<NodePasses>},

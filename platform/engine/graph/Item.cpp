@@ -1,6 +1,7 @@
 #include "Item.h"
 
 #include "State.h"
+#include "Windows.h"
 
 using namespace Vantor;
 
@@ -19,6 +20,7 @@ Item::~Item()
 {
     state().items.erase(m_Handle);
     state().observations.erase(m_Handle);
+    closeWindowsOf(m_Handle);
 }
 
 std::string Item::describe() const

@@ -102,6 +102,10 @@ Vec3<float> readFloats(MDataHandle& handle, MFnNumericData::Type code)
         return {handle.asFloat(), 0, 0};
     if (code == MFnNumericData::k2Float)
         return {handle.asFloat2()[0], handle.asFloat2()[1], 0};
+    if (code == MFnNumericData::k3Float && handle.numericType() == MFnNumericData::k3Int) {
+        const auto [x, y, z] = readInts(handle, MFnNumericData::k3Int);
+        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+    }
     if (code == MFnNumericData::k3Float)
         return {handle.asFloat3()[0], handle.asFloat3()[1], handle.asFloat3()[2]};
     const MFloatVector vector = handle.asFloatVector();

@@ -2,6 +2,7 @@
 
 #include "graph/Log.h"
 #include "graph/State.h"
+#include "graph/Windows.h"
 
 using namespace engine;
 
@@ -50,6 +51,7 @@ bool apiMode_Shared_exit(const char** message)
     State& shared = state();
     if (shared.listener)
         shared.listener->engineStopping();
+    resetWindows();
     closeLog();
 
     GraphLock lock;

@@ -33,6 +33,12 @@ public:
     NodeType type() const;
     ApiNodeInfo info() const;
 
+    /// Writes the node and everything upstream of it as a new package file into the local database's folder.
+    bool storeToDb() const;
+
+    /// Opens the code editor on an OSL node. It blocks and closes as `ApiNodeGraph::showWindow` does.
+    void showOslWindow(bool reserved = false);
+
     std::uint32_t pinCount() const;
     /// How many of the pins were made at run time. They follow the fixed ones and have the id `Pin::Dynamic`.
     std::uint32_t dynPinCount() const;

@@ -19,6 +19,10 @@ public:
     void findNodes(NodeType type, ApiNodeArray& nodes, bool recurse = false) const;
     void findItemsByName(const char* name, ApiItemArray& items, bool recurse = false) const;
 
+    /// Opens the graph editor, whose edits are made on the calling thread, and blocks until it closes. It closes by
+    /// itself when the graph dies, which may be before the call. `state` is null or what an earlier call gave.
+    std::string showWindow(bool reserved, const char* state);
+
     /// Destroys every owned item.
     void clear();
 

@@ -44,7 +44,7 @@ std::shared_ptr<const Emission> readEmission(const NodeView& in)
 Color readAbsorption(const NodeView& medium)
 {
     if (medium.type() != Type::AbsorptionMedium)
-        noteFallback("scattering and emission in media");
+        noteFallback("scattering in media");
     const Color color = saturate(medium.color(Pin::Absorption));
     return (medium.flag(Pin::InvertAbsorption) ? white - color : color) * std::max(medium.number(Pin::Density), 0.0f);
 }

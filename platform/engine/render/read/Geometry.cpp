@@ -56,6 +56,8 @@ public:
             break;
         }
         case Type::SpotLight: addSpot(in); break;
+        case Type::SdfVolume: in.noteFallback(); [[fallthrough]];
+        case Type::Volume: addFog(in); break;
         default: in.noteFallback();
         }
     }
@@ -151,6 +153,15 @@ private:
                  Matrix().setScale(0.1f) * Matrix().setAxisAngle(Vec3(1, 0, 0), pi / 2));
         const float halfAngle = std::atan2(in.number(Pin::ConeWidth) / 2, in.number(Pin::ThrowDistance));
         instances.back().beamCosine = std::cos(std::clamp(halfAngle, 0.01f, pi / 2));
+    }
+
+    void addFog(const NodeView& in)
+    {
+        const auto medium = bound(m_materialMaps, {}), layer = bound(m_objectMaps, {});
+        const bool isMedium = medium && medium->node().spec().output == Vantor::PinType::Medium;
+        Slots slots{{readMaterial({})}, {readObjectLayer(layer ? layer : in.input(Pin::ObjectLayer), in)}};
+        instances.push_back({.slots = std::make_shared<Slots>(std::move(slots)),
+                             .fog = readFog(in, isMedium ? medium : in.input(Pin::Medium))});
     }
 
     ObjectLayer readObjectLayer(const std::optional<NodeView>& in, const NodeView& shape) const

@@ -10,6 +10,9 @@ std::vector<Instance> readGeometry(const NodeView& root, const std::optional<Nod
 
 std::shared_ptr<const Shape> readMesh(const NodeView& mesh);
 
+/// A volume node, filled with a medium.
+std::shared_ptr<const Fog> readFog(const NodeView& volume, const std::optional<NodeView>& medium);
+
 /// The shape that `make` gave for this node before, if the node and its times are the same and a snapshot still uses
 /// that shape. So a restart builds only what has changed.
 std::shared_ptr<const Shape> reuseShape(const NodeView& node,

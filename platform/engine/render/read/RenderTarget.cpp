@@ -164,6 +164,9 @@ Snapshot readRenderTarget(const Node& target, const Circumstances& now)
     snapshot.kernel.alpha |= layer.has_value();
     if (const auto geometry = in.input(Pin::Mesh))
         snapshot.instances = readGeometry(*geometry, layer);
+    const auto isFog = [](const Instance& instance) { return instance.fog != nullptr; };
+    std::ranges::copy_if(snapshot.instances, std::back_inserter(snapshot.fogs), isFog);
+    std::erase_if(snapshot.instances, isFog);
     snapshot.images = std::move(reading.images);
     return snapshot;
 }

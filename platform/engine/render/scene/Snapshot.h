@@ -3,6 +3,7 @@
 
 #include "render/scene/Camera.h"
 #include "render/scene/Environment.h"
+#include "render/scene/Fog.h"
 #include "render/scene/Shape.h"
 #include "render/shading/Image.h"
 #include "render/shading/Material.h"
@@ -45,6 +46,8 @@ struct Instance {
     int id = -1;
     /// Its emission leaves only in directions whose cosine with the normal is at least this. Below 1.
     float beamCosine = 0;
+    /// In place of a shape.
+    std::shared_ptr<const Fog> fog;
 
     size_t materialSlot(unsigned primitive) const
     {
@@ -112,7 +115,8 @@ struct Snapshot {
     InfoRanges passRanges;
     Environment environment;
     VisibleEnvironment visibleEnvironment;
-    std::vector<Instance> instances;
+    /// Those with a shape, and those with fog.
+    std::vector<Instance> instances, fogs;
     /// Those that the textures use, each once.
     std::vector<std::shared_ptr<const Image>> images;
 };

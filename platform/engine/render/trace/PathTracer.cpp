@@ -96,6 +96,7 @@ private:
             ray.far = m_kernel.occlusionDistance;
         for (int crossed = 0; crossed < mostSurfacesCrossed; ++crossed) {
             const std::optional<Hit> hit = m_scene.intersect(ray);
+            addFog(ray, hit ? hit->distance : ray.far);
             if (!hit) {
                 addEnvironment(ray.direction);
                 break;
@@ -114,12 +115,29 @@ private:
         return std::nullopt;
     }
 
+    void addFog(Ray ray, float distance)
+    {
+        if (m_snapshot.fogs.empty())
+            return;
+        using enum Scene::RayKind;
+        ray.far = distance;
+        const FogCrossing fog = m_scene.crossFog(ray, !m_bounce ? Camera : lastBounceWasDiffuse() ? Diffuse : Specular);
+        add(m_throughput * fog.emitted, m_diffuseBounces > 1);
+        if (!m_bounce) {
+            m_result.emitters += m_throughput * fog.emitted;
+            m_result.alpha = mix(m_result.alpha, 1.0f, luminance(white - fog.transmittance));
+        }
+        m_throughput *= fog.transmittance;
+        m_diffuseThroughput *= fog.transmittance;
+    }
+
     void addEmission(const Hit& hit, const Surface& surface)
     {
         const Color radiance = m_scene.lights().emitted(hit, surface, !m_bounce);
         if (!m_bounce)
             m_result.emitters += radiance;
-        const Color throughput = m_bounce ? allowedPart(surface.emission, m_throughput, m_diffuseThroughput) : white;
+        const Color throughput =
+            m_bounce ? allowedPart(surface.emission, m_throughput, m_diffuseThroughput) : m_throughput;
         add(throughput * radiance * scatteredShare(m_scene.lights().emitterDensity(hit)), m_diffuseBounces > 1);
     }
 
@@ -217,7 +235,7 @@ private:
 
     Color transmittance(Ray ray, bool throughGlass)
     {
-        Color result = white;
+        Color result = m_scene.crossFog(ray, Scene::RayKind::Diffuse).transmittance;
         for (int crossed = 0; crossed < mostSurfacesCrossed && result != black; ++crossed) {
             const std::optional<Hit> hit = m_scene.intersect(ray);
             if (!hit)

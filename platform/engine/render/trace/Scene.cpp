@@ -96,6 +96,28 @@ std::optional<Hit> Scene::intersect(const Ray& ray) const
     return hit;
 }
 
+FogCrossing Scene::crossFog(const Ray& ray, RayKind kind) const
+{
+    std::vector<FogCrossing> crossings;
+    for (const Instance& instance : m_snapshot->fogs) {
+        const ObjectLayer& object = instance.slots->objects[0];
+        if ((kind == RayKind::Camera && object.toCamera != ObjectLayer::ToCamera::Seen) ||
+            (kind == RayKind::Diffuse && !object.castsShadows))
+            continue;
+        const FogCrossing full = instance.fog->cross(ray, atTime(instance.transform, ray.time));
+        if (full.distance < infinity)
+            crossings.push_back(
+                {mix(white, full.transmittance, object.visibility), full.emitted * object.visibility, full.distance});
+    }
+    std::ranges::stable_sort(crossings, {}, &FogCrossing::distance);
+
+    FogCrossing all;
+    for (const auto& [transmittance, emitted, distance] : crossings)
+        all = {all.transmittance * transmittance, all.emitted + all.transmittance * emitted,
+               std::min(all.distance, distance)};
+    return all;
+}
+
 Hit Scene::hitAt(unsigned index, unsigned primitive, const Vec2& barycentric, float time, const Vec3& viewer) const
 {
     const Instance& instance = m_snapshot->instances[index];

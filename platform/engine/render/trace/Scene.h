@@ -45,6 +45,11 @@ public:
     /// The nearest surface, whether it can be seen or not.
     std::optional<Hit> intersect(const Ray& ray) const;
 
+    /// A ray towards a light counts as diffuse.
+    enum class RayKind { Camera, Specular, Diffuse };
+    /// All the fog between the ends of a ray. Where two overlap, the one that begins first counts as in front.
+    FogCrossing crossFog(const Ray& ray, RayKind kind) const;
+
     /// A point of an instance, as a ray from `viewer` would hit it.
     Hit hitAt(unsigned instance, unsigned primitive, const Vec2& barycentric, float time, const Vec3& viewer) const;
 

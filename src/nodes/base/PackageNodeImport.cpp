@@ -1,0 +1,109 @@
+// The two ways into a package node's "vpakData": from a file, and from the edited child graph.
+#include "core/Report.h"
+#include "nodes/base/PackageFiles.h"
+#include "nodes/base/PackageNode.h"
+#include "settings/NodeVantorSettings.h"
+
+#include <maya/MFileObject.h>
+#include <vantor/ApiNodeGraph.h>
+
+#include <algorithm>
+
+using namespace Vantor;
+
+MString PackageNodeBase::aboutNode(const MString& problem) const
+{
+    return "Vantor: " + problem + " (node " + inQuotes(m_Self.name()) + ")";
+}
+
+bool PackageNodeBase::setText(const MString& text)
+{
+    return checked(MPlug(m_Self.thisMObject(), m_TextAttribute).setString(text),
+                   aboutNode("Error setting plug value") + ": ");
+}
+
+bool PackageNodeBase::importVpakFile(MString& path)
+{
+    std::string withSlashes = path.asChar();
+    std::ranges::replace(withSlashes, '\\', '/');
+    path = withSlashes.c_str();
+
+    MString text;
+    if ((path.length() == 0 || importInto(path, text)) && setText(text))
+        return true;
+    MPlug(m_Self.thisMObject(), m_TextAttribute).setString("");
+    return false;
+}
+
+bool PackageNodeBase::importInto(MString& path, MString& text)
+{
+    MString folder;
+    if (!PackageFiles::getFolder(folder))
+        return reportError(aboutNode("Error obtaining workpace path") + ".");
+    const bool copies = m_Kind.alwaysCopies || !NodeVantorSettings::m_Settings.unpackVpakResources;
+    if (copies && !copyToPackageFolder(path, folder))
+        return false;
+
+    const PackageFiles::ScratchGraph graph = PackageFiles::createScratchGraph();
+    if (!graph)
+        return reportError(aboutNode("Error creating import graph") + ".");
+    std::uint32_t version = 0;
+    const bool imported = graph->import(path.asUTF8(), version);
+    // A newer engine's file may well hold what this one can't read.
+    if (version > ApiRootNodeGraph::engineVersion)
+        return reportError(aboutNode("The VPAK file is created in higher Vantor version, can't import") + ".");
+    if (!imported)
+        return reportError(aboutNode("Can't import the VPAK file") + ".");
+    if (!deleteUnsupportedNodes(m_Kind, *graph))
+        return false;
+
+    text = graph->exportToString(folder.asUTF8(), true).c_str();
+    if (text.length() == 0)
+        return reportError(aboutNode("Can't translate the VPAK file") + ".");
+    return true;
+}
+
+bool PackageNodeBase::copyToPackageFolder(MString& path, const MString& folder)
+{
+    using PackageFiles::Copy;
+    MFileObject file;
+    if (!file.setRawFullName(path))
+        return false;
+    const MString source = std::exchange(path, folder + "/" + file.name());
+    if (source == path || PackageFiles::isSameFile(source, path))
+        return true;
+
+    PackageFiles::requireFolder(folder);
+    const Copy result = PackageFiles::copy(source, path);
+    if (result == Copy::Failed || (result == Copy::DestinationInUse && !m_Kind.alwaysCopies))
+        return reportError("Vantor: Error copying VPAK file");
+    if (result == Copy::DestinationInUse)
+        reportError("Vantor: Error copying VPAK file: the destination file is in use by other VPAK-proxies: " +
+                    inQuotes(path));
+    if (m_Kind.alwaysCopies) {
+        // Frees the former geometry before the new one is read.
+        const ScopedLock lock(m_Lock);
+        clearGraph();
+    }
+    return true;
+}
+
+bool PackageNodeBase::storeGraphChanges()
+{
+    PackageFiles::ScratchGraph copy;
+    {
+        // Not for longer, since setting the text can start a compute.
+        const ScopedLock lock(m_Lock);
+        ApiNodeGraph* graph = graphOfLinker();
+        if (!graph || !deleteUnsupportedNodes(m_Kind, *graph, m_Node.m_pVntNode))
+            return false;
+        if (!(copy = PackageFiles::createScratchGraph()))
+            return reportError(aboutNode("Error creating import graph") + ".");
+        if (!copy->copyItemTree(m_Node.m_pVntNode))
+            return reportError(aboutNode("Can't import the given nodes-tree") + ".");
+    }
+    const std::string text = copy->exportToString(nullptr, true);
+    if (text.empty())
+        return reportError(aboutNode("Can't translate the given nodes-tree") + ".");
+    return setText(text.c_str());
+}

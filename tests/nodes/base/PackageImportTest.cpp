@@ -1,0 +1,232 @@
+// Importing package files into package materials and proxies, and what is kept of them.
+#include "support/PackageFixture.h"
+
+#include <filesystem>
+
+using namespace Vantor;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PackageImport : public PackageFixture {
+protected:
+    /// The name of the first node behind the linker that is no linker, then the names in its graph and below.
+    static Strings outline(const Node& linker)
+    {
+        const Node* result = linker.inputNode(Pin::Input, true);
+        Strings names{result ? result->name() : "nothing"};
+        appendNames(*linker.graphOwner(), names);
+        std::erase_if(names, [&](const std::string& name) { return name.empty() || name == linker.name(); });
+        return names;
+    }
+
+    static void appendNames(const Graph& graph, Strings& names)
+    {
+        ApiItemArray items;
+        graph.getOwnedItems(items);
+        for (const ApiItem* item : items) {
+            names.push_back(item->name());
+            if (item->isGraph())
+                appendNames(*item->toGraph(), names);
+        }
+    }
+
+    static Graph& nest(Graph& parent, NodeGraphType type)
+    {
+        Graph* graph = Graph::create(type, &parent);
+        graph->setName("nested");
+        return *graph;
+    }
+
+    /// The errors of an import that must fail.
+    Strings failedImport(const std::string& node, const std::string& path)
+    {
+        EXPECT_FALSE(host::control::runMel(importCommand(node, path)).ok);
+        EXPECT_EQ(melString("getAttr " + node + ".vpakData"), "");
+        Strings errors = takeErrors();
+        std::erase_if(errors, [](const std::string& error) { return !error.starts_with("Vantor: "); });
+        return errors;
+    }
+
+    struct Case {
+        const char* what;
+        Build build;
+        Strings outline;
+    };
+};
+
+TEST_F(PackageImport, KeepsWhatAMaterialNeeds)
+{
+    const Case cases[] = {
+        {"a mix rather than its part, and nothing of a scene",
+         [](Graph& graph) {
+             Node* part = add(graph, Type::DiffuseMaterial, "part");
+             add(graph, Type::MixMaterial, "mix")->connectTo(Pin::Material1, part);
+             add(graph, Type::ChecksTexture, "texture");
+             for (const NodeType type : {Type::Mesh, Type::ThinLensCamera, Type::RenderTarget, Type::ObjectLayer})
+                 add(graph, type, "scene");
+         },
+         {"mix", "part", "mix", "texture"}},
+        {"the first of two linkers",
+         [](Graph& graph) {
+             Node *one = add(graph, Type::DiffuseMaterial, "one"), *two = add(graph, Type::DiffuseMaterial, "two");
+             feed(two, graph, Type::MaterialOutputLinker);
+             feed(one, graph, Type::MaterialOutputLinker);
+         },
+         {"two", "one", "two"}},
+        {"a pin-owned input",
+         [](Graph& graph) {
+             add(graph, Type::MaterialOutputLinker)->createInternal(Pin::Input, Type::GlossyMaterial)->setName("owned");
+         },
+         {"owned"}},
+        {"a lone graph, flattened",
+         [](Graph& graph) { redMaterial(nest(graph, GraphType::Standard)); },
+         {"paint", "paint"}},
+        {"a script, pruned but closed",
+         [](Graph& graph) {
+             Graph& script = nest(graph, GraphType::Script);
+             add(script, Type::Mesh, "scene");
+             feed(add(script, Type::DiffuseMaterial, "made"), script, Type::MaterialOutputLinker);
+         },
+         {"made", "nested", "made"}},
+    };
+    // One node for all, so that each import also has to drive out the one before.
+    const Node& linker = importMaterial();
+    for (const auto& [what, build, expected] : cases) {
+        mel(importCommand("skin", writePackage("case.vpak", build)));
+        EXPECT_EQ(&computed("skin.outMaterial"), &linker);
+        EXPECT_EQ(outline(linker), expected) << what;
+    }
+}
+
+TEST_F(PackageImport, KeepsWhatGeometryNeeds)
+{
+    const Case cases[] = {
+        {"the top of the tree, with materials and layers",
+         [](Graph& graph) {
+             feed(add(graph, Type::Mesh, "mesh"), graph, Type::Placement, Pin::Geometry)->setName("top");
+             add(graph, Type::DiffuseMaterial, "paint");
+             add(graph, Type::ObjectLayer, "layer");
+             add(graph, Type::DaylightSystem, "sun");
+             add(graph, Type::ThinLensCamera, "camera");
+         },
+         {"top", "mesh", "top", "paint", "layer"}},
+        {"a pin-owned input",
+         [](Graph& graph) {
+             add(graph, Type::GeometryOutputLinker)->createInternal(Pin::Input, Type::Mesh)->setName("owned");
+         },
+         {"owned"}},
+        {"an archive that was rendered, whole",
+         [](Graph& graph) {
+             Graph& archive = nest(graph, GraphType::GeometryArchive);
+             add(archive, Type::ThinLensCamera, "camera");
+             Node* output = feed(add(archive, Type::Mesh, "mesh"), archive, Type::GeometryOutputLinker);
+             feed(output, graph, Type::RenderTarget, Pin::Mesh);
+         },
+         {"mesh", "nested", "camera", "mesh"}},
+    };
+    const Node& linker = importProxy();
+    for (const auto& [what, build, expected] : cases) {
+        mel(importCommand("prop", writePackage("case.vpak", build)));
+        EXPECT_EQ(outline(computed("prop.outGeo")), expected) << what;
+    }
+    mel("setAttr -type \"string\" prop.vpakData \"\"; dgeval prop.outGeo");
+    EXPECT_EQ(outline(linker).front(), "mesh");
+}
+
+TEST_F(PackageImport, ReportsBadFilesAndHarmsNone)
+{
+    const std::string tooNew = writePackage("new.vpak", redMaterial, 8010401);
+    const std::string corrupt = writeFile("corrupt.vpak", "{\"format\": ");
+    const std::string missing = tempPath("missing.vpak");
+    importMaterial();
+    importProxy();
+
+    for (const std::string node : {"skin", "prop"}) {
+        const std::string inNode = " (node \"" + node + "\").";
+        const std::string unreadable = "Vantor: Can't import the VPAK file" + inNode;
+        EXPECT_THAT(failedImport(node, tooNew),
+                    ElementsAre("Vantor: The VPAK file is created in higher Vantor version, can't import" + inNode));
+        EXPECT_THAT(failedImport(node, corrupt), ElementsAre(unreadable));
+        EXPECT_THAT(failedImport(node, missing),
+                    ElementsAre(node == "skin" ? unreadable : "Vantor: Error copying VPAK file"));
+    }
+
+    // A folder opens like a file and then fails to be read.
+    const std::string good = readFile(packageFolder() + "/prop.vpak");
+    fs::create_directories(tempPath("broken/prop.vpak"));
+    EXPECT_THAT(failedImport("prop", tempPath("broken/prop.vpak")), ElementsAre("Vantor: Error copying VPAK file"));
+    EXPECT_EQ(readFile(packageFolder() + "/prop.vpak"), good);
+    EXPECT_THAT(filesBelow(packageFolder()), ElementsAre("corrupt.vpak", "new.vpak", "prop.vpak"));
+
+    fs::create_directories(packageFolder() + "/taken.vpak");
+    EXPECT_THAT(failedImport("prop", writePackage("taken.vpak", redBall)),
+                ElementsAre(HasSubstr("in use by other VPAK-proxies: \"" + packageFolder() + "/taken.vpak\""),
+                            HasSubstr("Can't import")));
+}
+
+TEST_F(PackageImport, CopiesIntoTheProjectButNeverOntoItself)
+{
+    const std::string project = tempPath("a \"quoted\" project");
+    fs::create_directories(project);
+    mel("workspace -openWorkspace \"" + tempPath(R"(a \"quoted\" project)") + "\"");
+    const std::string folder = project + "/assets/VpakFiles";
+
+    importMaterial();
+    EXPECT_FALSE(fs::exists(folder));
+
+    mel("setAttr vantorSettings.UnpackVpakRes 0");
+    host::control::pumpIdle();
+    const std::string original = readFile(tempPath("in/skin.vpak"));
+    mel(importCommand("skin", tempPath(R"(in\\skin.vpak)")));
+    EXPECT_EQ(readFile(folder + "/skin.vpak"), original);
+
+    fs::create_directory_symlink(folder, tempPath("link"));
+    mel("createNode vantorVpakProxy -n prop");
+    for (const char* node : {"skin", "prop"}) {
+        mel(importCommand(node, tempPath("link/skin.vpak")));
+        EXPECT_EQ(readFile(folder + "/skin.vpak"), original);
+    }
+}
+
+TEST_F(PackageImport, RendersAndReopensWithoutTheFiles)
+{
+    addCube("box", "0 0 1", -5);
+    importMaterial([](Graph& graph) { painted(add(graph, Type::DiffuseMaterial), {0, 1, 0}); });
+    importProxy();
+    mel("select box; hyperShade -assign skin; string $above[] = `listRelatives -parent prop`;"
+        "setAttr ($above[0] + \".tx\") 5");
+    const Picture before = renderFrame();
+    EXPECT_EQ(before.hueAt(8, 12), "green");
+    EXPECT_EQ(before.hueAt(24, 12), "red");
+
+    mel("file -rename \"" + tempPath("scene.ma") + "\"; file -save -type mayaAscii");
+    fs::remove_all(tempPath("in"));
+    fs::remove_all(packageFolder());
+    restartWithPlugin();
+    mel("file -open -force \"" + tempPath("scene.ma") + "\"");
+    EXPECT_EQ(renderFrame().pixels, before.pixels);
+}
+
+TEST_F(PackageImport, TakesWhatWasStoredInTheLocalDatabase)
+{
+    addCube("box", "0 0 1");
+    mel("createNode vantorChecksTexture -n checks; connectAttr checks.outTex boxMaterial.Diffuse");
+    melError("vantor -sdb boxMaterial");
+
+    fs::create_directories(tempPath("db"));
+    mel("setAttr -type \"string\" vantorSettings.vntLocDbPath \"" + tempPath("db") + "\"");
+    host::control::pumpIdle();
+    mel("vantor -sdb boxMaterial; vantor -sdb boxMaterial; vantor -sdb checks");
+    melError("vantor -sdb box");
+    EXPECT_THAT(filesBelow(tempPath("db")), ElementsAre("boxMaterial.vpak", "boxMaterial_2.vpak", "checks.vpak"));
+
+    const std::string stored = engine::control::dump(&engineNode("boxMaterial"));
+    mel("createNode vantorVpakMaterial -n skin; " + importCommand("skin", tempPath("db/boxMaterial.vpak")));
+    EXPECT_EQ(engine::control::dump(computed("skin.outMaterial").inputNode(Pin::Input)), stored);
+}
+
+} // namespace
