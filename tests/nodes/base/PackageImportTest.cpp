@@ -178,7 +178,7 @@ TEST_F(PackageImport, CopiesIntoTheProjectButNeverOntoItself)
     importMaterial();
     EXPECT_FALSE(fs::exists(folder));
 
-    mel("setAttr vantorSettings.UnpackVpakRes 0");
+    mel("setAttr vantorSettings.SceneSpecificSettings 1; setAttr vantorSettings.UnpackVpakRes 0");
     host::control::pumpIdle();
     const std::string original = readFile(tempPath("in/skin.vpak"));
     mel(importCommand("skin", tempPath(R"(in\\skin.vpak)")));
@@ -218,6 +218,7 @@ TEST_F(PackageImport, TakesWhatWasStoredInTheLocalDatabase)
     melError("vantor -sdb boxMaterial");
 
     fs::create_directories(tempPath("db"));
+    mel("setAttr vantorSettings.SceneSpecificSettings 1");
     mel("setAttr -type \"string\" vantorSettings.vntLocDbPath \"" + tempPath("db") + "\"");
     host::control::pumpIdle();
     mel("vantor -sdb boxMaterial; vantor -sdb boxMaterial; vantor -sdb checks");

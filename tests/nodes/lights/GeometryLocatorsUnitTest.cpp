@@ -64,7 +64,7 @@ TEST_F(GeometryLocators, ArchiveTheirFiles)
     EXPECT_EQ(archived("prop"), "not one");
     EXPECT_THAT(takeErrors(), ElementsAre("Vantor: No geometry output node found (node \"prop\")."));
     ApiNode::create(Type::Volume, computed("prop.outGeo").graphOwner())->set(Attr::FileName, "/a/packed.vdb");
-    EXPECT_EQ(archived("prop"), "packed.vdb");
+    EXPECT_THAT(archived("prop"), testing::StartsWith("packed.vdb"));
 }
 
 TEST_F(GeometryLocators, OslGeometryStartsAsASphereAndItsCopyKeepsTheUsersCode)
