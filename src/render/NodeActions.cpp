@@ -20,11 +20,12 @@ ApiNode* oslNodeOf(const MObject& node)
 {
     if (!node.hasFn(MFn::kCamera))
         return NodeVantorBase::of<OslNodeBase>(node) ? NodeVantorBase::of(node)->getOutNode() : nullptr;
-    // Asking for an OSL camera would destroy the node of an OSL baking camera, and its shader with it.
-    ApiNode* camera = TranslatorBase::getVntNode(node);
-    if (camera && camera->type() == Type::OslBakingCamera)
-        return camera;
-    return TranslatorBase::requestVntNode(node, Type::OslCamera, nullptr, TranslatorCamera::nodeCallbacks());
+    const auto kind = Plugs::valueOr<short>(MPlug(node, TranslatorCamera::m_CamTypeAttr), CameraKind::Count);
+    if (kind != CameraKind::Osl && kind != CameraKind::OslBaking)
+        return nullptr;
+    // Its kind may have changed since the last idle time, and a node without its shader would store an empty text.
+    TranslatorCamera::nodeGotDirty(node, MPlug(), false, false);
+    return TranslatorBase::getVntNode(node);
 }
 
 } // namespace

@@ -128,7 +128,6 @@ TEST_F(EditorWindows, AFailedStoreKeepsTheSavedPackage)
 TEST_F(EditorWindows, StoreEditedShaderCode)
 {
     mel("createNode vantorOslGeometry -n blob; createNode vantorOslTexture -n pattern; setAttr shot.vntCamType 3");
-    host::control::pumpIdle();
     for (const auto& [node, code] : {std::pair<std::string, std::string>{"blob", ".oslCode"},
                                      {"pattern", ".oslCode"},
                                      {"shotShape", ".vntOslCode"}}) {
@@ -138,7 +137,8 @@ TEST_F(EditorWindows, StoreEditedShaderCode)
         close(shader, node + code);
         EXPECT_EQ(melNumber("getAttr " + node + ".wobble"), 2) << node;
     }
-    for (const char* command : {"vantor -osd kernel", "vantor -vpd blob", "vantor -vpd nobody", "vantor -vpx blob a"})
+    for (const char* command : {"vantor -osd kernel", "vantor -osd perspShape", "vantor -vpd blob",
+                                "vantor -vpd nobody", "vantor -vpx blob a"})
         melError(command);
 }
 
@@ -158,7 +158,7 @@ TEST_F(EditorWindows, CloseWhenTheirNodeDiesInMidEdit)
 TEST_F(EditorWindows, CloseWhenThePluginUnloads)
 {
     importMaterial();
-    mel("createNode vantorOslGeometry -n blob");
+    mel("createNode vantorOslGeometry -n blob; setAttr shot.vntCamType 4");
     open("vantor -vpd skin");
     open("vantor -osd shotShape", 1);
     mel("vantor -osd blob; vantor -osd shotShape");
