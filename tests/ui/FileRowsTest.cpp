@@ -2,6 +2,8 @@
 #include "support/EditorFixture.h"
 #include "support/InterfaceSteps.h"
 
+#include <control/VdbControl.h>
+
 #include <filesystem>
 
 using namespace host::control;
@@ -67,6 +69,7 @@ TEST_F(FileRows, ReloadReachesEveryNodeThatUsesTheFile)
         {"vantorLut", "f", "rlf", "vantorLut", osl},
         {"vantorOslTexture", "f", "rlf", "vantorOslTexture", osl},
         {"vantorOslProjection", "f", "rlf", "vantorOslTexture", osl},
+        {"vantorOslGeometry", "f", "rlf", "vantorOslTexture", osl},
         {"camera", "vntoslf", "vntrlf", "vantorOslTexture", osl},
     };
     for (const auto& [type, file, trigger, sharer, sharersFile] : cases) {
@@ -109,6 +112,37 @@ TEST_F(FileRows, ASequencesFrameFollowsTheTimeOnceItIsSwitchedOn)
 
     enterNumber(shown("useFrameExtensionVnt"), 0);
     EXPECT_FALSE(controlInfo(shown("frameExtensionVnt")).enabled);
+}
+
+TEST_F(FileRows, TheGridMenusListWhatTheVolumesFileHolds)
+{
+    const std::string file = "project/sourceimages/" + kAwkwardName + ".vdb";
+    ASSERT_TRUE(engine::control::writeVdb(writeFile(file, ""), {{"density"}, {kAwkwardName}}));
+    showTwo("vantorVolume");
+    EXPECT_THAT(choices(shown("vntVdbIdMenuScatterId")), ElementsAre(""));
+
+    pickFile("FileVntFBrowse", tempPath(file));
+    pumpIdle();
+    const std::string menu = shown("vntVdbIdMenuScatterId");
+    EXPECT_THAT(choices(menu), testing::UnorderedElementsAre("", "density", kAwkwardName));
+    choose(menu, kAwkwardName);
+    pumpIdle();
+    EXPECT_EQ(melString("getAttr second.ScatterId"), kAwkwardName);
+    EXPECT_EQ(melString("optionMenu -query -value vntVdbIdMenuScatterId"), kAwkwardName);
+
+    edit(R"(setAttr -type "string" second.ScatterId "density")");
+    EXPECT_EQ(melString("optionMenu -query -value vntVdbIdMenuScatterId"), "density");
+    EXPECT_EQ(melInt("objExists intruder"), 0);
+}
+
+TEST_F(FileRows, ThePackageBrowserHandsItsPathToTheImport)
+{
+    showTwo("vantorVpakMaterial");
+    press(shown("Import from VPAK"));                                                       // cancelled
+    EXPECT_THROW(pickFile("Import from VPAK", tempPath(kAwkwardName)), std::runtime_error); // there is no such file
+    takeErrors();
+    EXPECT_EQ(takeDialogs().back().flag("fileFilter"), "Vantor files (*.vpak *.vnx)");
+    EXPECT_EQ(melInt("objExists intruder"), 0);
 }
 
 TEST_F(FileRows, TheParametersOfOslCodeGetRowsAndTravelInAPreset)

@@ -3,6 +3,7 @@
 #include "support/PluginFixture.h"
 
 #include <filesystem>
+#include <set>
 
 using namespace host::control;
 using testing::ElementsAre;
@@ -10,6 +11,40 @@ using testing::ElementsAre;
 namespace {
 
 using Menus = PluginFixture;
+
+TEST_F(Menus, EveryMenuItemAndShelfButtonRuns)
+{
+    Strings commands;
+    for (const char* top : {"vantorMainMenu", "ShelfLayout"}) {
+        for (ControlInfo control : listControls(top)) {
+            if (control.flags.contains("command"))
+                commands.push_back(control.flag("command"));
+            const Strings& popUp = control.flags["menuItem"]; // label and command of each
+            for (std::size_t i = 1; i < popUp.size(); i += 2)
+                commands.push_back(popUp[i]);
+        }
+    }
+    EXPECT_EQ(commands.size(), 28u + 13 + 12);
+
+    // TODO(tool-commands): drop this, and the condition on the last line, once both commands are registered
+    const bool hasTools = melInt("exists vantorShaderToSelection") && melInt("exists vantorMatConverter");
+    std::erase_if(commands, [&](const std::string& command) {
+        return !hasTools && (command.starts_with("vantorShader") || command.starts_with("vantorMat"));
+    });
+
+    std::set<std::string> materials;
+    for (const std::string& command : commands) {
+        mel("file -new -force; setCurrentRenderer VantorRender; polyCube -name box; select box");
+        if (command == "vantor -ipd") // which refuses when there is nothing to reload
+            mel("vantor -ipr renderView 8 6 persp");
+        mel(command);
+        pumpIdle();
+        if (command.starts_with("vantorShaderToSelection"))
+            materials.insert(melString("string $groups[] = `listSets -type 1 -extendToShape -object box`;"
+                                       "nodeType (vntSourceNode($groups[0] + \".surfaceShader\"))"));
+    }
+    EXPECT_EQ(materials.size(), hasTools ? 13u : 0u);
+}
 
 TEST_F(Menus, TheEnvironmentItemsConnectANewSunSky)
 {
