@@ -18,7 +18,8 @@ using Registration = PluginFixture;
 TEST_F(Registration, TypesHaveTheIdsOfSavedScenesAndComeInOrder)
 {
     Strings registered = host::control::registrations();
-    std::erase_if(registered, [](const std::string& entry) { return !entry.starts_with("data ") && !entry.starts_with("node "); });
+    std::erase_if(registered,
+                  [](const std::string& entry) { return !entry.starts_with("data ") && !entry.starts_with("node "); });
 
     Strings expected;
     std::ifstream table(TEST_SOURCE_FOLDER "/core/type-ids.txt");
@@ -26,9 +27,6 @@ TEST_F(Registration, TypesHaveTheIdsOfSavedScenesAndComeInOrder)
         std::string kind, name;
         unsigned id = 0;
         if (!(std::istringstream(line) >> kind >> name >> std::hex >> id) || kind == "#")
-            continue;
-        // TODO(all-nodes): drop this once every node type is registered
-        if (kind == "node" && std::ranges::count(registered, "node " + name) == 0)
             continue;
         expected.push_back(kind + " " + name);
         if (kind == "node") {

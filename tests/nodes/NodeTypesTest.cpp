@@ -191,7 +191,8 @@ protected:
                 typeName = producer;
         }
         const NodeTable* producer = findTable(typeName);
-        if (!producer) // TODO(all-nodes): fail here once every producer exists
+        EXPECT_TRUE(producer) << "no node type feeds " << row.name;
+        if (!producer)
             return {};
         const std::string output = melString("createNode " + typeName) + "." + producer->rows.front().name;
         mel("connectAttr " + output + " subject." + row.name);
