@@ -12,6 +12,7 @@
 #include "render/CommandRender.h"
 #include "render/EditorWindows.h"
 #include "render/RenderManager.h"
+#include "render/ShaderOverride.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
 #include "ui/FileTranslatorVdb.h"
@@ -120,9 +121,8 @@ bool registerTypesAndCommands()
 
 bool registerInteractiveServices()
 {
-    // TODO(viewport)
-    // if (!checked(ShaderOverride::startPreviewTask(), "Error registering viewport functionality: "))
-    //     return false;
+    if (!checked(ShaderOverride::startPreviewTask(), "Error registering viewport functionality: "))
+        return false;
 
     if (!checked(runResourceScript("MultiAttrNodesUI.mel"), "Error registering Vantor multi-attribute nodes UI: "))
         return false;
@@ -224,8 +224,7 @@ void stopListening()
     TranslatorBase::uninit();
     NodeVantorSettings::uninit();
 
-    // TODO(viewport): tell the preview worker to end and wait for it, if it was started
-
+    ShaderOverride::stopPreviewTask();
     MThreadAsync::release();
     g_SceneOpenedCallbackID.remove();
     g_MayaExitCallbackID.remove();

@@ -3,6 +3,7 @@
 
 #include "core/Plugin.h"
 #include "core/Report.h"
+#include "render/CommandOvrRefresh.h"
 #include "render/CommandRender.h"
 
 #include <maya/MFnPlugin.h>
@@ -41,9 +42,8 @@ MStatus registerToolShelfCommands()
     // if (status)
     //     status = registerCommand<CommandMaterialConverter>("Error register Vantor material converter command: ");
 
-    // TODO(viewport)
-    // if (status)
-    //     status = registerCommand<CommandOvrRefresh>("Error register Vantor \"vntvr\" command: ");
+    if (status)
+        status = registerCommand<CommandOvrRefresh>("Error register Vantor \"vntvr\" command: ");
     return status;
 }
 

@@ -6,6 +6,8 @@
 #include "core/Plugin.h"
 #include "core/Report.h"
 #include "core/Resources.h"
+#include "render/VantorMatViewer.h"
+#include "render/ViewportRenderOverride.h"
 
 #include <maya/MFnPlugin.h>
 #include <vantor/ApiRenderEngine.h>
@@ -111,9 +113,8 @@ MStatus registerVantorUI()
     if (isBatchMode())
         return MS::kSuccess;
 
-    // TODO(viewport)
-    // if (const MStatus status = g_pPlugin->registerRenderer(materialViewerName, VantorMatViewer::creator); !status)
-    //     return reportError("Error registering Vantor material viewer: ", status);
+    if (const MStatus status = g_pPlugin->registerRenderer(materialViewerName, VantorMatViewer::creator); !status)
+        return reportError("Error registering Vantor material viewer: ", status);
 
     storeResourcesToFiles();
     for (const Scripts& scripts : interfaceScripts()) {
@@ -125,8 +126,7 @@ MStatus registerVantorUI()
     if (const MStatus status = runMel(gpuTabScript()); !status)
         return reportError(settingsWindowError, status);
 
-    // TODO(viewport): return ViewportRenderOverride::init() ? MS::kSuccess : MS::kFailure;
-    return MS::kSuccess;
+    return ViewportRenderOverride::init() ? MS::kSuccess : MS::kFailure;
 }
 
 MStatus unregisterVantorUI()
@@ -134,6 +134,5 @@ MStatus unregisterVantorUI()
     if (isBatchMode())
         return MS::kSuccess;
     g_pPlugin->deregisterRenderer(materialViewerName);
-    // TODO(viewport): return ViewportRenderOverride::uninit() ? MS::kSuccess : MS::kFailure;
-    return MS::kSuccess;
+    return ViewportRenderOverride::uninit() ? MS::kSuccess : MS::kFailure;
 }

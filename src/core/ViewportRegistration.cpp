@@ -5,9 +5,12 @@
 #include "nodes/lights/GeometryLocators.h"
 #include "nodes/lights/LightOverride.h"
 #include "nodes/lights/NodeVolume.h"
+#include "render/ShaderOverride.h"
+#include "render/SwatchGenerator.h"
 
 #include <maya/MDrawRegistry.h>
 #include <maya/MHWShaderSwatchGenerator.h>
+#include <maya/MSwatchRenderRegister.h>
 
 using MHWRender::MDrawRegistry;
 
@@ -25,8 +28,7 @@ struct Override {
 std::vector<Override> overrideTable()
 {
     return {
-        // TODO(viewport)
-        // {DrawClassification::material, "vantorShaderRegistrantId", "shader", nullptr, ShaderOverride::creator},
+        {DrawClassification::material, "vantorShaderRegistrantId", "shader", nullptr, ShaderOverride::creator},
 
         {DrawClassification::volume, "vantorVolumeRegistrantId", "volume", BoxOverride::creator<NodeVolume>},
         {DrawClassification::vpakProxy, "vantorVpakProxyRegistrantId", "VPAK proxy",
@@ -36,6 +38,11 @@ std::vector<Override> overrideTable()
 
         {DrawClassification::light, "vantorLightRegistrantId", "light", LightOverride::creator},
     };
+}
+
+MSwatchRenderBase* createMaterialSwatchGenerator(MObject dependNode, MObject renderNode, int imageResolution)
+{
+    return new SwatchGenerator(dependNode, renderNode, imageResolution);
 }
 
 } // namespace
@@ -67,6 +74,6 @@ void unregisterOverrides()
 SwatchGenerators registerSwatchGenerators()
 {
     const MString name = "vantorRenderCustomSwatchGen";
-    // TODO(viewport): MSwatchRenderRegister::registerSwatchRender(name, createMaterialSwatchGenerator);
+    MSwatchRenderRegister::registerSwatchRender(name, createMaterialSwatchGenerator);
     return {.materials = MHWShaderSwatchGenerator::initialize(), .others = name};
 }

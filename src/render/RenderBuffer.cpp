@@ -110,6 +110,11 @@ void RenderBuffer::imageReadyCallback(const Vantor::ApiArray<ApiRenderImage>& im
     }
 }
 
+void RenderBuffer::copyHdrImage(const ApiRenderImage& image, std::vector<float>& pixels)
+{
+    copyAsRgba<float>(image, true, 1, pixels);
+}
+
 void RenderBuffer::fireNewImageEvent()
 {
     g_ImageEvent.postOnce(RenderManager::imageReadyNotifyCallback);

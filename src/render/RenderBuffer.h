@@ -56,6 +56,9 @@ public:
     /// Has the render session look at the buffer at idle time. At most one such event is pending.
     static void fireNewImageEvent();
 
+    /// An image of floats as RGBA, bottom row first.
+    static void copyHdrImage(const Vantor::ApiRenderImage& image, std::vector<float>& pixels);
+
     // These take the locks themselves.
 
     /// Forgets the sample counts and chooses how images are stored: for the Render View and for files as floats,

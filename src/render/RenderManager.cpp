@@ -5,9 +5,9 @@
 #include "render/ImagePlane.h"
 #include "render/RenderProgress.h"
 #include "render/RenderTiming.h"
+#include "render/ViewportRenderOverride.h"
 #include "translators/base/TranslatorBase.h"
 
-#include <maya/M3dView.h>
 #include <maya/MNodeMessage.h>
 #include <vantor/ApiMode.h>
 #include <vantor/ApiRenderEngine.h>
@@ -113,9 +113,6 @@ bool RenderManager::reloadSceneIfRendering()
 
 void RenderManager::refreshViewports()
 {
-    for (unsigned index = 0; index < M3dView::numberOf3dViews(); ++index) {
-        M3dView view;
-        if (M3dView::get3dView(index, view) && view.renderOverrideName() == "VantorRender")
-            view.refresh(true, false, false);
-    }
+    for (M3dView& view : ViewportRenderOverride::views())
+        view.refresh(true, false, false);
 }

@@ -5,6 +5,7 @@
 #include "render/ImagePlane.h"
 #include "render/RenderManager.h"
 #include "render/RenderStatistics.h"
+#include "render/ViewportRenderOverride.h"
 #include "translators/base/TranslatorBase.h"
 
 #include <maya/MRenderView.h>
@@ -42,7 +43,7 @@ void RenderManager::imageReadyNotifyCallback()
     if (m_RenderMode == RenderMode::None)
         return;
     if (m_RenderMode == RenderMode::Viewport) {
-        // TODO(viewport): ViewportRenderOverride::imageReadyNotifyCallback();
+        ViewportRenderOverride::imageReadyNotifyCallback();
         return;
     }
 

@@ -49,6 +49,14 @@ MStatus M3dView::get3dView(unsigned index, M3dView& view)
     return MS::kSuccess;
 }
 
+MStatus M3dView::getM3dViewFromModelPanel(const MString& panel, M3dView& view)
+{
+    if (!viewOf(panel))
+        return MS::kInvalidParameter;
+    view.m_panel = panel;
+    return MS::kSuccess;
+}
+
 // As for getPanel, the first panel that is on show has the focus.
 M3dView M3dView::active3dView(MStatus* status)
 {
@@ -85,6 +93,18 @@ MString M3dView::renderOverrideName(MStatus* status) const
     if (status)
         *status = view ? MS::kSuccess : MS::kFailure;
     return view ? view->text("rendererOverrideName").c_str() : "";
+}
+
+QWidget* M3dView::widget(MStatus* status) const
+{
+    const ui::Control* view = viewOf(m_panel);
+    return succeedIf(view != nullptr, status) ? reinterpret_cast<QWidget*>(const_cast<ui::Control*>(view)) : nullptr;
+}
+
+int M3dView::extent(const char* flag, MStatus* status) const
+{
+    const ui::Control* view = viewOf(m_panel);
+    return succeedIf(view && view->parent, status) ? view->parent->get(flag, 0).toInt() : 0;
 }
 
 MStatus M3dView::getScreenPosition(int& x, int& y) const

@@ -20,10 +20,14 @@ MTextureManager* textureManager()
 
 } // namespace
 
+bool hasSomethingToShow(const Vantor::ApiNode* node)
+{
+    return node && (!node->isOutputLinker() || node->inputNode(Vantor::Pin::Input, false));
+}
+
 PreviewPixels renderPreview(const Vantor::ApiNode* node, const PreviewSettings& settings)
 {
-    // A package material publishes a linker even while it holds no material.
-    if (!node || (node->isOutputLinker() && !node->inputNode(Vantor::Pin::Input, false)))
+    if (!hasSomethingToShow(node))
         return {};
 
     PreviewPixels pixels(std::size_t{kChannels} * settings.width * settings.height);
@@ -46,13 +50,14 @@ bool hasTextureManager()
     return textureManager() != nullptr;
 }
 
-TexturePtr acquireTexture(const MString& name, unsigned width, unsigned height, const PreviewPixels& pixels)
+TexturePtr acquireTexture(const MString& name, unsigned width, unsigned height, const PreviewPixels& pixels,
+                          bool mipmaps)
 {
     MTextureManager* manager = textureManager();
     if (!manager)
         return nullptr;
     if (TexturePtr existing{manager->findTexture(name)}) {
-        existing->update(pixels.data(), true);
+        existing->update(pixels.data(), mipmaps);
         return existing;
     }
 
@@ -67,7 +72,7 @@ TexturePtr acquireTexture(const MString& name, unsigned width, unsigned height, 
     description.fFormat = kR8G8B8A8_UNORM;
     description.fTextureType = kImage2D;
     description.fEnvMapType = kEnvNone;
-    return TexturePtr(manager->acquireTexture(name, description, pixels.data(), true));
+    return TexturePtr(manager->acquireTexture(name, description, pixels.data(), mipmaps));
 }
 
 PreviewPixels pixelsOf(MTexture& texture)

@@ -22,6 +22,9 @@ struct PreviewSettings {
     Vantor::PreviewType type = Vantor::PreviewType::Flat;
 };
 
+/// False for null, and for the linker that a package material publishes even while it holds no material.
+bool hasSomethingToShow(const Vantor::ApiNode* node);
+
 /// Waits for the engine, and for any other thread's preview. Empty when it fails or there is nothing to show.
 PreviewPixels renderPreview(const Vantor::ApiNode* node, const PreviewSettings& settings);
 
@@ -33,6 +36,7 @@ using TexturePtr = std::unique_ptr<MHWRender::MTexture, ReleaseTexture>;
 
 bool hasTextureManager();
 /// The texture of that name, made if there is none, with these pixels. Null on failure.
-TexturePtr acquireTexture(const MString& name, unsigned width, unsigned height, const PreviewPixels& pixels);
+TexturePtr acquireTexture(const MString& name, unsigned width, unsigned height, const PreviewPixels& pixels,
+                          bool mipmaps = true);
 /// Empty on failure.
 PreviewPixels pixelsOf(MHWRender::MTexture& texture);

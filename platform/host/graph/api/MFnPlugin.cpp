@@ -4,6 +4,7 @@
 #include "graph/PluginData.h"
 #include "graph/PluginLibrary.h"
 #include "mel/Interpreter.h"
+#include "ui/MaterialViewer.h"
 
 #include <maya/MFnPlugin.h>
 
@@ -202,7 +203,8 @@ MStatus MFnPlugin::deregisterDragAndDropBehavior(const MString& name)
 
 MStatus MFnPlugin::registerRenderer(const MString& name, MCreatorFunction creator)
 {
-    return add(plugin(), "MFnPlugin::registerRenderer", {"renderer", toStd(name), {}, creator});
+    const auto withdraw = [name] { withdrawViewerRenderer(toStd(name)); };
+    return add(plugin(), "MFnPlugin::registerRenderer", {"renderer", toStd(name), withdraw, creator});
 }
 
 MStatus MFnPlugin::deregisterRenderer(const MString& name)

@@ -4,6 +4,8 @@
 #include <maya/MDagPath.h>
 #include <maya/MString.h>
 
+class QWidget;
+
 class M3dView {
 public:
     enum DisplayStyle { kBoundingBox, kFlatShaded, kGouraudShaded, kWireFrame, kPoints };
@@ -21,6 +23,7 @@ public:
 
     static unsigned numberOf3dViews();
     static MStatus get3dView(unsigned index, M3dView& view);
+    static MStatus getM3dViewFromModelPanel(const MString& panel, M3dView& view);
     /// That of the panel with the focus.
     static M3dView active3dView(MStatus* status = nullptr);
 
@@ -28,6 +31,10 @@ public:
     MStatus getCamera(MDagPath& camera) const;
     MStatus setCamera(MDagPath& camera);
     MString renderOverrideName(MStatus* status = nullptr) const;
+    /// Good for telling views apart and nothing else: there is no widget behind it.
+    QWidget* widget(MStatus* status = nullptr) const;
+    int portWidth(MStatus* status = nullptr) const { return extent("width", status); }
+    int portHeight(MStatus* status = nullptr) const { return extent("height", status); }
     /// Panels have no place on a screen, so it is always (0, 0).
     MStatus getScreenPosition(int& x, int& y) const;
 
@@ -40,5 +47,7 @@ public:
     DisplayStyle displayStyle() const;
 
 private:
+    int extent(const char* flag, MStatus* status) const;
+
     MString m_panel;
 };

@@ -36,6 +36,10 @@ public:
     void* rawData(int& rowPitch, int& slicePitch);
     static void freeRawData(void* data);
 
+    // For the host.
+    const std::vector<unsigned char>& hostPixels() const { return m_pixels; }
+    void hostRetain() { ++m_references; }
+
 private:
     friend class MTextureManager;
     MTexture() = default;

@@ -38,7 +38,9 @@ public:
 
     void line(const MPoint& start, const MPoint& end);
     void cone(const MPoint& base, const MVector& direction, double radius, double height, bool filled = false);
-    void text(const MPoint& position, const MString& text, TextAlignment alignment = kLeft);
+    /// The size is a width and a height in pixels.
+    void text(const MPoint& position, const MString& text, TextAlignment alignment = kLeft,
+              const int* backgroundSize = nullptr, const MColor* backgroundColor = nullptr);
     /// Normals, colours and texture coordinates come one for each position.
     void mesh(Primitive mode, const MPointArray& positions, const MVectorArray* normals = nullptr,
               const MColorArray* colors = nullptr, const MUintArray* indices = nullptr,

@@ -115,9 +115,14 @@ void MUIDrawManager::cone(const MPoint& base, const MVector& direction, double r
     log.add(control::DrawnShape::Cone, {base, base + direction.normal() * height}, log.pen).radius = radius;
 }
 
-void MUIDrawManager::text(const MPoint& position, const MString& text, TextAlignment alignment)
+void MUIDrawManager::text(const MPoint& position, const MString& text, TextAlignment alignment,
+                          const int* backgroundSize, const MColor* backgroundColor)
 {
     DrawLog& log = service<DrawLog>();
-    log.record(__func__, alignment);
+    std::vector<double>& numbers = log.record(__func__, alignment).numbers;
+    if (backgroundSize)
+        numbers.insert(numbers.end(), backgroundSize, backgroundSize + 2);
+    if (backgroundColor)
+        numbers.insert(numbers.end(), {backgroundColor->r, backgroundColor->g, backgroundColor->b, backgroundColor->a});
     log.add(control::DrawnShape::Text, {position}, log.pen).text = text.asChar();
 }
