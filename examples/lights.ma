@@ -11,6 +11,8 @@ createNode camera -n "shotShape" -p "shot";
 	setAttr ".focalLength" 42;
 
 createNode vantorSettings -n "vantorSettings";
+	setAttr ".pluginVersion" 1114137;
+	setAttr ".vntVersion" 8010400;
 createNode vantorKernel -n "kernel";
 	setAttr ".KernelType" 1;
 	setAttr ".MaxSamples" 128;

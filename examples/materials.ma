@@ -12,6 +12,8 @@ createNode camera -n "shotShape" -p "shot";
 	setAttr ".focalLength" 60;
 
 createNode vantorSettings -n "vantorSettings";
+	setAttr ".pluginVersion" 1114137;
+	setAttr ".vntVersion" 8010400;
 createNode vantorKernel -n "kernel";
 	setAttr ".KernelType" 1;
 	setAttr ".MaxSamples" 64;

@@ -5,6 +5,8 @@
 #include "core/Report.h"
 #include "render/CommandOvrRefresh.h"
 #include "render/CommandRender.h"
+#include "ui/CommandMaterialConverter.h"
+#include "ui/CommandShaderToSelection.h"
 
 #include <maya/MFnPlugin.h>
 
@@ -36,11 +38,10 @@ MStatus registerToolShelfCommands()
     if (isBatchMode())
         return MS::kSuccess;
 
-    MStatus status;
-    // TODO(tool-commands)
-    // status = registerCommand<CommandShaderToSelection>("Error register Vantor \"shader to selection\" command: ");
-    // if (status)
-    //     status = registerCommand<CommandMaterialConverter>("Error register Vantor material converter command: ");
+    MStatus status =
+        registerCommand<CommandShaderToSelection>("Error register Vantor \"shader to selection\" command: ");
+    if (status)
+        status = registerCommand<CommandMaterialConverter>("Error register Vantor material converter command: ");
 
     if (status)
         status = registerCommand<CommandOvrRefresh>("Error register Vantor \"vntvr\" command: ");

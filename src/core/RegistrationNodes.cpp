@@ -8,6 +8,7 @@
 #include "core/ViewportRegistration.h"
 #include "nodes/base/LocatorNaming.h"
 #include "settings/NodeVantorSettings.h"
+#include "ui/DragAndDropBehaviour.h"
 
 #include <maya/MFnPlugin.h>
 
@@ -66,10 +67,9 @@ MStatus registerVantorNodes()
             return reportError(MString("Error register Vantor ") + row.words + " node: ", status);
     }
 
-    // TODO(ui)
-    // const MStatus status = g_pPlugin->registerDragAndDropBehavior(dragAndDropName, DragAndDropBehaviour::creator);
-    // if (!status)
-    //     return reportError("Error register Vantor drag & drop behaviour: ", status);
+    const MStatus status = g_pPlugin->registerDragAndDropBehavior(dragAndDropName, DragAndDropBehaviour::creator);
+    if (!status)
+        return reportError("Error register Vantor drag & drop behaviour: ", status);
     return MS::kSuccess;
 }
 

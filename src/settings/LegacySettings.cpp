@@ -287,7 +287,34 @@ Rows layersAndShutter()
 
 // clang-format on
 
+std::vector<MObject> attributesOf(std::initializer_list<Rows> groups)
+{
+    std::vector<MObject> attributes;
+    for (const Rows& group : groups) {
+        for (const Setting& row : group)
+            attributes.push_back(*row.attribute);
+    }
+    return attributes;
+}
+
 } // namespace
+
+std::vector<MObject> LegacySettings::kernelValues()
+{
+    std::vector<MObject> attributes = attributesOf({kernelSettings()});
+    std::erase(attributes, m_Texture);
+    return attributes;
+}
+
+std::vector<MObject> LegacySettings::passValues()
+{
+    std::vector<MObject> attributes = attributesOf({passSwitches(), passOptions(), channelNames()});
+    // The pass of coloured shadows is no more, and the kernel's UV set served the passes too.
+    std::erase(attributes, m_PassLayerColorShadowsEnable);
+    std::erase(attributes, m_ColorShadowsPassName);
+    attributes.push_back(m_UVset);
+    return attributes;
+}
 
 bool NodeVantorSettings::addDeprecatedPlugs()
 {

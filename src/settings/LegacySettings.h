@@ -4,6 +4,8 @@
 
 #include <maya/MObject.h>
 
+#include <vector>
+
 namespace LegacySettings {
 
 // Kernel settings.
@@ -52,5 +54,9 @@ inline MObject m_BeautyPassName, m_EmittersPassName, m_DiffusePassName, m_Diffus
 
 // Render layers and the shutter time.
 inline MObject m_LayersEnable, m_CurLayer, m_LayersInvert, m_LayersMode, m_MotionBlurShutterTime;
+
+/// Those whose values belong in the kernel node's attribute of the same long name, and in the passes node's.
+std::vector<MObject> kernelValues();
+std::vector<MObject> passValues();
 
 } // namespace LegacySettings

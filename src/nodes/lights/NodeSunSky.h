@@ -36,6 +36,8 @@ public:
 
     /// Stores in `SunDir` what sunDirection() gives.
     void setSunDirection(int year, int month, int day, float hour, float latitude, float longitude);
+    /// Adds a number to the name if another environment has it too.
+    void changeNameToUnique();
 
     // The world maps of the Attribute Editor (ui/map), each known by its UI path.
 
@@ -57,7 +59,6 @@ private:
     MStatus sendInputs(MDataBlock& data) override;
     MStatus sendSun(MDataBlock& data);
 
-    void changeNameToUnique();
     void followPlaceAndTime();
 
     Callback m_AttrChangedCallbackID;

@@ -87,7 +87,7 @@ void TranslatorBase::sceneOpenedCallback(void*)
 {
     bindRenderSettings();
     readGlobalSettings();
-    // TODO(versions): doVersionConversion();
+    doVersionConversion();
     if (MGlobal::isZAxisUp())
         reportWarning("Vantor: this scene has Z-axis UP. Vantor's scene translation time can be slightly longer in "
                       "this case. Consider change this setting to Y-up.");

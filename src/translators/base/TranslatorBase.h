@@ -102,6 +102,8 @@ public:
     static void beforeSceneSavedCallback(void* = nullptr);
     static MObject getRenderGlobalsSettings();
     static MObject getRenderResolutionSettings();
+    /// Converts a scene of an older version in place (translators/versions). True when it is stamped as current.
+    static bool doVersionConversion();
 
     static inline bool m_bMayaBatchMode = false;
     /// A full reload is pending, so clean objects are translated too.

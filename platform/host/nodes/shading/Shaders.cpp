@@ -50,6 +50,7 @@ void addLambertFamily(NodeTypes& types)
                         boolean("refractions", "rfc"),
                         single("refractiveIndex", "rfi", 1).min(0.01),
                         integer("refractionLimit", "rdl", 6),
+                        color("hardwareShader", "hws"),
                     }),
         [](const Block& block) {
             return block.getVector("color") * block.get("diffuse").toDouble() + block.getVector("incandescence");
@@ -101,9 +102,24 @@ void addOtherMaterials(NodeTypes& types)
     addMaterial(types, "surfaceShader", "node", MFn::kSurfaceShader,
                 {color("outColor", "oc").keyable(), color("outTransparency", "ot").keyable(),
                  color("outGlowColor", "og"), color("outMatteOpacity", "omo", {1, 1, 1})});
+    addMaterial(types, "layeredShader", "node", MFn::kInvalid,
+                {compound("inputs", "cs", {color("color", "c"), color("transparency", "t")}).array(),
+                 color("outColor", "oc").output()});
     addMaterial(types, "displacementShader", "node", MFn::kDisplacementShader,
                 {single("displacement", "d").keyable(), single("scale", "scl", 1)})
         .classification = "shader/displacement";
+}
+
+/// With no surface to shade, these hold their settings and bend no normal.
+void addBumpUtilities(NodeTypes& types)
+{
+    for (const char* name : {"bump2d", "bump3d"}) {
+        NodeType& type = types.add(name, "node", MFn::kInvalid);
+        type.classification = "utility/general";
+        addAll(type, {single("bumpValue", "bv").keyable(), single("bumpDepth", "bd", 1).keyable(),
+                      vector("outNormal", "o", {0, 0, 1}, Unit::None, MFnNumericData::kFloat).output()});
+    }
+    addAll(*types.find("bump2d"), {enumeration("bumpInterp", "bi", "Bump:Tangent Space Normals:Object Space Normals")});
 }
 
 } // namespace
@@ -112,6 +128,7 @@ void registerShaderTypes(NodeTypes& types)
 {
     addLambertFamily(types);
     addOtherMaterials(types);
+    addBumpUtilities(types);
 }
 
 void registerLightTypes(NodeTypes& types)
