@@ -42,7 +42,6 @@ MStatus registerToolShelfCommands()
         registerCommand<CommandShaderToSelection>("Error register Vantor \"shader to selection\" command: ");
     if (status)
         status = registerCommand<CommandMaterialConverter>("Error register Vantor material converter command: ");
-
     if (status)
         status = registerCommand<CommandOvrRefresh>("Error register Vantor \"vntvr\" command: ");
     return status;

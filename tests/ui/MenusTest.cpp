@@ -26,15 +26,10 @@ TEST_F(Menus, EveryMenuItemAndShelfButtonRuns)
     }
     EXPECT_EQ(commands.size(), 28u + 13 + 12);
 
-    // TODO(tool-commands): drop this, and the condition on the last line, once both commands are registered
-    const bool hasTools = melInt("exists vantorShaderToSelection") && melInt("exists vantorMatConverter");
-    std::erase_if(commands, [&](const std::string& command) {
-        return !hasTools && (command.starts_with("vantorShader") || command.starts_with("vantorMat"));
-    });
-
     std::set<std::string> materials;
     for (const std::string& command : commands) {
-        mel("file -new -force; setCurrentRenderer VantorRender; polyCube -name box; select box");
+        mel("file -new -force; setCurrentRenderer VantorRender; polyCube -name box;"
+            "shadingNode -asShader -name paint lambert; select box; hyperShade -assign paint");
         if (command == "vantor -ipd") // which refuses when there is nothing to reload
             mel("vantor -ipr renderView 8 6 persp");
         mel(command);
@@ -43,7 +38,7 @@ TEST_F(Menus, EveryMenuItemAndShelfButtonRuns)
             materials.insert(melString("string $groups[] = `listSets -type 1 -extendToShape -object box`;"
                                        "nodeType (vntSourceNode($groups[0] + \".surfaceShader\"))"));
     }
-    EXPECT_EQ(materials.size(), hasTools ? 13u : 0u);
+    EXPECT_EQ(materials.size(), 13u);
 }
 
 TEST_F(Menus, TheEnvironmentItemsConnectANewSunSky)

@@ -191,7 +191,7 @@ TEST_F(ShaderToSelection, TheFirstFlagsMaterialGoesOnAllThatIsSelected)
     const std::pair<std::string, std::string> cases[] = {
         {"", "Diffuse"},   {"-g -d", "Diffuse"},      {"-glossy", "Glossy"}, {"-s", "Specular"},   {"-bm", "Mix"},
         {"-bp", "Portal"}, {"-bmt", "Metallic"},      {"-bt", "Toon"},       {"-bu", "Universal"}, {"-bc", "Composite"},
-        {"-bhr", "Hair"},  {"-bsc", "ShadowCatcher"}, {"-bly", "Layered"}};
+        {"-bhr", "Hair"},  {"-bsc", "ShadowCatcher"}, {"-bly", "Layered"},   {"-bo", "Vpak"}};
     for (const auto& [flags, kind] : cases) {
         mel("select a b; vantorShaderToSelection " + flags);
         const std::string group = melString("listSets -object aShape"), material = source(group + ".surfaceShader");
