@@ -22,7 +22,7 @@ ApiNode* m_pMainPlacement = nullptr;
 bool g_bMainGroupHasGaps = false;
 bool g_bChangePending = false;
 int g_iOpenBatches = 0;
-IdleEvents g_LaterRemovals;
+IdleEvents g_EndOfBurst;
 
 ApiNode* createNode(NodeType type)
 {
@@ -158,12 +158,17 @@ void EngineTree::destroyMainNodes()
             std::exchange(*node, nullptr)->destroy();
     }
     g_bMainGroupHasGaps = g_bChangePending = false;
-    g_LaterRemovals.cancel();
+    g_EndOfBurst.cancel();
+}
+
+bool EngineTree::inheritsTransform(const MFnDagNode& node)
+{
+    return !node.object().hasFn(MFn::kTransform) || Plugs::valueOr(node.findPlug("inheritsTransform"), true);
 }
 
 bool EngineTree::hangsAtTopLevel(const MFnDagNode& transform)
 {
-    if (!Plugs::valueOr(transform.findPlug("inheritsTransform"), true))
+    if (!inheritsTransform(transform))
         return true;
     for (unsigned i = 0; i < transform.parentCount(); ++i) {
         if (transform.parent(i).hasFn(MFn::kTransform))
@@ -219,29 +224,20 @@ void EngineTree::pushChange()
         ApiChangeManager::update();
 }
 
-void EngineTree::pushRemoval()
-{
-    if (!RenderManager::isRendering())
-        return;
-    if (g_LaterRemovals.pending()) {
-        g_bChangePending = true;
-        return;
-    }
-    closeGaps();
-    pushChange();
-    g_LaterRemovals.post([] { const Batch flushOnExit; });
-}
-
-EngineTree::Batch::Batch()
+EngineTree::Batch::Batch(Kind kind) : m_Kind(kind)
 {
     ++g_iOpenBatches;
 }
 
 EngineTree::Batch::~Batch()
 {
-    if (--g_iOpenBatches > 0)
+    // While nothing renders, the gaps of a burst wait for the next load.
+    if (--g_iOpenBatches > 0 || (m_Kind == OneOfABurst && (g_EndOfBurst.pending() || !RenderManager::isRendering())))
         return;
     compactMainGroup();
-    if (g_bChangePending)
-        pushChange();
+    if (!g_bChangePending)
+        return;
+    pushChange();
+    if (m_Kind == OneOfABurst)
+        g_EndOfBurst.post([] { const Batch flushOnExit; });
 }

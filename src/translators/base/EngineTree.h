@@ -22,6 +22,8 @@ Vantor::ApiNode* requestMainPlacement();
 void emptyMainGroup();
 void destroyMainNodes();
 
+/// False only for a transform that has this switched off.
+bool inheritsTransform(const MFnDagNode& node);
 /// Whether no placement of a Maya transform will be above this one.
 bool hangsAtTopLevel(const MFnDagNode& transform);
 
@@ -43,17 +45,23 @@ void closeGaps();
 /// Has a running render take up what was changed.
 void pushChange();
 
-/// Both of these, after an object was removed. Maya deletes a selection or a whole scene node by node, so only the
-/// first removal of a burst is pushed at once, and the others together at idle time.
-void pushRemoval();
-
 /// While one exists, gaps and changes gather. Every push restarts the render with the whole scene, so a load makes one.
 class [[nodiscard]] Batch {
 public:
-    Batch();
+    enum Kind {
+        Single,
+        /// Maya tells of a deleted selection or a hidden group node by node. Only the first change of such a burst is
+        /// pushed at once, and the others together at idle time.
+        OneOfABurst,
+    };
+
+    explicit Batch(Kind kind = Single);
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
+
+private:
+    const Kind m_Kind;
 };
 
 } // namespace EngineTree

@@ -2,21 +2,43 @@
 
 #include "core/IdleEvent.h"
 #include "core/Report.h"
+#include "nodes/base/Plugs.h"
 #include "render/RenderManager.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/NodePluginData.h"
 #include "translators/base/PassObjects.h"
 #include "translators/base/TranslatorBase.h"
 
+#include <maya/MDGMessage.h>
 #include <maya/MFnDagNode.h>
+#include <maya/MItDag.h>
 
 namespace {
 
-enum class Change { Parents, Children, Created };
+enum class Change { Parents, Children, Created, Ancestor, Material };
 
 std::vector<std::pair<MObjectHandle, Change>> g_Changes;
 IdleEvents g_IdleEvents;
-Callback g_ParentAddedCallbackID, g_ParentRemovedCallbackID;
+Callback g_ParentAddedCallbackID, g_ParentRemovedCallbackID, g_ConnectionCallbackID;
+
+/// Returns the flag as it was. A node that was never translated is left alone, and counts as clean.
+bool mark(const MObject& node, bool dirty = true)
+{
+    return !node.hasFn(MFn::kCamera) && TranslatorBase::getVntNode(node) && TranslatorBase::setNodeDirty(node, dirty) &&
+           dirty;
+}
+
+/// A transform is sent as hidden when one above it is, so it is outdated along with that one.
+void passMarksDown(const MObject& node, bool isOutdated)
+{
+    isOutdated |= mark(node);
+    mark(node, isOutdated);
+    const MFnDagNode dagNode(node);
+    for (unsigned i = 0, count = dagNode.childCount(); i < count; ++i) {
+        if (const MObject child = dagNode.child(i); child.hasFn(MFn::kTransform))
+            passMarksDown(child, isOutdated);
+    }
+}
 
 /// Marks the nodes whose translation the changes outdate, and lists them with those whose layer they may alter.
 class Consequences {
@@ -37,6 +59,8 @@ public:
                 visitAbove(node);
                 break;
             case Change::Created: markParents(node); break;
+            case Change::Ancestor: markTransformsFrom(node); break;
+            case Change::Material: markMembers(node); break;
             }
         }
     }
@@ -56,11 +80,26 @@ private:
         return entry->second;
     }
 
-    static void mark(const MObject& node)
+    void markTransformsFrom(const MObject& transform)
     {
-        bool dirty = true;
-        if (!node.hasFn(MFn::kCamera) && TranslatorBase::getVntNode(node))
-            TranslatorBase::setNodeDirty(node, dirty);
+        mark(transform);
+        list(transform);
+        const MFnDagNode dagNode(transform);
+        for (unsigned i = 0; i < dagNode.childCount(); ++i) {
+            if (dagNode.child(i).hasFn(MFn::kTransform))
+                markTransformsFrom(dagNode.child(i));
+        }
+    }
+
+    void markMembers(const MObject& shadingGroup)
+    {
+        const MPlug members = MFnDependencyNode(shadingGroup).findPlug("dagSetMembers");
+        for (unsigned i = 0, count = members.numElements(); i < count; ++i) {
+            if (const MPlug member = Plugs::source(members.elementByPhysicalIndex(i)); !member.isNull()) {
+                mark(member.node());
+                list(member.node());
+            }
+        }
     }
 
     /// A transform's automatic instance id is the instance number of its only shape.
@@ -125,6 +164,13 @@ void parentChangedCallback(MDagPath& child, MDagPath& parent, void*)
         note(parent.node(), Change::Children);
 }
 
+void connectionCallback(MPlug& /*source*/, MPlug& destination, bool /*made*/, void*)
+{
+    const MObject node = destination.node();
+    if (node.hasFn(MFn::kShadingEngine) && destination == MFnDependencyNode(node).findPlug("surfaceShader"))
+        note(node, Change::Material);
+}
+
 } // namespace
 
 bool HierarchyChanges::init()
@@ -133,13 +179,17 @@ bool HierarchyChanges::init()
     g_ParentAddedCallbackID = MDagMessage::addParentAddedCallback(parentChangedCallback, nullptr, &status);
     if (status)
         g_ParentRemovedCallbackID = MDagMessage::addParentRemovedCallback(parentChangedCallback, nullptr, &status);
-    return checked(status, "Vantor: Error registering translator's \"parent changed\" callback: ");
+    if (!status)
+        return reportError("Vantor: Error registering translator's \"parent changed\" callback: ", status);
+    g_ConnectionCallbackID = MDGMessage::addConnectionCallback(connectionCallback, nullptr, &status);
+    return checked(status, "Vantor: Error registering translator's \"connection\" callback: ");
 }
 
 void HierarchyChanges::uninit()
 {
     g_ParentAddedCallbackID.remove();
     g_ParentRemovedCallbackID.remove();
+    g_ConnectionCallbackID.remove();
     g_IdleEvents.cancel();
     g_Changes.clear();
 }
@@ -156,7 +206,15 @@ void HierarchyChanges::nodeRemoved(const MObject& node)
         note(dagNode.parent(i), Change::Children);
 }
 
+void HierarchyChanges::ancestorChanged(const MObject& transform)
+{
+    note(transform, Change::Ancestor);
+}
+
 void HierarchyChanges::markPending()
 {
+    // First, since the marks of the changes themselves concern only the nodes that get them.
+    if (!TranslatorBase::m_bSceneIsDirty)
+        passMarksDown(MItDag().currentItem(), false);
     Consequences();
 }

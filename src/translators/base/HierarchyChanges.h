@@ -1,7 +1,8 @@
-// Follows objects that gain or lose a parent, for which Maya dirties no plug.
+// Follows the changes around an object for which Maya dirties none of its plugs: it gains or loses a parent, or its
+// shading group gets another material. The changes of a burst are worked off together at idle time.
 //
-// More changes than the object's place in the scene tree: what is below it may be hidden or shown, enter or leave the
-// render layer and get other instance numbers. The changes of a burst are worked off together at idle time.
+// With a parent, more changes than the object's place in the scene tree: what is below it may be hidden or shown, enter
+// or leave the render layer and get other instance numbers.
 #pragma once
 
 class MObject;
@@ -15,6 +16,9 @@ void uninit();
 /// A node that was just made, or is being deleted, changes the children of its parents.
 void nodeAdded(const MObject& node);
 void nodeRemoved(const MObject& node);
+
+/// For a transform that could not be told of a change above it through its plugs.
+void ancestorChanged(const MObject& transform);
 
 /// Marks what the changes so far concern as dirty, for a load that starts before Maya has been idle.
 void markPending();

@@ -1,14 +1,14 @@
+#include "nodes/lights/NodeSunSky.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/HierarchyChanges.h"
 #include "translators/base/KindState.h"
 #include "translators/base/PassObjects.h"
+#include "translators/base/SampleReading.h"
 #include "translators/base/TranslatorBase.h"
 
-#include <maya/MAnimControl.h>
 #include <maya/MFnDagNode.h>
-#include <maya/MTime.h>
 
 #include <cctype>
 
@@ -16,13 +16,6 @@ namespace {
 
 /// New nodes that have this Maya function set are not announced to the render.
 constexpr auto kUnannouncedFunctionSet = static_cast<MFn::Type>(1083);
-constexpr unsigned kSunSkyTypeId = 0x11A2C8;
-
-/// Maya shows another frame than the one that the engine's scene was built around.
-bool isOffFrame()
-{
-    return MAnimControl::currentTime().as(MTime::uiUnit()) != NodeVantorSettings::m_Settings.loadedFrame;
-}
 
 /// A change of time reloads the scene, which takes the edits along.
 bool isTimeUnsettled()
@@ -52,7 +45,7 @@ void tidySunSkyTransform(const MObject& node)
     if (transform.childCount() == 0)
         return;
     MFnDependencyNode child(transform.child(0));
-    if (child.typeId().id() != kSunSkyTypeId)
+    if (child.typeId() != NodeSunSky::id)
         return;
 
     const MString childName = child.name();
@@ -82,8 +75,9 @@ void KindState::nodeRemovedCallback(MObject& node, void* kind)
 {
     static_cast<KindState*>(kind)->m_Hooks.nodeRemoved(node);
     HierarchyChanges::nodeRemoved(node);
+    const EngineTree::Batch batch(EngineTree::Batch::OneOfABurst);
     TranslatorBase::deleteVntNode(node);
-    EngineTree::pushRemoval();
+    EngineTree::pushChange();
 }
 
 void KindState::nodeAttrKeyframeEditedCallback(bool* allowed, MPlug& plug, void* kind)
@@ -158,6 +152,7 @@ void KindState::idleEventCallback(const TranslatorIdleEvent& event) const
         return;
     }
 
+    const EngineTree::Batch batch(EngineTree::Batch::OneOfABurst);
     const bool translates = event.changed && RenderManager::isRendering();
     m_Hooks.nodeGotDirty(node, event.plug, translates, event.isNew);
     if (translates && PassObjects::admitLive(node))

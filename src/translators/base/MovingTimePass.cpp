@@ -4,18 +4,10 @@
 #include "core/Scoped.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/PassObjects.h"
+#include "translators/base/SampleReading.h"
 #include "translators/base/TranslatorKinds.h"
 
 #include <maya/MAnimControl.h>
-
-namespace {
-
-MStatus moveTimeTo(const MTime& time)
-{
-    return MAnimControl::currentTime() == time ? MStatus() : MAnimControl::setCurrentTime(time);
-}
-
-} // namespace
 
 bool MovingTimePass::translateAnimationIdiots(TranslatorBase& prototype, const TranslationPass& pass)
 {

@@ -1,6 +1,7 @@
 // The protocol by which every kind of translator is run: create, sample, link, compile.
 #include "core/Report.h"
 #include "core/Scoped.h"
+#include "nodes/base/Plugs.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/TranslatorBase.h"
@@ -14,12 +15,6 @@
 namespace {
 
 const SettingsValues& settings = NodeVantorSettings::m_Settings;
-
-int readInt(const MPlug& plug, int fallback)
-{
-    int value = 0;
-    return !plug.isNull() && plug.getValue(value) ? value : fallback;
-}
 
 int orDefaultSamples(int samplesPerFrame)
 {
@@ -64,8 +59,9 @@ bool TranslatorBase::isSampled() const
 
 int TranslatorBase::animatorDataMode() const
 {
-    return alwaysLoadAnimation() ? AnimatorDataMode::ForceLoad
-                                 : readInt(m_CommonPlugs[CommonAttr::ForceAnim], AnimatorDataMode::DontLoad);
+    return alwaysLoadAnimation()
+               ? AnimatorDataMode::ForceLoad
+               : Plugs::valueOr<int>(m_CommonPlugs[CommonAttr::ForceAnim], AnimatorDataMode::DontLoad);
 }
 
 bool TranslatorBase::mayBeAnimated() const
@@ -76,7 +72,7 @@ bool TranslatorBase::mayBeAnimated() const
 
 int TranslatorBase::samplesPerFrame() const
 {
-    return orDefaultSamples(readInt(m_CommonPlugs[CommonAttr::SamplesPerFrame], 1));
+    return orDefaultSamples(Plugs::valueOr(m_CommonPlugs[CommonAttr::SamplesPerFrame], 1));
 }
 
 bool TranslatorBase::samplesPerFrameAt(double frame, int& count) const

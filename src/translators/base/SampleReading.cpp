@@ -1,16 +1,8 @@
 #include "translators/base/SampleReading.h"
 
+#include "settings/NodeVantorSettings.h"
+
 #include <maya/MAnimControl.h>
-
-namespace {
-
-bool goToFrame(double frame)
-{
-    const MTime time(frame, MTime::uiUnit());
-    return MAnimControl::currentTime() == time || MAnimControl::setCurrentTime(time);
-}
-
-} // namespace
 
 PlugValue::PlugValue(const MPlug& plug, const MDGContext& context)
     : m_Plug(plug), m_Handle(plug.asMDataHandle(context, &m_Status))
@@ -53,16 +45,26 @@ Failure SampleReport::error(const char* what, const MStatus& status) const
     return reportError(MString("Vantor: Error getting ") + what + " of " + object() + ": ", status);
 }
 
+bool isOffFrame()
+{
+    return MAnimControl::currentTime().as(MTime::uiUnit()) != NodeVantorSettings::m_Settings.loadedFrame;
+}
+
+MStatus moveTimeTo(const MTime& time)
+{
+    return MAnimControl::currentTime() == time ? MStatus() : MAnimControl::setCurrentTime(time);
+}
+
 bool goToSampleFrame(double frame)
 {
-    if (!goToFrame(frame))
+    if (!moveTimeTo(MTime(frame, MTime::uiUnit())))
         return reportError("Vantor: error setting frame " + numberText(frame) + " for scene translation");
     return true;
 }
 
 bool restoreInitialFrame(double frame)
 {
-    if (!goToFrame(frame))
+    if (!moveTimeTo(MTime(frame, MTime::uiUnit())))
         return reportError("Vantor: error re-setting initial frame " + numberText(frame) + " after scene translation");
     return true;
 }

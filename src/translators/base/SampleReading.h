@@ -6,6 +6,7 @@
 #include <maya/MDataHandle.h>
 #include <maya/MFnBase.h>
 #include <maya/MPlug.h>
+#include <maya/MTime.h>
 #include <vantor/Values.h>
 
 /// A plug's data in some context, which Maya keeps for as long as this lives.
@@ -41,7 +42,13 @@ struct SampleReport {
     Failure error(const char* what, const MStatus& status) const;
 };
 
-/// For objects that follow only Maya's real time. Both leave it alone if it is there already, and report a failure.
+/// Maya shows another frame than the one that the engine's scene was built around. No edit is followed then.
+bool isOffFrame();
+
+/// Leaves Maya's time alone if it is there already, since setting it evaluates the scene.
+MStatus moveTimeTo(const MTime& time);
+
+/// For objects that follow only Maya's real time. Both report a failure.
 bool goToSampleFrame(double frame);
 bool restoreInitialFrame(double frame);
 

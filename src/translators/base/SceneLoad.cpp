@@ -6,10 +6,10 @@
 #include "translators/base/HierarchyChanges.h"
 #include "translators/base/MovingTimePass.h"
 #include "translators/base/PassObjects.h"
+#include "translators/base/SampleReading.h"
 #include "translators/base/TranslatorKinds.h"
 #include "translators/camera/TranslatorCamera.h"
 
-#include <maya/MAnimControl.h>
 #include <maya/MFileIO.h>
 #include <maya/MFnRenderLayer.h>
 #include <maya/MObjectHandle.h>
@@ -141,6 +141,8 @@ bool TranslatorBase::loadScene(MObject renderLayer, MObject camera, bool selecte
     if (settings.verbose)
         reportInfo("Collecting data for layer " + inQuotes(layerName) + "...");
 
+    // At a time outside the playback range, edits have left no marks.
+    m_bSceneIsDirty |= isOffFrame();
     HierarchyChanges::markPending();
     const EngineTree::Batch batch;
     if (!switchToLayer(renderLayer))
@@ -161,7 +163,7 @@ bool TranslatorBase::loadScene(MObject renderLayer, MObject camera, const MTime&
         const ScopedFlag ignoreTime(NodeVantorSettings::m_cIgnoreTimeChangedCallback);
         if (NodeVantorSettings::mainInstance())
             NodeVantorSettings::setFramesSpanToLoad(time, false);
-        if (MAnimControl::currentTime() != time && !MAnimControl::setCurrentTime(time))
+        if (!moveTimeTo(time))
             return false;
     }
     return loadScene(renderLayer, camera, selectedOnly) &&

@@ -43,14 +43,6 @@ bool hasRenderableBelow(const MObject& object)
     return false;
 }
 
-bool inheritsTransform(const MObject& object)
-{
-    if (!object.hasFn(MFn::kTransform))
-        return true;
-    const MPlug plug = MFnDependencyNode(object).findPlug("inheritsTransform");
-    return plug.isNull() || plug.asBool();
-}
-
 void connectCamera(ApiNode& node, bool isLoaded)
 {
     ApiNode* target = NodeVantorBase::getOutNode(NodeVantorSettings::mainInstance());
@@ -90,7 +82,7 @@ EngineTree::Links linkUnderParents(ApiNode& node, const MObject& object)
     EngineTree::Links links;
     bool isAlsoTopLevel = false;
     const MFnDagNode dagNode(object);
-    const unsigned parents = inheritsTransform(object) ? dagNode.parentCount() : 0;
+    const unsigned parents = EngineTree::inheritsTransform(dagNode) ? dagNode.parentCount() : 0;
     for (unsigned i = 0; i < parents; ++i) {
         const MObject parent = dagNode.parent(i);
         ApiNode& source = sourceFor(node, i);

@@ -1,5 +1,9 @@
 #include "translators/base/TranslatorKinds.h"
 
+#include "nodes/lights/GeometryLocators.h"
+#include "nodes/lights/NodeLight.h"
+#include "nodes/lights/NodeVolume.h"
+#include "nodes/lights/ToonLights.h"
 #include "translators/base/TranslatorBase.h"
 #include "translators/camera/TranslatorCamera.h"
 #include "translators/camera/TranslatorTransform.h"
@@ -19,9 +23,10 @@ TranslatorKind kind(const char* typeName, MFn::Type type, TranslationPassMode mo
     return {T::init, T::uninit, {typeName, type, mode, typeId, T::createPrototype}};
 }
 
-constexpr TranslationPass locator(const char* typeName, unsigned typeId)
+template <class Node>
+TranslationPass locator()
 {
-    return {typeName, MFn::kLocator, PerObject, typeId};
+    return {Node::m_szTypeName, MFn::kLocator, PerObject, Node::id.id()};
 }
 
 } // namespace
@@ -51,13 +56,9 @@ std::span<const TranslatorKind> translatorKinds()
 
 std::span<const TranslationPass> locatorPasses()
 {
-    static constexpr TranslationPass passes[] = {
-        locator("vantorLight", 0x11A2CA),
-        locator("vantorToonPointLight", 0x11A2D1),
-        locator("vantorToonDirectionalLight", 0x11A2D2),
-        locator("vantorVolume", 0x11A2CB),
-        locator("vantorVpakProxy", 0x11A2D0),
-        locator("vantorOslGeometry", 0x11A2D5),
+    static const TranslationPass passes[] = {
+        locator<NodeLight>(),  locator<NodeToonPointLight>(), locator<NodeToonDirectionalLight>(),
+        locator<NodeVolume>(), locator<NodeVpakProxy>(),      locator<NodeOslGeometry>(),
     };
     return passes;
 }

@@ -5,6 +5,7 @@
 #include "nodes/base/Plugs.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/EngineTree.h"
+#include "translators/base/HierarchyChanges.h"
 #include "translators/base/SampleReading.h"
 
 #include <maya/MDagPath.h>
@@ -69,8 +70,8 @@ bool TranslatorTransform::nodeGotDirty(const MObject& node, const MPlug&, bool, 
         if (!child.hasFn(MFn::kTransform))
             continue;
         MPlug visibility = MFnDependencyNode(child).findPlug("visibility");
-        if (!visibility.isNull())
-            visibility.setBool(visibility.asBool());
+        if (!visibility.isNull() && !visibility.setBool(visibility.asBool())) // it is locked
+            HierarchyChanges::ancestorChanged(child);
     }
     return true;
 }

@@ -1,4 +1,5 @@
 // When and at which times translate() and the moving-time pass run a translator, shown with one that takes notes.
+#include "core/Scoped.h"
 #include "settings/NodeVantorSettings.h"
 #include "support/LinkedPluginFixture.h"
 #include "translators/base/MovingTimePass.h"
@@ -25,14 +26,16 @@ Notes g_Notes;
 
 class Probe : public TranslatorBase {
 public:
-    explicit Probe(const MObject& node) : TranslatorBase(node, attributes()) {}
+    explicit Probe(const MObject& node) : TranslatorBase(node, attributes(node)) {}
 
     std::unique_ptr<TranslatorBase> create(const MObject& node) override { return std::make_unique<Probe>(node); }
     bool isObjectAnimationIdiot() const override { return true; }
 
 private:
-    static CommonAttributes attributes()
+    static CommonAttributes attributes(const MObject& node)
     {
+        if (const MNodeClass camera("camera"); node.hasFn(MFn::kCamera))
+            return {camera.attribute("vntSampPerFrame"), camera.attribute("vntAnimData")};
         const MNodeClass transform("transform");
         return {transform.attribute("vntTrSampPerFrame"), transform.attribute("vntTrAnimData")};
     }
@@ -126,9 +129,29 @@ TEST_F(Pipeline, SamplesCoverTheFramesInWhichTheObjectMoves)
          20,
          {10, 12, 13, 20}},
         {"createNode joint -n b; connectAttr b.tx a.tx", 10, 12, {10, 11, 12}},
+        {"expression -s \"a.tx = frame\"", 10, 12, {10, 11, 12}},
     };
     for (const Case& test : cases)
         EXPECT_EQ(framesAfter(test.script, test.start, test.end), test.frames) << test.script;
+}
+
+TEST_F(Pipeline, ACameraMovesWithEveryTransformAboveIt)
+{
+    framesAfter("keys a.tx 12 13; createNode transform -n b -p a; createNode camera -n view -p b;"
+                "setAttr view.vntSampPerFrame 1");
+    NodeVantorSettings::m_Settings.cameraAnimOnly = true;
+    g_Notes = {};
+    EXPECT_EQ(Probe(nodeNamed("view")).translate(), 1);
+    EXPECT_THAT(std::exchange(g_Notes, {}).frames, ElementsAre(10, 12, 13, 20));
+    EXPECT_EQ(Probe(nodeNamed("a")).translate(), 1);
+    EXPECT_THAT(g_Notes.frames, ElementsAre(14));
+}
+
+TEST_F(Pipeline, InBatchModeWhatDoesNotMoveIsSampledAtTheStartOfTheSpan)
+{
+    const ScopedFlag batch(TranslatorBase::m_bMayaBatchMode);
+    EXPECT_THAT(framesAfter(""), ElementsAre(10));
+    EXPECT_THAT(framesAfter("", 20, 10), ElementsAre(14));
 }
 
 TEST_F(Pipeline, TheEngineGetsTheTimesInSecondsAndNoneForOneSample)

@@ -1,7 +1,7 @@
 // Full loads: which objects they take, the tree they build, and what is left when they fail or the scene closes.
 #include "settings/NodeVantorSettings.h"
-#include "support/LinkedPluginFixture.h"
 #include "support/ReachedScene.h"
+#include "support/TranslationFixture.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/TranslatorBase.h"
 
@@ -16,24 +16,11 @@ using testing::IsEmpty;
 
 namespace {
 
-class SceneLoad : public LinkedPluginFixture {
+class SceneLoad : public TranslationFixture {
 protected:
-    void SetUp() override
-    {
-        LinkedPluginFixture::SetUp();
-        // The translators then work as they do in a render, and no image is computed.
-        NodeVantorSettings::m_Settings.exportActive = true;
-    }
-
     static bool loadScene(const char* camera = "perspShape", bool selectedOnly = false)
     {
         return TranslatorBase::loadScene(MFnRenderLayer::currentLayer(), nodeNamed(camera), selectedOnly);
-    }
-
-    static void edit(const std::string& script)
-    {
-        mel(script);
-        host::control::pumpIdle();
     }
 
     static void loadCubes(const Strings& names, const std::string& script = "")
@@ -71,18 +58,21 @@ TEST_F(SceneLoad, TheMainGroupHasNoEmptyInputsOrBranches)
     EXPECT_THAT(paths(), ElementsAre("a/aShape", "b/bShape", "d/dShape", "e/eShape"));
 }
 
-TEST_F(SceneLoad, ALoadAndABurstOfDeletionsRestartTheRenderOnlyAFewTimes)
+TEST_F(SceneLoad, ALoadAndABurstOfEditsRestartTheRenderOnlyAFewTimes)
 {
-    loadCubes({"a", "b", "c", "d", "e", "f"});
+    loadCubes({"a", "b", "c", "d", "e", "f"}, "group -n g a b c d e");
     engine::control::takeCounters();
     TranslatorBase::setSceneDirty(true);
     ASSERT_TRUE(loadScene());
     EXPECT_LE(engine::control::takeCounters().updates, 2u);
     host::control::pumpIdle();
 
-    engine::control::takeCounters();
-    edit("delete a b c d e");
-    EXPECT_EQ(engine::control::takeCounters().updates, 2u);
+    for (const char* burst : {"hide g", "delete g"}) {
+        engine::control::takeCounters();
+        edit(burst);
+        EXPECT_EQ(engine::control::takeCounters().updates, 2u) << burst;
+        EXPECT_THAT(paths(), ElementsAre("f/fShape")) << burst;
+    }
     EXPECT_THAT(topLevel(), ElementsAre("f"));
 }
 
@@ -120,6 +110,62 @@ TEST_F(SceneLoad, EveryWayOfHidingTakesEffectAndCanBeUndone)
         edit("setAttr " + plug + " " + std::to_string(!hidden));
         EXPECT_THAT(paths(), ElementsAre("g/a/aShape")) << plug;
     }
+}
+
+TEST_F(SceneLoad, ShowingAGroupReachesPastALockedVisibilityAndNeedsNoIdleTime)
+{
+    loadCubes({"a"}, "group -n inner a; group -n g inner; setAttr -lock 1 inner.visibility; hide g");
+    edit("showHidden g");
+    EXPECT_THAT(paths(), ElementsAre("g/inner/a/aShape"));
+
+    edit("hide g");
+    mel("showHidden g");
+    ASSERT_TRUE(loadScene());
+    EXPECT_THAT(paths(), ElementsAre("g/inner/a/aShape"));
+}
+
+TEST_F(SceneLoad, ALoadTakesUpEditsMadeOutsideThePlaybackRange)
+{
+    loadCubes({"a", "b"}, "playbackOptions -min 1 -max 10; currentTime 50");
+    edit("hide a");
+    ASSERT_TRUE(loadScene());
+    EXPECT_THAT(paths(), ElementsAre("b/bShape"));
+}
+
+TEST_F(SceneLoad, ALoadAtATimeTakesMayaThere)
+{
+    loadCubes({"a", "b"}, "setKeyframe -t 1 -v 1 a.visibility; setKeyframe -t 5 -v 0 a.visibility");
+    NodeVantorSettings::m_Settings.exportActive = false; // or the new span would reload a render that is not there
+    ASSERT_TRUE(TranslatorBase::loadScene(MFnRenderLayer::currentLayer(), nodeNamed("perspShape"),
+                                          MTime(8, MTime::uiUnit()), false));
+    EXPECT_EQ(melNumber("currentTime -q"), 8);
+    EXPECT_THAT(paths(), ElementsAre("b/bShape"));
+}
+
+TEST_F(SceneLoad, LocatorsHangUnderEachOfTheirParentsAndLeaveWithTheLayer)
+{
+    loadCubes({"a"}, "createNode transform -n t; createNode vantorLight -n light -p t; instance -n u t;"
+                     "createNode transform -n v; createNode vantorToonPointLight -n toon -p v; group -n g t v;"
+                     "createRenderLayer -n layer -noRecurse v");
+    EXPECT_THAT(paths(), ElementsAre("a/aShape", "g/t/light", "g/v/toon", "u/light"));
+    edit("parent -r t a");
+    EXPECT_THAT(paths(), ElementsAre("a/aShape", "a/t/light", "g/v/toon", "u/light"));
+    mel("parent -r t g; editRenderLayerGlobals -currentRenderLayer layer");
+    ASSERT_TRUE(loadScene());
+    EXPECT_THAT(paths(), ElementsAre("g/v/toon"));
+}
+
+TEST_F(SceneLoad, AShadingGroupsNewMaterialReachesItsMembers)
+{
+    loadCubes({"a"}, "createNode vantorDiffuseMaterial -n red; sets -r true -em -n paint; sets -e -fe paint a");
+    edit("connectAttr -f red.outColor paint.surfaceShader");
+    EXPECT_EQ(contentOf("a")->inputNode("m0"), &engineNode("red"));
+    edit("setAttr aShape.vntPlaneGeometry 1");
+    EXPECT_EQ(contentOf("a")->inputNode("Material"), &engineNode("red"));
+
+    mel("disconnectAttr red.outColor paint.surfaceShader");
+    ASSERT_TRUE(loadScene());
+    EXPECT_EQ(contentOf("a")->inputNode("Material"), nullptr);
 }
 
 TEST_F(SceneLoad, AnObjectInstancedAtTheTopLevelAndInAGroupRendersInBoth)
