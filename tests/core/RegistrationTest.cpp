@@ -91,7 +91,8 @@ TEST_F(Icons, OneThatCannotBeWrittenDoesNotStopTheOthers)
 
 TEST_F(Icons, NoneInBatchModeOrWithoutAFolder)
 {
-    host::control::injectFault({"MGlobal::executeCommand", "internalVar", 1}); // the first defines the renderer
+    // Two scripts that only mention the folder come first: the sun map's and the renderer's.
+    host::control::injectFault({"MGlobal::executeCommand", "internalVar -userBitmapsDir", 2});
     loadPlugin();
     restartWithPlugin(true);
     EXPECT_EQ(fileCount(), 0);
