@@ -1,6 +1,7 @@
 #include "settings/NodePasses.h"
 
 #include "core/PinData.h"
+#include "settings/NodeVantorSettings.h"
 
 #include <maya/MDataBlock.h>
 #include <maya/MDataHandle.h>
@@ -209,8 +210,8 @@ MStatus NodePasses::exportPassesSettings(MDataBlock& data)
 {
     MStatus readable;
     const MDataHandle previewSlot = data.inputValue(m_PassCurPass, &readable);
-    const RenderPassId preview = readable ? indexToPass(previewSlot.asShort()) : Pass::Beauty;
-    const std::optional<PinId> previewSwitch = ApiInfo::renderPassInfo(preview)->pin;
+    m_PreviewPass = readable ? indexToPass(previewSlot.asShort()) : Pass::Beauty;
+    const std::optional<PinId> previewSwitch = ApiInfo::renderPassInfo(m_PreviewPass)->pin;
 
     for (const Input& input : description().inputs) {
         if (!input.destination)
@@ -229,7 +230,16 @@ MStatus NodePasses::exportPassesSettings(MDataBlock& data)
     }
     m_pVntNode->evaluate();
 
-    // The list is the engine's, not this node's. A batch render shows no image while it runs.
-    ApiRenderEngine::setAsyncTonemapRenderPasses({&preview, m_bMayaBatchMode ? 0u : 1u});
+    // A node that the render target does not use computes too, and its pass may not be rendered at all.
+    const NodeVantorSettings* settings = NodeVantorSettings::mainInstance();
+    const ApiNode* target = settings ? settings->m_pVntNode : nullptr;
+    if (!target || target->inputNode(Pin::RenderPasses) == m_pVntNode)
+        show(m_PreviewPass);
     return MS::kSuccess;
+}
+
+void NodePasses::show(RenderPassId pass)
+{
+    // A batch render shows no image while it runs.
+    ApiRenderEngine::setAsyncTonemapRenderPasses({&pass, m_bMayaBatchMode ? 0u : 1u});
 }

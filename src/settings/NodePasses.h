@@ -19,9 +19,16 @@ public:
 
     void postConstructor() override;
 
+    /// Has the engine tonemap that pass for Maya to show. There is one such choice for the whole engine.
+    static void show(Vantor::RenderPassId pass);
+    /// As of the last compute.
+    Vantor::RenderPassId previewPass() const { return m_PreviewPass; }
+
 protected:
     MStatus sendInputs(MDataBlock& data) override { return exportPassesSettings(data); }
 
 private:
     MStatus exportPassesSettings(MDataBlock& data);
+
+    Vantor::RenderPassId m_PreviewPass = Vantor::Pass::Beauty;
 };

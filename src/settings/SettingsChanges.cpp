@@ -8,6 +8,7 @@
 #include "settings/Setting.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/TranslatorBase.h"
+#include "translators/camera/TranslatorCamera.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MPlug.h>
@@ -178,6 +179,7 @@ void apply(Effect effect, const MObject& node)
     case Effect::SceneScale:
         warnAboutScale();
         TranslatorBase::setSceneScale();
+        TranslatorCamera::sceneScaleChanged();
         EngineTree::pushChange();
         break;
     case Effect::KernelSamples:

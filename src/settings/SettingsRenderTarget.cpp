@@ -5,6 +5,7 @@
 #include "nodes/base/DescribedNode.h"
 #include "render/RenderManager.h"
 #include "settings/NodeLayer.h"
+#include "settings/NodePasses.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
 #include "translators/camera/CameraAttributes.h"
@@ -35,11 +36,13 @@ void warnAboutEnvironment()
     reportWarning("Vantor: there is no environment node attached to the scene");
 }
 
-/// A passes node chooses these itself. A batch render shows no image while it runs.
-void tonemapBeautyOnly()
+/// The node on a camera's override, or else on the settings' input.
+template <class Node>
+Node* chosenNode(const MObject& camera, const MObject& cameraOverride, const MObject& settings, const MObject& input,
+                 const PinDataKind& kind)
 {
-    const RenderPassId beauty = Pass::Beauty;
-    ApiRenderEngine::setAsyncTonemapRenderPasses({&beauty, Settings::m_bMayaBatchMode ? 0u : 1u});
+    NodeVantorBase* node = producerOf(camera, cameraOverride, kind);
+    return dynamic_cast<Node*>(node ? node : producerOf(settings, input, kind));
 }
 
 struct TargetInput {
@@ -52,7 +55,7 @@ struct TargetInput {
 
 const TargetInput kTargetInputs[] = {
     {Pin::Kernel, DataKernel::kind, Settings::m_Kernel, Camera::m_KernelAttr, warnAboutKernel},
-    {Pin::RenderPasses, DataPasses::kind, Settings::m_Passes, Camera::m_PassesAttr, tonemapBeautyOnly},
+    {Pin::RenderPasses, DataPasses::kind, Settings::m_Passes, Camera::m_PassesAttr},
     {Pin::Imager, DataImager::kind, Settings::m_Imager, Camera::m_ImagerAttr},
     {Pin::PostProcessor, DataPostProcessor::kind, Settings::m_PostProcessor, Camera::m_PostProcessorAttr},
     {Pin::Environment, DataEnvironment::kind, Settings::m_Environment, Camera::m_EnvironmentAttr, warnAboutEnvironment},
@@ -78,6 +81,14 @@ MStatus linkInput(const TargetInput& input, MDataBlock& data, ApiNode& target)
     if (target.inputNode(input.pin) != node)
         target.connectTo(input.pin, node, false, false);
     return MS::kSuccess;
+}
+
+/// A passes node that is clean when it gets linked does not compute, and so would not choose its pass.
+void showPreviewPass(const MObject& settings)
+{
+    const auto* passes = chosenNode<NodePasses>(RenderManager::m_CamToRender, Camera::m_PassesAttr, settings,
+                                                Settings::m_Passes, DataPasses::kind);
+    NodePasses::show(passes ? passes->previewPass() : Pass::Beauty);
 }
 
 int engineAlignment(int alignment)
@@ -169,6 +180,7 @@ MStatus NodeVantorSettings::assembleTarget(MDataBlock& data)
         if (!linkInput(input, data, *m_pVntNode))
             return MS::kFailure;
     }
+    showPreviewPass(thisMObject());
     if (!sendAnimationSettings(data, *m_pVntNode))
         return MS::kFailure;
     sendSubsampling(data);
@@ -191,8 +203,5 @@ void NodeVantorSettings::refreshTargetOuput(bool touchAlignment)
 
 NodeLayer* NodeVantorSettings::getLayerUserNode(const MObject& camera)
 {
-    NodeVantorBase* layer = producerOf(camera, Camera::m_LayerAttr, DataLayer::kind);
-    if (!layer)
-        layer = producerOf(requireSettingsObject(), m_Layer, DataLayer::kind);
-    return dynamic_cast<NodeLayer*>(layer);
+    return chosenNode<NodeLayer>(camera, Camera::m_LayerAttr, requireSettingsObject(), m_Layer, DataLayer::kind);
 }

@@ -64,4 +64,16 @@ TEST_F(LiveSettings, ThePreviewPassAndTheLayerChooseWhatIsShown)
     EXPECT_EQ(after("setAttr layer.Invert 1").centreHue(), "red");
 }
 
+TEST_F(LiveSettings, OnlyThePassesNodeInUseChoosesThePreviewPass)
+{
+    addCube("cube", "1 0 0");
+    mel("createNode vantorPasses -n beauty; createNode vantorPasses -n normals; setAttr normals.PCurRenderPass 38;"
+        "connectAttr beauty.outPasses vantorSettings.Passes");
+    EXPECT_EQ(startIpr().centreHue(), "red");
+    EXPECT_EQ(after("connectAttr normals.outPasses shotShape.vntPasses").centreHue(), "blue");
+    EXPECT_EQ(after("disconnectAttr normals.outPasses shotShape.vntPasses").centreHue(), "red");
+    EXPECT_EQ(after("connectAttr -force normals.outPasses vantorSettings.Passes").centreHue(), "blue");
+    EXPECT_EQ(after("setAttr beauty.PEmitEn 1; dgeval beauty.outPasses; setAttr cube.tx 1").centreHue(), "blue");
+}
+
 } // namespace

@@ -1,8 +1,9 @@
-// What the scene tree keeps on the engine node of a registry entry. The registry destroys it with that node.
+// What translation keeps on the engine node of a registry entry. The registry destroys it with that node.
 #pragma once
 
 #include <maya/MObjectHandle.h>
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -40,4 +41,7 @@ struct NodePluginData {
     ObjectMap<unsigned> m_ChildIndices;
     /// Of a placement: it was left out of the tree only because nothing renderable was below it.
     bool m_bAwaitsContent = false;
+
+    /// Of an OSL camera: the file name and the code that its node was last given.
+    std::string m_OslFile, m_OslCode;
 };

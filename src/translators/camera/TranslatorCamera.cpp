@@ -6,6 +6,7 @@
 #include "translators/camera/CameraSettings.h"
 
 #include <maya/MItDag.h>
+#include <vantor/ApiNode.h>
 
 namespace {
 
@@ -40,15 +41,18 @@ KindDescription TranslatorCamera::describe()
 
 bool TranslatorCamera::initTranslator()
 {
-    if (!TranslatorSpecificBase::initTranslator())
-        return false;
+    return TranslatorSpecificBase::initTranslator() &&
+           forEachCamera([](const MObject& camera) { nodeGotDirty(camera, MPlug(), false, false); });
+}
 
+bool TranslatorCamera::forEachCamera(void (*visit)(const MObject& camera))
+{
     MStatus status;
     for (MItDag cameras(MItDag::kDepthFirst, MFn::kCamera, &status); status && !cameras.isDone(); cameras.next()) {
         MDagPath path;
         status = cameras.getPath(path);
         if (status)
-            nodeGotDirty(path.node(), MPlug(), false, false);
+            visit(path.node());
     }
     return checked(status, "Vantor: Error iterating camera objects: ");
 }
@@ -83,6 +87,14 @@ bool TranslatorCamera::setNode(const MObject& camera)
     return checked(status, "Vantor: Error accessing camera node: ") && m_Plugs.bind(node) && bound;
 }
 
+Vantor::ApiNode* TranslatorCamera::requestCameraNode(const MObject& camera, const KindTraits& kind, bool forceShader)
+{
+    const Vantor::ApiNode* previous = getVntNode(camera);
+    const bool isNew = !previous || previous->type() != kind.type;
+    Vantor::ApiNode* node = requestVntNode(camera, kind.type, nullptr, nodeCallbacks());
+    return node && (!kind.isOsl() || loadOslShader(*node, camera, isNew || forceShader)) ? node : nullptr;
+}
+
 bool TranslatorCamera::createVantorNode(bool& needsData)
 {
     short kind = 0;
@@ -94,11 +106,8 @@ bool TranslatorCamera::createVantorNode(bool& needsData)
     needsData = true;
     selectChannels();
 
-    const Vantor::ApiNode* previous = getVntNode(m_Node);
-    m_pVntNode = requestVntNode(m_Node, m_pKind->type, nullptr, nodeCallbacks());
-    // nodeGotDirty() keeps the shader of a node that stays up to date.
-    const bool needsShader = m_pKind->isOsl() && m_pVntNode != previous;
-    if (!m_pVntNode || (needsShader && !loadOslShader(m_pVntNode, m_Node)))
+    m_pVntNode = requestCameraNode(m_Node, *m_pKind, false);
+    if (!m_pVntNode)
         return reportError(MString("Vantor: Error creating Vantor ") + m_pKind->word +
                            " camera: " + inQuotes(m_NodeName));
     return true;

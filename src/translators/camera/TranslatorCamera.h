@@ -29,6 +29,8 @@ public:
     static void nodeAdded(const MObject& camera);
     static void nodeRemoved(const MObject& camera);
     static void nodeRenamed(const MObject& camera, const MString& previousName);
+    /// The geometry is scaled by the main placement, but each camera by itself.
+    static void sceneScaleChanged();
     /// Makes every camera-mapped image texture compute again.
     static void refreshCamMappedImageTextures();
 
@@ -77,13 +79,19 @@ private:
         const char* word; ///< names the kind in messages
     };
 
+    /// Reports a failure.
+    static bool forEachCamera(void (*visit)(const MObject& camera));
     /// Null for a value that is no CameraKind, as a file or a connection may bring.
     static const KindTraits* traitsOf(int kind);
 
+    /// The camera's engine node of that kind, with its shader if the kind has one. Null on failure.
+    static Vantor::ApiNode* requestCameraNode(const MObject& camera, const KindTraits& kind, bool forceShader);
+
     /// Fills an empty `vntOslCode` with the built-in shader.
     static bool requireOslCode(const MObject& camera, MString& code);
-    /// False when the plugs can't be read. A shader that does not compile is only reported.
-    static bool loadOslShader(Vantor::ApiNode* oslNode, const MObject& camera);
+    /// Unless `force` is set, does nothing while the plugs hold what the node was last given, so that text typed into
+    /// the engine's editor stays. False when the plugs can't be read. A shader that does not compile is only reported.
+    static bool loadOslShader(Vantor::ApiNode& oslNode, const MObject& camera, bool force);
     void sendOslParameters() const;
 
     void selectChannels();

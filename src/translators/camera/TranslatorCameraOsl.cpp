@@ -1,6 +1,7 @@
 // The shaders of the two OSL cameras, which come from a file or from text kept on the Maya camera.
 #include "core/Scoped.h"
 #include "nodes/base/OslShader.h"
+#include "translators/base/NodePluginData.h"
 #include "translators/camera/TranslatorCamera.h"
 
 #include <vantor/ApiNode.h>
@@ -33,18 +34,26 @@ bool TranslatorCamera::requireOslCode(const MObject& camera, MString& code)
     return true;
 }
 
-bool TranslatorCamera::loadOslShader(ApiNode* oslNode, const MObject& camera)
+bool TranslatorCamera::loadOslShader(ApiNode& oslNode, const MObject& camera, bool force)
 {
     MString code, file;
     bool reload = false;
     MPlug reloadPlug(camera, m_ReloadFileAttr);
     if (!requireOslCode(camera, code) || !MPlug(camera, m_FileAttr).getValue(file) || !reloadPlug.getValue(reload))
         return false;
+
+    // An edit is not always followed by its idle event: a script may render at once, and batch mode has none.
+    NodePluginData& given = NodePluginData::require(oslNode);
+    if (!force && !reload && given.m_OslFile == file.asUTF8() && given.m_OslCode == code.asUTF8())
+        return true;
+    given.m_OslFile = file.asUTF8();
+    given.m_OslCode = code.asUTF8();
+
     if (reload) {
         const ScopedFlag ownWrite(m_cIgnoreNodeDirtyCallback);
         reloadPlug.setBool(false);
     }
-    OslShader::load(*oslNode, {file, reload, code}, camera, MObject::kNullObj, "camera");
+    OslShader::load(oslNode, {file, reload, code}, camera, MObject::kNullObj, "camera");
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "translators/camera/TranslatorCamera.h"
 
 #include <maya/MItDependencyNodes.h>
+#include <vantor/ApiNode.h>
 
 #include <algorithm>
 
@@ -48,6 +49,9 @@ void TranslatorCamera::nodeRemoved(const MObject& camera)
 
 void TranslatorCamera::nodeRenamed(const MObject& camera, const MString& previousName)
 {
+    // Camera-mapped textures and the export find a camera by the name of its engine node.
+    if (Vantor::ApiNode* node = getVntNode(camera))
+        node->setName(MFnDependencyNode(camera).name().asChar());
     CommandRender::refreshNodeOnVantorPanel(previousName, camera, false);
 }
 
@@ -68,14 +72,7 @@ bool TranslatorCamera::nodeGotDirty(const MObject& camera, const MPlug& plug, bo
     if (!requireOslCode(camera, code) || !kind)
         return false;
 
-    const Vantor::ApiNode* previous = getVntNode(camera);
-    Vantor::ApiNode* node = requestVntNode(camera, kind->type, nullptr, nodeCallbacks());
-    if (!node)
-        return false;
-
-    // A burst of edits gives one event, with the first plug only, so a new node needs its shader whatever the plug.
-    const bool needsShader = node != previous || plug.isNull() || plug == m_CamTypeAttr || isShaderSource(plug);
-    return !kind->isOsl() || !needsShader || loadOslShader(node, camera);
+    return requestCameraNode(camera, *kind, plug.isNull() || plug == m_CamTypeAttr || isShaderSource(plug)) != nullptr;
 }
 
 void TranslatorCamera::worldMatrixModified(const MObject& camera, bool isRendering)
@@ -87,6 +84,11 @@ void TranslatorCamera::worldMatrixModified(const MObject& camera, bool isRenderi
     // At once, so that the picture follows while the user drags the view.
     if (isRendering)
         TranslatorCamera(camera).translate();
+}
+
+void TranslatorCamera::sceneScaleChanged()
+{
+    forEachCamera([](const MObject& camera) { worldMatrixModified(camera, RenderManager::isRendering()); });
 }
 
 void TranslatorCamera::refreshCamMappedImageTextures()

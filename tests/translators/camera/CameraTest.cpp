@@ -50,6 +50,18 @@ TEST_F(Camera, FollowsAMoveWithoutWaitingForIdleTime)
     EXPECT_THAT(vectorOn(Pin::Position), isNear({5, 0, 10}));
 }
 
+TEST_F(Camera, FollowsANewParentANewNameAndTheSceneScale)
+{
+    mel("createNode transform -name rig");
+    startIpr();
+    edit("parent shot rig; rename shotShape lens");
+    edit("setAttr rig.translateX 3");
+    EXPECT_THAT(vectorOn(Pin::Position), isNear({3, 0, 10}));
+    EXPECT_EQ(camera().name(), "lens");
+    edit("setAttr vantorSettings.ScaleFactor 0.5");
+    EXPECT_THAT(vectorOn(Pin::Position), isNear({1.5, 0, 5}));
+}
+
 TEST_F(Camera, SendsEverySampleOfTheShutter)
 {
     mel(R"(setAttr vantorSettings.vntShutterPercent 100; setAttr shot.vntSampPerFrame 1; setAttr shot.vntAnimData 2;

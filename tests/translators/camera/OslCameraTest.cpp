@@ -53,6 +53,19 @@ TEST_F(OslCamera, ParametersBecomeAttributesThatReachBothKinds)
     EXPECT_TRUE(hasAttribute("rings"));
 }
 
+TEST_F(OslCamera, TakesANewShaderWithoutIdleTimeButKeepsWhatTheEnginesEditorHolds)
+{
+    edit("setAttr shot.vntCamType 3");
+    mel(set("vntOslCode", shaderWith("float bend = 0.5")));
+    renderFrame();
+    EXPECT_EQ(camera().getString(Attr::OslCode), shaderWith("float bend = 0.5"));
+
+    startIpr();
+    camera().set(Attr::OslCode, shaderWith("float typed = 1").c_str(), true);
+    edit("setAttr shot.translateX 1; setAttr shot.vntStereoDist 1");
+    EXPECT_EQ(camera().getString(Attr::OslCode), shaderWith("float typed = 1"));
+}
+
 TEST_F(OslCamera, KeepsItsParameterValuesInASavedScene)
 {
     edit(set("vntOslCode", shaderWith("float bend = 0.5")) + "setAttr shot.vntCamType 3");
