@@ -1,16 +1,19 @@
 // vantor-host: runs the plug-in in the stand-in for Maya.
 
+#include <control/Echo.h>
 #include <control/Host.h>
 #include <control/Progress.h>
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <optional>
+#include <regex>
 
 #include <dlfcn.h>
 
@@ -39,15 +42,16 @@ struct RunSettings : HostSettings {
 struct RenderSettings : HostSettings {
     std::string scene, camera, layer, script;
     std::optional<double> start, end;
-    std::vector<int> size;
+    std::string size; // "WxH"
 };
 
 volatile std::sig_atomic_t g_interrupted = false;
+bool g_hasWrittenImage = false;
 
 bool fail(const std::string& text)
 {
     std::cout.flush();
-    std::cerr << "// Error: " << text << '\n';
+    std::cerr << "Error: " << text << '\n';
     return false;
 }
 
@@ -113,13 +117,19 @@ std::string melString(const std::string& text)
     return literal.str();
 }
 
+/// Maya's windows and image folders call the default layer by another name than its node.
+std::string layerNodeName(const std::string& layer)
+{
+    return layer == "masterLayer" ? "defaultRenderLayer" : layer;
+}
+
 /// The MEL that makes the scene render as the options say.
 std::string optionsScript(const RenderSettings& settings)
 {
     std::ostringstream script;
     script << std::setprecision(12) << "setCurrentRenderer " << kRendererName << ";";
     if (!settings.layer.empty())
-        script << "editRenderLayerGlobals -currentRenderLayer " << melString(settings.layer) << ";";
+        script << "editRenderLayerGlobals -currentRenderLayer " << melString(layerNodeName(settings.layer)) << ";";
     if (!settings.camera.empty())
         script << "makeCameraRenderable " << melString(settings.camera) << ";";
     if (settings.start) {
@@ -128,16 +138,19 @@ std::string optionsScript(const RenderSettings& settings)
                << "setAttr defaultRenderGlobals.endFrame " << *settings.end << ";";
     }
     if (!settings.size.empty()) {
-        script << "setAttr defaultResolution.width " << settings.size[0] << ";"
-               << "setAttr defaultResolution.height " << settings.size[1] << ";";
+        const std::size_t cross = settings.size.find('x');
+        script << "setAttr defaultResolution.width " << std::stoi(settings.size) << ";"
+               << "setAttr defaultResolution.height " << std::stoi(settings.size.substr(cross + 1)) << ";";
     }
     return script.str();
 }
 
 void showProgress(const std::string& imageFile, int percentDone)
 {
-    if (!imageFile.empty())
-        std::cout << std::setw(3) << percentDone << "% " << imageFile << std::endl;
+    if (imageFile.empty())
+        return;
+    g_hasWrittenImage = true;
+    std::cout << std::setw(3) << percentDone << "% " << imageFile << std::endl;
 }
 
 // A second signal finds the default handler, and ends the program at once.
@@ -148,18 +161,41 @@ void interrupt(int signal)
     control::requestInterrupt();
 }
 
+/// A place in the program's own MEL would tell the user nothing.
+std::string withoutOwnPlace(const std::string& error)
+{
+    return std::regex_replace(error, std::regex(R"(^(file: renderActions\.mel )?line \d+: )"), "");
+}
+
+bool runStep(const std::string& script)
+{
+    if (g_interrupted)
+        return false;
+    const control::Result result = control::runMel(script);
+    control::pumpIdle();
+    return result.ok || fail(withoutOwnPlace(result.error));
+}
+
+bool runBatchProcedure()
+{
+    const int errorsBefore = control::echoedErrors();
+    const control::Result result = control::runMel("mayaBatchRenderProcedure \"\"");
+    control::pumpIdle();
+    if (!result.ok) {
+        const bool hasToldWhy = control::echoedErrors() > errorsBefore;
+        return hasToldWhy ? false : fail(withoutOwnPlace(result.error));
+    }
+    return g_hasWrittenImage || g_interrupted ||
+           fail("No image was written: the frame range is empty, or no pass is to be saved.");
+}
+
 bool render(const RenderSettings& settings)
 {
+    // What is wrong with a scene is found anew for each frame and camera.
+    control::echoEachWarningOnce();
     control::listenToRenderProgress(showProgress);
-    const std::string steps[] = {"file -force -open " + melString(fs::absolute(settings.scene)),
-                                 optionsScript(settings), settings.script, "mayaBatchRenderProcedure \"\""};
-    for (const std::string& step : steps) {
-        const bool ok = !g_interrupted && succeeded(control::runMel(step));
-        control::pumpIdle();
-        if (!ok)
-            return false;
-    }
-    return true;
+    return runStep("file -force -open " + melString(fs::absolute(settings.scene))) &&
+           runStep(optionsScript(settings)) && runStep(settings.script) && !g_interrupted && runBatchProcedure();
 }
 
 int renderUntilInterrupted(const RenderSettings& settings)
@@ -192,6 +228,12 @@ void addRunCommand(CLI::App& app, int& exitCode)
     command.callback([settings, &exitCode] { exitCode = withHost(*settings, [&] { return runScripts(*settings); }); });
 }
 
+std::string sizeProblem(const std::string& size)
+{
+    const bool isSize = std::regex_match(size, std::regex(R"([1-9]\d{0,4}x[1-9]\d{0,4})"));
+    return isSize ? "" : "give the width and the height, such as 1920x1080";
+}
+
 void addRenderCommand(CLI::App& app, int& exitCode)
 {
     const auto settings = std::make_shared<RenderSettings>();
@@ -201,15 +243,15 @@ void addRenderCommand(CLI::App& app, int& exitCode)
     addProjectOption(command, *settings);
     command.add_option("--camera", settings->camera, "Render this camera alone (default: the renderable ones)");
     command.add_option("--layer", settings->layer, "Render this render layer (default: the current one)");
-    CLI::Option* start = command.add_option("--start", settings->start, "The first frame");
+    CLI::Option* start = command.add_option("--start", settings->start, "The first frame (default: as the scene says)");
     start->needs(command.add_option("--end", settings->end, "The last frame")->needs(start));
     command.add_option("--size", settings->size, "The size of the images in pixels")
-        ->delimiter('x')
-        ->expected(2)
-        ->check(CLI::PositiveNumber)
+        ->check(sizeProblem)
         ->option_text("WxH");
     command.add_option("--mel", settings->script, "MEL to run just before the render");
     command.callback([settings, &exitCode] {
+        if (settings->start && !std::isfinite(*settings->end - *settings->start))
+            throw CLI::ValidationError("--start and --end", "both must be frame numbers");
         if (settings->start > settings->end)
             throw CLI::ValidationError("--start", "it lies after --end");
         exitCode = renderUntilInterrupted(*settings);

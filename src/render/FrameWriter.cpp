@@ -164,6 +164,9 @@ try {
         format.depths[picture->isHdr || isExr ? std::clamp(options.imgPixelResolution, 0, 2) : 2]);
     if (isExr)
         picture->layout.attribute("compression", exrCompressionName(options.exrCompression));
+    // Without a description this encoder fills that field of its header with stray memory.
+    if (format.key == "sgi")
+        picture->layout.attribute("ImageDescription", "Vantor");
     if (isExr && options.saveCompositeExr)
         nameLayers(picture->layout, passes);
     return replaceFile(*picture, format, file);

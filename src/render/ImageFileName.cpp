@@ -57,8 +57,12 @@ MString generatedName()
     MStringArray names;
     if (!MGlobal::executeCommand(command + " -gin " + melQuote(frameText()), names) || names.length() == 0)
         return {};
-    names[0].substitute("\\", "/");
-    return names[0];
+    MString name = names[0];
+    name.substitute("\\", "/");
+    // Outside a batch render PNG files stand in for a movie, and must not take its name.
+    if (RenderManager::m_sImfPluginKey == "png" && std::string_view(name.asChar()).ends_with(".avi"))
+        name = name.substring(0, name.rindex('.')) + "png";
+    return name;
 }
 
 /// Empty when the scene's file has no Maya extension.
@@ -79,13 +83,34 @@ std::string withoutProcessId(const std::string& base)
     return isBatch && digits >= 4 && base.compare(digits - 2, 2, "__") == 0 ? base.substr(0, digits - 2) : base;
 }
 
+/// Where the frame number and the extension begin. A scene called "010" or "p" may well turn up in them.
+std::size_t suffixStart(std::string_view name)
+{
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && name.find('/', dot) == std::string::npos)
+        name = name.substr(0, dot);
+    const std::string frame = std::string(".") + frameText().asChar();
+    return name.ends_with(frame) ? name.size() - frame.size() : name.size();
+}
+
+/// False when the name is not made from the scene's.
+bool replaceSceneName(MString& name, const char* addition)
+{
+    const std::string base = sceneBaseName(), replacement = withoutProcessId(base) + addition;
+    const std::string old = name.asChar();
+    const std::size_t end = base.empty() ? 0 : suffixStart(old);
+    std::string result;
+    std::size_t done = 0;
+    for (std::size_t at; (at = old.find(base, done)) < end; done = at + base.size())
+        result += old.substr(done, at - done) + replacement;
+    name = (result + old.substr(done)).c_str();
+    return done > 0;
+}
+
 ImageFileName withPlaceholder(MString name)
 {
     const bool hasToken = name.indexW(kPassToken) >= 0;
-    const std::string base = sceneBaseName();
-    const bool hasBase = !base.empty() && name.indexW(base.c_str()) >= 0;
-    if (hasBase)
-        name.substitute(base.c_str(), MString(withoutProcessId(base).c_str()) + (hasToken ? "" : kPlaceholder));
+    const bool hasBase = replaceSceneName(name, hasToken ? "" : kPlaceholder);
     if (hasToken) {
         name.substitute(kPassToken, kPlaceholder);
         return {name, ImageFileName::AtToken};

@@ -46,6 +46,8 @@ TEST_F(ImageFileNameTest, ThePassGoesToTheTokenOrAfterTheSceneOrInFront)
         {"shot__4711", "", Mode::Batch, 500, "/img/shot.0007.exr /img/shot_dif.0007.exr"},
         {"shot__4711", "<Scene>%p", Mode::Batch, 500, "/img/shotbeauty.0007.exr /img/shotdif.0007.exr"},
         {"shot__4711", "", Mode::Sequence, 500, "/img/shot__4711.0007.exr /img/shot__4711_dif.0007.exr"},
+        {"00", "", Mode::Batch, 500, "/img/00.0007.exr /img/00_dif.0007.exr"},
+        {"x", "take", Mode::Batch, 500, "/img/take.0007.exr /img/dif_take.0007.exr"},
         {"s__1", "", Mode::Batch, 500, "/img/s__1.0007.exr /img/s__1_dif.0007.exr"},
     };
     for (const auto& c : cases) {
@@ -59,6 +61,13 @@ TEST_F(ImageFileNameTest, ANegativeFrameKeepsItsSignInFront)
 {
     RenderManager::m_dCurrentFrame = -3;
     EXPECT_EQ(names(500), "/img/untitled.-003.exr /img/dif_untitled.-003.exr");
+}
+
+TEST_F(ImageFileNameTest, PicturesThatStandInForAMovieDoNotTakeItsName)
+{
+    mel("setAttr defaultRenderGlobals.imageFormat 23");
+    RenderManager::m_sImfPluginKey = "png";
+    EXPECT_EQ(names(500), "/img/untitled.0007.png /img/dif_untitled.0007.png");
 }
 
 TEST_F(ImageFileNameTest, ThereIsANameWhenMayaGivesNone)

@@ -103,12 +103,25 @@ TEST_F(RenderProgram, AppliesItsOptions)
     EXPECT_EQ(picture.centreHue(), "green");
 }
 
+TEST_F(RenderProgram, WarnsOnceOfWhatEveryFrameLacks)
+{
+    Process process = render("project", "--layer masterLayer --start 1 --end 2");
+    EXPECT_EQ(process.finish(), 0) << process.output;
+    EXPECT_THAT(process.output,
+                AllOf(HasSubstr("no environment"), Not(ContainsRegex("no environment.*no environment"))));
+}
+
 TEST_F(RenderProgram, FailsWithAReason)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"--camera nothing", "no camera named nothing"},
+        {"--camera defaultRenderLayer", "no camera named defaultRenderLayer"},
+        {"--mel 'setAttr shot.renderable 0'", "renderable cameras"},
+        {"--start 1 --end inf", "frame numbers"},
+        {"--start 1 --end 2 --mel 'setAttr defaultRenderGlobals.startFrame 3'", "No image"},
         {"--layer nothing", "nothing"},
         {"--start 2 --end 1", "after --end"},
+        {"--size 16385x2", "stopped rendering"},
         {"--size 16x0", "--size"},
         {"--mel 'error broken'", "broken"},
         {"--mel 'setAttr defaultRenderGlobals.imageFormat 23'", "avi"},
@@ -116,7 +129,7 @@ TEST_F(RenderProgram, FailsWithAReason)
     for (const auto& [options, reason] : cases) {
         Process process = render("project", options);
         EXPECT_GT(process.finish(), 0) << options;
-        EXPECT_THAT(process.output, HasSubstr(reason));
+        EXPECT_THAT(process.output, AllOf(HasSubstr(reason), Not(ContainsRegex("Error.*Error|renderActions"))));
     }
     EXPECT_THAT(imageFiles(), IsEmpty());
 }

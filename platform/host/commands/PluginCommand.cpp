@@ -52,8 +52,10 @@ public:
         mel::Value outerResult = std::exchange(g_result, {});
         const MStatus status = command->doIt(list);
         mel::Value result = std::exchange(g_result, std::move(outerResult));
+        // A command tells its own reasons, and the text of a plain failure would only mislead.
         if (!status)
-            throw mel::Error(name + ": " + toStd(status.errorString()));
+            throw mel::Error(name + ": " +
+                             (status == MS::kFailure ? "The command failed." : toStd(status.errorString())));
         return result;
     }
 

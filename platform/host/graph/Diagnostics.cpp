@@ -1,11 +1,13 @@
 // What the host displays, the misuses that it records, and the failures that tests inject.
 #include "graph/Host.h"
 
+#include <control/Echo.h>
 #include <control/Faults.h>
 
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace host {
@@ -13,6 +15,8 @@ namespace {
 
 std::mutex g_mutex;
 bool g_echo = false;
+int g_echoedErrors = 0;
+std::optional<std::set<std::string>> g_echoedWarnings;
 std::vector<control::Message> g_messages;
 std::vector<std::string> g_violations;
 std::vector<control::Fault> g_faults;
@@ -21,6 +25,9 @@ std::optional<std::vector<std::string>> g_recordedCalls;
 
 void echo(control::Severity severity, const std::string& text)
 {
+    if (severity == control::Severity::Warning && g_echoedWarnings && !g_echoedWarnings->insert(text).second)
+        return;
+    g_echoedErrors += severity == control::Severity::Error;
     switch (severity) {
     case control::Severity::Print: std::fwrite(text.data(), 1, text.size(), stdout); break;
     case control::Severity::Info: std::printf("%s\n", text.c_str()); break;
@@ -50,6 +57,18 @@ void setEcho(bool enabled)
 {
     const std::lock_guard lock(g_mutex);
     g_echo = enabled;
+}
+
+void control::echoEachWarningOnce()
+{
+    const std::lock_guard lock(g_mutex);
+    g_echoedWarnings.emplace();
+}
+
+int control::echoedErrors()
+{
+    const std::lock_guard lock(g_mutex);
+    return g_echoedErrors;
 }
 
 void display(control::Severity severity, const std::string& text)

@@ -8,6 +8,7 @@
 #include <maya/MDGModifier.h>
 #include <maya/MDataBlock.h>
 #include <maya/MDataHandle.h>
+#include <maya/MFileIO.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MFnNumericData.h>
 #include <maya/MItDag.h>
@@ -144,7 +145,9 @@ void NodeSunSky::attrChangedCallback(MNodeMessage::AttributeMessage message, MPl
         return;
 
     NodeSunSky& node = *static_cast<NodeSunSky*>(self);
-    node.followPlaceAndTime();
+    // A file brings its own direction, which the user may have set by hand after the place and the time.
+    if (!MFileIO::isReadingFile())
+        node.followPlaceAndTime();
     if (isPlace && !node.m_bFromMap)
         runMelOnIdle("vantor -sll 2 \"none\" \"none\"");
 }

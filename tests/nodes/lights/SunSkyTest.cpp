@@ -81,6 +81,14 @@ TEST_F(SunSky, SwitchesBetweenADirectionAndADaylightSystem)
     EXPECT_EQ(computed("sky.outEnv").getPinFloat3(Pin::SunDirection).z, 1);
 }
 
+TEST_F(SunSky, ASunAimedByHandSurvivesReopening)
+{
+    const std::string file = "\"" + tempPath("sun.ma") + "\";";
+    mel("setAttr sky.Hour 10; setAttr sky.SunDir 1 2 3; file -rename " + file + "file -save -type mayaAscii;" +
+        "file -force -open " + file);
+    EXPECT_THAT(melNumbers("getAttr sky.SunDir"), ElementsAre(1, 2, 3));
+}
+
 TEST_F(SunSky, RenamesItselfWhenItSharesAName)
 {
     mel("createNode transform -n other; createNode vantorSunSky -n sky -p other; dgeval \"other|sky.outEnv\"");

@@ -11,8 +11,6 @@
 namespace engine::render {
 namespace {
 
-constexpr int largestFilm = 16384;
-
 /// The values of `Pin::GiMode`.
 enum class GiMode { None = 0, AmbientOcclusion = 3, Diffuse = 4 };
 
@@ -40,12 +38,10 @@ std::vector<float> readShutter(const NodeView& in)
 void readFilm(const NodeView& in, Snapshot& snapshot)
 {
     for (int axis = 0; axis < 2; ++axis) {
-        const auto read = [&](Vantor::PinId pin, int least) {
-            return std::clamp(in.integers(pin)[axis], least, largestFilm);
-        };
-        snapshot.size[axis] = read(Pin::Resolution, 1);
-        snapshot.crop.min[axis] = read(Pin::CropOffset, 0);
-        snapshot.crop.max[axis] = snapshot.crop.min[axis] + read(Pin::CropSize, 0);
+        const auto read = [&](Vantor::PinId pin) { return std::clamp(in.integers(pin)[axis], 0, largestFilm); };
+        snapshot.size[axis] = std::max(in.integers(Pin::Resolution)[axis], 1);
+        snapshot.crop.min[axis] = read(Pin::CropOffset);
+        snapshot.crop.max[axis] = snapshot.crop.min[axis] + read(Pin::CropSize);
     }
 }
 

@@ -5,6 +5,9 @@
 
 namespace engine::render {
 
+/// The most pixels that a side of the film may have.
+constexpr int largestFilm = 16384;
+
 Snapshot readRenderTarget(const Node& target, const Circumstances& now);
 
 /// It rises exactly when the node or something upstream of it changes.

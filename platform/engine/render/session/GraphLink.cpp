@@ -1,5 +1,6 @@
 #include "render/session/GraphLink.h"
 
+#include "graph/Log.h"
 #include "render/Notices.h"
 #include "render/read/RenderTarget.h"
 #include "render/read/Textures.h"
@@ -17,7 +18,12 @@ void GraphLink::attach(const Node* target)
         return renderer().stop();
     m_renderedRevision = latestRevision(*target);
     m_rendered = now;
-    renderer().render(readRenderTarget(*target, now));
+    Snapshot snapshot = readRenderTarget(*target, now);
+    if (snapshot.size[0] > largestFilm || snapshot.size[1] > largestFilm) {
+        logLine("An image cannot be wider or higher than " + std::to_string(largestFilm) + " pixels.");
+        return renderer().stop();
+    }
+    renderer().render(std::move(snapshot));
 }
 
 void GraphLink::restartIfChanged()
