@@ -106,7 +106,7 @@ MStatus appendSequenceNames(const MObject& node, const Sequence& sequence, const
     return status;
 }
 
-MStatus sendNames(NodeVantorBase& node, MDataBlock& data, const MPlug& file, const Sequence& sequence, bool reload)
+MStatus sendNames(NodeVantorBase& node, MDataBlock& data, const MPlug& file, const Sequence& sequence, Reload reload)
 {
     const FrameWindow window = node.frameWindow();
     if (window.sampleTimes().empty())
@@ -118,7 +118,7 @@ MStatus sendNames(NodeVantorBase& node, MDataBlock& data, const MPlug& file, con
 
     const bool isSequence = data.inputValue(sequence.isOn).asBool();
     if (!isSequence && !MAnimUtil::isAnimated(file, false)) {
-        sendName(*node.m_pVntNode, inWorkspace(path), reload);
+        sendName(*node.m_pVntNode, inWorkspace(path), reload == Reload::Always);
         return MS::kSuccess;
     }
 
@@ -128,7 +128,8 @@ MStatus sendNames(NodeVantorBase& node, MDataBlock& data, const MPlug& file, con
     if (!status)
         return status;
     node.m_pVntNode->setAnim(Attr::FileName, *window.timeSampling, asEngineTexts(names).data(), names.size(), false);
-    node.m_pVntNode->set(Attr::Reload, true, false);
+    if (reload != Reload::Never)
+        node.m_pVntNode->set(Attr::Reload, true, false);
     return MS::kSuccess;
 }
 

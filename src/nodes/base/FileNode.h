@@ -51,9 +51,12 @@ struct Sequence {
 MStatus appendSequenceNames(const MObject& node, const Sequence& sequence, const MString& path,
                             const FrameWindow& window, std::vector<std::string>& names);
 
+/// When the engine has to read its files again, besides when a single name has changed.
+enum class Reload { Never, WithAnimatedNames, Always };
+
 /// Sends the file plug of `node` to its engine node: a name for each sample when it is a sequence or animated, and
 /// otherwise as sendName() does. Fails for an empty frame window.
-MStatus sendNames(NodeVantorBase& node, MDataBlock& data, const MPlug& file, const Sequence& sequence, bool reload);
+MStatus sendNames(NodeVantorBase& node, MDataBlock& data, const MPlug& file, const Sequence& sequence, Reload reload);
 
 /// The names as the engine takes them. They point into `names`.
 std::vector<const char*> asEngineTexts(const std::vector<std::string>& names);

@@ -8,6 +8,12 @@
 #include <maya/MNodeMessage.h>
 #include <maya/MObjectHandle.h>
 
+OslNodeBase::~OslNodeBase()
+{
+    if (m_bAwaitsIdle)
+        m_Class.events.cancel(); // or it would keep the edits of the other nodes from posting theirs
+}
+
 std::vector<Input> OslNodeBase::describeShader(MObject& file, MObject& code, MObject& reloadFile)
 {
     return {FileNode::fileInput(file), stringInput(code, {"oslCode", "oslc", "OSL code"}).hidden(),
@@ -60,12 +66,16 @@ bool OslNodeBase::storeOslCodeChanges() const
 
 void OslNodeBase::attrDirtyCallback(MObject& node, MPlug& plug, void* self)
 {
-    const Class& shared = static_cast<OslNodeBase*>(self)->m_Class;
+    auto* edited = static_cast<OslNodeBase*>(self);
+    const Class& shared = edited->m_Class;
+    if (edited->ignoresEditsNow() || shared.events.pending())
+        return;
     const bool isDynamic = !plug.isNull() && plug.isDynamic();
     if (!isDynamic && !plug.isNull() && plug != shared.file && plug != shared.code && plug != shared.reloadFile)
         return;
-    shared.events.postOnce([handle = MObjectHandle(node), isDynamic] {
-        if (auto* edited = handle.isValid() ? NodeVantorBase::of<OslNodeBase>(handle.object()) : nullptr)
+    edited->m_bAwaitsIdle = shared.events.post([edited, handle = MObjectHandle(node), isDynamic] {
+        edited->m_bAwaitsIdle = false;
+        if (handle.isValid()) // a deleted node lives on in the undo queue
             edited->idleEventCallback(isDynamic);
     });
 }

@@ -28,7 +28,7 @@ protected:
         : m_Self(proxy), m_Node(node), m_Class(shared)
     {
     }
-    virtual ~OslNodeBase() = default;
+    virtual ~OslNodeBase();
 
     static std::vector<Input> describeShader(MObject& file, MObject& code, MObject& reloadFile);
     /// The editor's rows for the source, then `between`, then those of the parameters.
@@ -36,6 +36,7 @@ protected:
 
     /// From now on an edit of the source or of a parameter computes the node at idle time. Not in batch mode.
     void followEdits();
+    virtual bool ignoresEditsNow() const { return false; }
     static bool isSceneBeingRead();
     /// Compiles the shader if it has changed, and sends its parameters.
     MStatus sendShader(MDataBlock& data);
@@ -49,6 +50,8 @@ private:
     MPxNode& m_Self;
     NodeVantorBase& m_Node;
     Class m_Class;
+    /// The class's pending event is this node's.
+    bool m_bAwaitsIdle = false;
 };
 
 template <class Node, class Base = DescribedNode<MPxNode>>

@@ -2,6 +2,7 @@
 #include "core/Report.h"
 #include "nodes/base/PackageFiles.h"
 #include "nodes/base/PackageNode.h"
+#include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 
 #include <maya/MFileObject.h>
@@ -29,10 +30,13 @@ bool PackageNodeBase::importVpakFile(MString& path)
     path = withSlashes.c_str();
 
     MString text;
-    if ((path.length() == 0 || importInto(path, text)) && setText(text))
-        return true;
-    MPlug(m_Self.thisMObject(), m_TextAttribute).setString("");
-    return false;
+    const bool imported = (path.length() == 0 || importInto(path, text)) && setText(text);
+    if (!imported)
+        MPlug(m_Self.thisMObject(), m_TextAttribute).setString("");
+    // A proxy has let go of its former geometry by now, and nothing else would compute it during the render.
+    if (RenderManager::isRendering())
+        m_Node.refreshVntNode();
+    return imported;
 }
 
 bool PackageNodeBase::importInto(MString& path, MString& text)

@@ -1,6 +1,7 @@
 #include "nodes/lights/GeometryLocators.h"
 
 #include "core/PinData.h"
+#include "translators/base/TranslatorBase.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ NodeDescription NodeOslGeometry::describe()
                                         .suppressed = {"ReloadFile"}}};
     geometry.append(shaderInputs());
     geometry.append({
-        linkInput<DataMaterial>(m_Material, {"Material", "mat", "Material"}, Vantor::Pin::Material).pinRow(6),
+        linkInput<DataMaterial>(m_Material, {"Material", "mat", "Material"}, Vantor::Pin::Material),
         float3Input(m_Bounds, {"Bounds", "bnd", "Bounds"}, Vantor::Pin::Size,
                     {.min = -kFloatMax, .max = kFloatMax, .initial = {10, 10, 10}}),
     });
@@ -52,4 +53,10 @@ void NodeOslGeometry::setDefaultValues(const MObject* attribute, const MObject* 
     // A duplicate keeps the code of its source.
     if (!attribute && !source)
         MPlug(thisMObject(), m_Code).setString(kDefaultShader);
+}
+
+// A translator that steps through time dirties every keyed parameter.
+bool NodeOslGeometry::ignoresEditsNow() const
+{
+    return TranslatorBase::m_cIgnoreNodeDirtyCallback;
 }

@@ -11,7 +11,7 @@ public:
     static inline const MTypeId id{0x11A2D0};
     static NodeDescription describe();
 
-    // A proxy reaches a render with the scene load only.
+    // A new proxy reaches a render with the scene load only.
     bool needsNodeDirtyCallback() const override { return false; }
     void nodeAddedCallback() override {}
 };
@@ -26,4 +26,7 @@ public:
     static NodeDescription describe();
 
     void setDefaultValues(const MObject* attribute, const MObject* source) override;
+
+protected:
+    bool ignoresEditsNow() const override;
 };

@@ -65,8 +65,7 @@ std::vector<Input> objectLayerInputs()
         linkInput<DataTransform>(Volume::m_BakingGroupTransform,
                                  {"vntBakGrTransform", "obgt", "Baking group transform"}, kNotSent)
             .noDefault()
-            .connectedOnly()
-            .pinRow(5),
+            .connectedOnly(),
     };
 }
 
@@ -109,8 +108,8 @@ NodeDescription NodeVolume::describe()
         dummySizeInput(m_DummySize),
         FileNode::fileInput(m_File).keyable(),
         intInput(m_VdbType, {"vntVdbType", "ovolt", "Volume type"}, kNotSent, {.min = 0, .max = 1}).keyable(false),
-        linkInput<DataMedium>(m_Medium, {"Medium", "md", "Medium"}, kNotSent).pinRow(4),
-        linkInput<DataMaterial>(m_Material, {"Material", "mat", "Material"}, kNotSent).pinRow(6),
+        linkInput<DataMedium>(m_Medium, {"Medium", "md", "Medium"}, kNotSent),
+        linkInput<DataMaterial>(m_Material, {"Material", "mat", "Material"}, kNotSent),
         scaleInput(m_AbsorptionScale, {"AbsorptionScale", "as", "Absorption scale"}, Attr::AbsorptionScale),
         scaleInput(m_EmissionScale, {"EmissionScale", "es", "Emission scale"}, Attr::EmissionScale),
         scaleInput(m_ScatterScale, {"ScatterScale", "ss", "Scatter scale"}, Attr::ScatterScale),
@@ -144,7 +143,7 @@ NodeType NodeVolume::engineType(MDataBlock& data)
 MStatus NodeVolume::sendInputs(MDataBlock& data)
 {
     const FileNode::Sequence sequence{m_UseFrameExt, m_FrameExt, m_FrameOffset};
-    MStatus status = FileNode::sendNames(*this, data, MPlug(thisMObject(), m_File), sequence, false);
+    MStatus status = FileNode::sendNames(*this, data, MPlug(thisMObject(), m_File), sequence, FileNode::Reload::Never);
     if (!status)
         return status;
     sendGridNames(data);

@@ -1,6 +1,7 @@
 #include "nodes/lights/PlacedLocator.h"
 
 #include "render/RenderManager.h"
+#include "translators/base/EngineTree.h"
 #include "translators/base/PassObjects.h"
 #include "translators/base/TranslatorBase.h"
 
@@ -21,6 +22,16 @@ MStatus PlacedLocator::legalConnection(const MPlug& plug, const MPlug& /*otherPl
 {
     isLegal = plug != getOutAttribute();
     return MS::kSuccess;
+}
+
+// Nothing else tells a running render when the shape is deleted and its transform stays.
+void PlacedLocator::nodePreRemovalCallback()
+{
+    if (!m_pVntNode || !RenderManager::isRendering())
+        return;
+    const EngineTree::Batch batch(EngineTree::Batch::OneOfABurst);
+    EngineTree::unlink(*m_pVntNode);
+    EngineTree::pushChange();
 }
 
 void PlacedLocator::requestUpdate(Pending reason)

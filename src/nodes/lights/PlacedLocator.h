@@ -21,6 +21,7 @@ public:
     bool needsNodeDirtyCallback() const override { return !m_bMayaBatchMode; }
     void nodeDirtyCallback() override { requestUpdate(Pending::Changed); }
     void nodeAddedCallback() override { requestUpdate(Pending::Added); }
+    void nodePreRemovalCallback() override;
 
 protected:
     /// For the legacy viewport. Null where Maya has no hardware renderer.

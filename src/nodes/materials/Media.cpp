@@ -1,6 +1,7 @@
 #include "nodes/materials/Media.h"
 
 #include "nodes/textures/Ramps.h"
+
 #include <maya/MFnDependencyNode.h>
 
 namespace Pin = Vantor::Pin;

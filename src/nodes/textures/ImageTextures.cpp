@@ -28,7 +28,8 @@ NodeDescription SingleImageTexture<Node>::describeImage(Vantor::NodeType engineT
 template <class Node>
 MStatus SingleImageTexture<Node>::sendFile(MDataBlock& data, bool reload)
 {
-    return FileNode::sendNames(*this, data, MPlug(this->thisMObject(), m_File), this->sequence(), reload);
+    return FileNode::sendNames(*this, data, MPlug(this->thisMObject(), m_File), this->sequence(),
+                               reload ? FileNode::Reload::Always : FileNode::Reload::WithAnimatedNames);
 }
 
 NodeDescription NodeImageTexture::describe()

@@ -1,6 +1,9 @@
 // Importing package files into package materials and proxies, and what is kept of them.
 #include "support/PackageFixture.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 using namespace Vantor;
@@ -159,6 +162,16 @@ TEST_F(PackageImport, ReportsBadFilesAndHarmsNone)
     const std::string good = readFile(packageFolder() + "/prop.vpak");
     fs::create_directories(tempPath("broken/prop.vpak"));
     EXPECT_THAT(failedImport("prop", tempPath("broken/prop.vpak")), ElementsAre("Vantor: Error copying VPAK file"));
+    // A full disk.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{16, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const Strings errors = failedImport("prop", tempPath("in/prop.vpak"));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(errors, ElementsAre("Vantor: Error copying VPAK file"));
     EXPECT_EQ(readFile(packageFolder() + "/prop.vpak"), good);
     EXPECT_THAT(filesBelow(packageFolder()), ElementsAre("corrupt.vpak", "new.vpak", "prop.vpak"));
 
@@ -209,6 +222,19 @@ TEST_F(PackageImport, RendersAndReopensWithoutTheFiles)
     restartWithPlugin();
     mel("file -open -force \"" + tempPath("scene.ma") + "\"");
     EXPECT_EQ(renderFrame().pixels, before.pixels);
+}
+
+TEST_F(PackageImport, ShowsInARunningRender)
+{
+    importProxy();
+    EXPECT_EQ(startIpr().centreHue(), "red");
+    const auto greenBall = [](Graph& graph) {
+        Node* ball = add(graph, Type::SphereLight);
+        ball->setPinValue(Pin::Radius, 2.0f);
+        ball->connectTo(Pin::Material, painted(add(graph, Type::DiffuseMaterial), {0, 1, 0}));
+    };
+    mel(importCommand("prop", writePackage("green.vpak", greenBall)));
+    EXPECT_EQ(finishedPicture().centreHue(), "green");
 }
 
 TEST_F(PackageImport, TakesWhatWasStoredInTheLocalDatabase)

@@ -74,6 +74,13 @@ TEST_F(GeometryLocators, OslGeometryStartsAsASphereAndItsCopyKeepsTheUsersCode)
     host::control::pumpIdle();
     EXPECT_EQ(engineNode("blob").getPinFloat("radius"), 3);
 
+    // The event of a node that is gone does not stand in the way.
+    mel("createNode vantorOslGeometry -n other; dgeval other.outGeo");
+    host::control::pumpIdle();
+    mel("setAttr other.radius 2; delete other; setAttr blob.radius 7");
+    host::control::pumpIdle();
+    EXPECT_EQ(engineNode("blob").getPinFloat("radius"), 7);
+
     const std::string code = "shader mine(output color c = 0) {}";
     mel("setAttr -type \"string\" blob.oslCode \"" + code + "\"; duplicate -name copy above");
     EXPECT_EQ(melString("getAttr " + melStrings("listRelatives -fullPath copy").at(0) + ".oslCode"), code);

@@ -2,6 +2,7 @@
 #include "support/RenderingFixture.h"
 
 #include <control/Drawing.h>
+#include <control/RenderControl.h>
 #include <control/VdbControl.h>
 
 using namespace Vantor;
@@ -68,6 +69,9 @@ TEST_F(Volume, IsImportedIntoARunningRenderWhereItsBoundsSay)
     mel("setAttr cloud.vntVdbType 1");
     expectBlock(finishedPicture(), "black");
 
+    mel("delete cloud");
+    expectBlock(finishedPicture(), "grey");
+
     mel("createNode vantorVolume; file -new -force");
     host::control::pumpIdle();
 }
@@ -115,8 +119,10 @@ TEST_F(Volume, SendsASequenceAndReturnsToOneFile)
     EXPECT_THAT(sentFiles(), ElementsAre(plain));
     EXPECT_EQ(engineNode("cloud").getString(Attr::AbsorptionGrid), "density");
 
+    engine::control::takeImageReloads();
     mel("setAttr cloud.useFrameExtension 1; setAttr cloud.frameOffset 10");
     EXPECT_THAT(sentFiles(), testing::Each(tempPath("project/puff.0011.vdb")));
+    EXPECT_EQ(engine::control::takeImageReloads(), 0u) << "every edit would read the whole sequence again";
     mel("setAttr cloud.frameOffset 0; dgeval cloud.outGeo; setAttr cloud.useFrameExtension 0");
     EXPECT_THAT(sentFiles(), ElementsAre(plain));
     EXPECT_FALSE(engineNode("cloud").isAnimated(Attr::FileName));
