@@ -27,7 +27,7 @@ void registerBuiltinTypes(NodeTypes& types)
          {registerDagTypes, registerCameraType, registerImagePlaneType, registerLightTypes, registerMeshTypes,
           registerMeshHistoryTypes, registerSubdivTypes, registerParticleTypes, registerInstancerType, registerSetTypes,
           registerShaderTypes, registerTextureTypes, registerRenderTypes, registerTimeTypes, registerAnimCurveTypes,
-          registerExpressionType})
+          registerExpressionType, registerChoiceType, registerPaintEffectsTypes, registerFluidType})
         registerFamily(types);
     trackInstances();
     trackWorldMatrices();

@@ -3,7 +3,10 @@
 #include "graph/PluginData.h"
 #include "graph/api/Handle.h"
 
+#include <maya/MFnDoubleArrayData.h>
+#include <maya/MFnIntArrayData.h>
 #include <maya/MFnMatrixData.h>
+#include <maya/MFnVectorArrayData.h>
 #include <maya/MFnPluginData.h>
 #include <maya/MFnStringData.h>
 #include <maya/MPxData.h>
@@ -92,6 +95,17 @@ MStatus MFnMatrixData::set(const MMatrix& matrix)
         *content = matrix;
     return status;
 }
+
+template <class Array, MFn::Type Kind>
+Array MFnArrayDataOf<Array, Kind>::array(MStatus* status) const
+{
+    const auto* items = contentOf<std::vector<typename Array::value_type>>(m_object, status);
+    return items ? Array(items->data(), static_cast<unsigned>(items->size())) : Array();
+}
+
+template class MFnArrayDataOf<MIntArray, MFn::kIntArrayData>;
+template class MFnArrayDataOf<MDoubleArray, MFn::kDoubleArrayData>;
+template class MFnArrayDataOf<MVectorArray, MFn::kVectorArrayData>;
 
 MObject MFnPluginData::create(const MTypeId& id, MStatus* status)
 {

@@ -21,6 +21,7 @@ NodeType& addNodeType(const std::string& name, MPxNode::Type kind)
     NodeTypes& types = graph().types;
     switch (kind) {
     case MPxNode::kLocatorNode: return types.add(name, "locator", MFn::kPluginLocatorNode);
+    case MPxNode::kSurfaceShape: return types.add(name, "surfaceShape", MFn::kPluginShape);
     case MPxNode::kHardwareShader: return types.add(name, kHardwareShaderType);
     default: return types.add(name, "node", MFn::kPluginDependNode);
     }

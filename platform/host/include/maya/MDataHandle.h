@@ -41,6 +41,7 @@ public:
     int asInt() const { return static_cast<int>(asInt64()); }
     int asLong() const { return asInt(); }
     MInt64 asInt64() const;
+    void* asAddr() const { return reinterpret_cast<void*>(asInt64()); }
     float asFloat() const { return static_cast<float>(asDouble()); }
     double asDouble() const;
     MString asString() const;

@@ -46,6 +46,7 @@ public:
         kMatrixAttribute = 573,
         kMessageAttribute = 574,
         kSubdiv = 677,
+        kPluginShape = 704,
         kInstancer = 755,
         kPluginHardwareShader = 882,
         kPluginHwShaderNode = 883,
@@ -139,6 +140,7 @@ public:
         kMeshData,
         kNurbsCurveData,
         kSubdivData,
+        kFluidData,
         kDynArrayAttrsData,
     };
 };

@@ -36,6 +36,13 @@ public:
     MStatus registerNode(const MString& typeName, const MTypeId& id, MCreatorFunction creator,
                          MInitializeFunction initialize, MPxNode::Type kind = MPxNode::kDependNode,
                          const MString* classification = nullptr);
+    /// For an MPxSurfaceShape. The host draws no shapes, so it never calls `uiCreator`.
+    MStatus registerShape(const MString& typeName, const MTypeId& id, MCreatorFunction creator,
+                          MInitializeFunction initialize, MCreatorFunction /*uiCreator*/,
+                          const MString* classification = nullptr)
+    {
+        return registerNode(typeName, id, creator, initialize, MPxNode::kSurfaceShape, classification);
+    }
     /// Deletes the nodes of that type that are left.
     MStatus deregisterNode(const MTypeId& id);
     static bool isNodeRegistered(const MString& typeName);

@@ -12,7 +12,7 @@ class Node;
 
 class MPxNode {
 public:
-    enum Type { kDependNode = 0, kLocatorNode = 1, kHardwareShader = 9 };
+    enum Type { kDependNode = 0, kLocatorNode = 1, kSurfaceShape = 4, kHardwareShader = 9 };
 
     MPxNode() = default;
     MPxNode(const MPxNode&) = delete;

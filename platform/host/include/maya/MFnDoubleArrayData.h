@@ -1,0 +1,6 @@
+#pragma once
+
+#include <maya/MDoubleArray.h>
+#include <maya/MFnArrayDataOf.h>
+
+using MFnDoubleArrayData = MFnArrayDataOf<MDoubleArray, MFn::kDoubleArrayData>;

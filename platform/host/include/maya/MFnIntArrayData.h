@@ -1,0 +1,6 @@
+#pragma once
+
+#include <maya/MIntArray.h>
+#include <maya/MFnArrayDataOf.h>
+
+using MFnIntArrayData = MFnArrayDataOf<MIntArray, MFn::kIntArrayData>;

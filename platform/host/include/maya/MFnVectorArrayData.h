@@ -1,0 +1,6 @@
+#pragma once
+
+#include <maya/MVectorArray.h>
+#include <maya/MFnArrayDataOf.h>
+
+using MFnVectorArrayData = MFnArrayDataOf<MVectorArray, MFn::kVectorArrayData>;
