@@ -11,19 +11,6 @@ namespace {
 
 constexpr int kRuns = 5;
 
-/// While it lives, freed memory stays with the process. What a fresh page costs depends on how many are asked for,
-/// above all in a virtual machine, and that would hide how the translation itself scales.
-struct KeptMemory {
-    KeptMemory() { limit(0, -1); }
-    ~KeptMemory() { limit(65536, 128 * 1024); } // the defaults
-
-    static void limit(int mappings, int freeBytes)
-    {
-        mallopt(M_MMAP_MAX, mappings);
-        mallopt(M_TRIM_THRESHOLD, freeBytes);
-    }
-};
-
 class Instancers : public TranslationFixture {
 protected:
     static void measure(const std::string& what, const std::string& script)
@@ -47,7 +34,7 @@ private:
         for (int i = 0; i < count; ++i)
             positions += " 1 2 3";
         load(InstancerScript::vectors("position0", positions));
-        const KeptMemory kept;
+        const bench::KeptMemory kept;
         return bench::leastOf(kRuns, [] { return secondsToTranslate(false); });
     }
 

@@ -1,6 +1,7 @@
 #include "Ratio.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -34,6 +35,19 @@ double leastOf(int runs, const std::function<double()>& measure)
     for (int run = 1; run < runs; ++run)
         least = std::min(least, measure());
     return least;
+}
+
+KeptMemory::KeptMemory()
+{
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+}
+
+// Back to the defaults.
+KeptMemory::~KeptMemory()
+{
+    mallopt(M_MMAP_MAX, 65536);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 }
 
 double secondsToCopy(std::size_t bytes)

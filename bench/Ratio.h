@@ -22,6 +22,13 @@ double secondsOf(const std::function<void()>& work, Clock clock = Clock::Thread)
 /// The least of `runs` measurements, since noise only ever adds.
 double leastOf(int runs, const std::function<double()>& measure);
 
+/// While it lives, freed memory stays with the process. What a fresh page costs depends on how many are asked for,
+/// above all in a virtual machine, and that would hide how the translation itself scales.
+struct KeptMemory {
+    KeptMemory();
+    ~KeptMemory();
+};
+
 /// What a plain copy into fresh memory takes.
 double secondsToCopy(std::size_t bytes);
 

@@ -1,12 +1,14 @@
 // Stopping, pausing and reloading the render session.
 #include "render/RenderManager.h"
 
+#include "core/Mel.h"
 #include "core/Plugin.h"
 #include "render/ImagePlane.h"
 #include "render/RenderProgress.h"
 #include "render/RenderTiming.h"
 #include "render/ViewportRenderOverride.h"
 #include "translators/base/TranslatorBase.h"
+#include "translators/hair/TranslatorOrnatrix.h"
 
 #include <maya/MNodeMessage.h>
 #include <vantor/ApiMode.h>
@@ -57,7 +59,8 @@ bool RenderManager::abortRender(bool keepViewports)
 
 void RenderManager::endSession(bool keepViewports)
 {
-    // TODO(hair): if (TranslatorOrnatrix::m_bInitialized) runMel("catchQuiet(`OxSetIsRendering(false)`)");
+    if (TranslatorOrnatrix::m_bInitialized)
+        runMel("catchQuiet(`OxSetIsRendering(false)`)");
     ApiRenderEngine::setRenderTargetNode(nullptr);
     ApiRenderEngine::setOnNewImageCallback(nullptr, nullptr);
     RenderProgress::end();

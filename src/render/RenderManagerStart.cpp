@@ -1,4 +1,5 @@
 // Starts a render session, or brings the running one up to date.
+#include "core/Mel.h"
 #include "core/Report.h"
 #include "render/RenderBuffer.h"
 #include "render/RenderManager.h"
@@ -6,6 +7,7 @@
 #include "settings/NodeLayer.h"
 #include "translators/base/TranslatorBase.h"
 #include "translators/camera/TranslatorCamera.h"
+#include "translators/hair/TranslatorOrnatrix.h"
 
 #include <maya/MAnimControl.h>
 #include <vantor/ApiRenderEngine.h>
@@ -138,8 +140,9 @@ bool RenderManager::startSession(const Request& request)
 
     if (!setRenderSize(request.width, request.height))
         return false;
-    // TODO(hair): if (TranslatorOrnatrix::m_bInitialized && (mode != Viewport || m_Settings.viewportOrnatrixFullHair))
-    // TODO(hair):     runMel("catchQuiet(`OxSetIsRendering(true)`)");
+    if (TranslatorOrnatrix::m_bInitialized &&
+        (mode != RenderMode::Viewport || NodeVantorSettings::m_Settings.viewportOrnatrixFullHair))
+        runMel("catchQuiet(`OxSetIsRendering(true)`)");
 
     if (mode != RenderMode::Sequence && mode != RenderMode::Batch) {
         m_dAnimStartFrame = std::numeric_limits<double>::max();

@@ -6,6 +6,10 @@
 #include "render/RenderManager.h"
 #include "translators/camera/TranslatorTransform.h"
 #include "translators/geometry/TranslatorInstancer.h"
+#include "translators/hair/TranslatorFluid.h"
+#include "translators/hair/TranslatorOrnatrix.h"
+#include "translators/hair/TranslatorPfxGeo.h"
+#include "translators/hair/TranslatorXgen.h"
 
 #include <cstdio>
 
@@ -22,21 +26,15 @@ struct SlowCall {
 const SlowCall kSlowCalls[] = {
     {TranslatorInstancer::m_ullMayaApiInefficiencyTime,
      "Instancers translation: total time taken by MFnInstancer::allInstances() call:"},
-
-    // TODO(hair): {TranslatorPfxGeo::m_ullMayaApiInefficiencyTime,
-    //     "PFX geo translation: total time taken by MFnPfxGeometry::getLineData() call:"},
-
-    // TODO(fluids): {TranslatorFluid::m_ullMayaApiInefficiencyTime,
-    //     "Fluid shading translation: total time taken by sampling \"outTransparency\" values for all voxels "
-    //     "positions:"},
-
-    // TODO(hair): {TranslatorOrnatrix::m_ullMayaApiInefficiencyTime,
-    //     "Ornatrix geo translation: total time taken by IHair::GetStrandPointCounts() and "
-    //     "IHair::GetStrandFirstVertexIndices() calls:"},
-
-    // TODO(hair): {TranslatorXgen::m_ullMayaApiInefficiencyTime,
-    //     "Xgen geo translation: total time taken by inefficient API calls:"},
-
+    {TranslatorPfxGeo::m_ullMayaApiInefficiencyTime,
+     "PFX geo translation: total time taken by MFnPfxGeometry::getLineData() call:"},
+    {TranslatorFluid::m_ullMayaApiInefficiencyTime,
+     "Fluid shading translation: total time taken by sampling \"outTransparency\" values for all voxels "
+     "positions:"},
+    {TranslatorOrnatrix::m_ullMayaApiInefficiencyTime,
+     "Ornatrix geo translation: total time taken by IHair::GetStrandPointCounts() and "
+     "IHair::GetStrandFirstVertexIndices() calls:"},
+    {TranslatorXgen::m_ullMayaApiInefficiencyTime, "Xgen geo translation: total time taken by inefficient API calls:"},
     {TranslatorTransform::m_ullMayaApiInefficiencyTime,
      "Transforms translation: total time taken by MPlug::asMDataHandle() call for \"matrix\" plug:"},
 };

@@ -5,6 +5,9 @@
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
+#include "translators/hair/TranslatorFluid.h"
+#include "translators/hair/TranslatorOrnatrix.h"
+#include "translators/hair/TranslatorXgen.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MDGMessage.h>
@@ -26,11 +29,6 @@ Callback m_SceneOpenedCallbackID;
 Callback m_AfterPluginLoadCallbackID;
 Callback m_BeforePluginUnloadCallbackID;
 Callback m_SettingsNodeAddedCallbackID;
-
-void clearFluidCaches()
-{
-    // TODO(fluids): TranslatorFluid::m_mCachedDensities.clear(); TranslatorFluid::m_DirtyNodes.clear();
-}
 
 /// Without a main instance the translators are left alone. Its failure has been reported.
 void adoptScene(void (*notifyTranslators)())
@@ -57,7 +55,7 @@ void moveTimeIntoPlaybackRange()
 
 void newSceneCallback(void*)
 {
-    clearFluidCaches();
+    TranslatorFluid::clearCaches();
     Settings::m_bSceneOpened = true;
     RenderManager::stopRender(false);
     adoptScene([] { TranslatorBase::newSceneCallback(); });
@@ -73,7 +71,7 @@ void beforeSceneOpenedCallback(void*)
 
 void sceneOpenedCallback(void*)
 {
-    clearFluidCaches();
+    TranslatorFluid::clearCaches();
     moveTimeIntoPlaybackRange();
     Settings::m_bSceneOpened = true;
     adoptScene([] { TranslatorBase::sceneOpenedCallback(); });
@@ -91,22 +89,18 @@ bool names(const MStringArray& message, const char* plugin)
 // The hair translators put attributes on node types that exist only while the hair plug-in is loaded.
 void afterPluginLoadCallback(const MStringArray& plugin, void*)
 {
-    if (names(plugin, "Ornatrix")) {
-        // TODO(hair): TranslatorSpecificBase<TranslatorOrnatrix>::init();
-    }
-    if (names(plugin, "xgenToolkit")) {
-        // TODO(hair): TranslatorSpecificBase<TranslatorXgen>::init();
-    }
+    if (names(plugin, "Ornatrix"))
+        TranslatorOrnatrix::init();
+    if (names(plugin, "xgenToolkit"))
+        TranslatorXgen::init();
 }
 
 void beforePluginUnloadCallback(const MStringArray& plugin, void*)
 {
-    if (names(plugin, "Ornatrix")) {
-        // TODO(hair): remove the kind's three callbacks, then TranslatorOrnatrix::uninitTranslator();
-    }
-    if (names(plugin, "xgenToolkit")) {
-        // TODO(hair): remove the kind's three callbacks, then TranslatorXgen::uninitTranslator();
-    }
+    if (names(plugin, "Ornatrix"))
+        TranslatorOrnatrix::uninit();
+    if (names(plugin, "xgenToolkit"))
+        TranslatorXgen::uninit();
 }
 
 void settingsNodeAddedCallback(MObject& /*node*/, void*)

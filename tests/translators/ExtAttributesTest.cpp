@@ -108,7 +108,7 @@ protected:
 
 TEST_P(ExtAttributes, AreAsListedWhileThePluginIsLoaded)
 {
-    mel("createNode " + GetParam() + " -n subject");
+    mel("loadPlugin Ornatrix; loadPlugin xgenToolkit; createNode " + GetParam() + " -n subject");
     EXPECT_EQ(describeSubject(), listing(GetParam() + ".txt"));
     unloadPlugin();
     EXPECT_EQ(describeSubject(), "");

@@ -64,6 +64,7 @@ TEST_F(AttributeEditor, EveryNodeTypeOpensAndSwitchesToASecondNode)
 
 TEST_F(AttributeEditor, EveryExtendedMayaTypeOpensAndSwitchesToASecondNode)
 {
+    mel("loadPlugin Ornatrix; loadPlugin xgenToolkit");
     Strings extended;
     for (const std::string& type : melStrings("allNodeTypes")) {
         const std::string query = "attributeQuery -type " + type + " -exists ";
@@ -90,7 +91,9 @@ TEST_F(AttributeEditor, MayasNodesGetTheFramesOfTheirType)
 
 TEST_F(AttributeEditor, TheFrameHasARowForEveryExtensionAttribute)
 {
-    for (const std::string type : {"camera", "mesh", "transform"}) {
+    mel("loadPlugin Ornatrix; loadPlugin xgenToolkit");
+    for (const std::string type :
+         {"camera", "mesh", "transform", "fluidShape", "stroke", "pfxHair", "HairShape", "xgmSplineDescription"}) {
         const std::string node = melString("createNode " + type);
         mel("showEditor " + node);
         Strings rows{"vntGeomType", "vntOslCode", "vntReloadFile", "hairColorConnect"}; // which have none

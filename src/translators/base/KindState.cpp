@@ -1,11 +1,13 @@
 #include "translators/base/KindState.h"
 
 #include "core/Report.h"
+#include "translators/base/EngineTree.h"
 #include "translators/base/TranslatorBase.h"
 
 #include <maya/MAnimMessage.h>
 #include <maya/MDGMessage.h>
 #include <maya/MFnPlugin.h>
+#include <maya/MItDependencyNodes.h>
 
 bool KindState::init()
 {
@@ -45,8 +47,24 @@ bool KindState::addSceneCallbacks()
     return true;
 }
 
+void KindState::forgetObjects() const
+{
+    for (MItDependencyNodes nodes(m_Description.functionSet); !nodes.isDone(); nodes.next()) {
+        const MObject node = nodes.thisNode();
+        if (!isOfKind(node))
+            continue;
+        const bool isInEngine = TranslatorBase::getVntNode(node) != nullptr;
+        TranslatorBase::deleteVntNode(node);
+        if (isInEngine)
+            EngineTree::pushRemoval();
+    }
+}
+
 void KindState::uninit()
 {
+    // When the other plug-in unloads, its nodes go after the callback that would have told of it.
+    if (m_bStarted && m_Description.fromOtherPlugin)
+        forgetObjects();
     m_NodeAddedCallbackID.remove();
     m_NodeAttrKeyframeEditedCallbackID.remove();
     m_NodeRemovedCallbackID.remove();
@@ -68,16 +86,19 @@ void KindState::deleteAttributes() const
         deleteExtAttribute(m_Description.nodeType, *attribute.handle);
 }
 
-bool KindState::checkOwnPlugs(const MObject& node, const char* complaint) const
+bool KindState::checkOwnPlugs(const MObject& node, const char* complaint,
+                              std::initializer_list<const char*> mayaPlugs) const
 {
     MStatus status;
     const MFnDependencyNode dependencyNode(node, &status);
     if (!status)
         return reportError("Vantor: Error accessing dependency node: ", status);
-    for (const ExtAttribute& attribute : m_Description.attributes) {
-        dependencyNode.findPlug(*attribute.handle, &status);
-        if (!status)
-            return reportError(complaint + inQuotes(dependencyNode.name()) + ": ", status);
-    }
+    const auto exists = [&](const auto& attribute) {
+        dependencyNode.findPlug(attribute, &status);
+        return !status.error();
+    };
+    const auto isOnNode = [&](const ExtAttribute& attribute) { return exists(*attribute.handle); };
+    if (!std::ranges::all_of(m_Description.attributes, isOnNode) || !std::ranges::all_of(mayaPlugs, exists))
+        return reportError(complaint + inQuotes(dependencyNode.name()) + ": ", status);
     return true;
 }

@@ -40,7 +40,7 @@ public:
 
     const CommonAttributes& commonAttributes() const { return m_CommonAttrs; }
     bool hasObjectLayer() const { return m_Description.common.objectLayer; }
-    bool checkOwnPlugs(const MObject& node, const char* complaint) const;
+    bool checkOwnPlugs(const MObject& node, const char* complaint, std::initializer_list<const char*> mayaPlugs) const;
 
     // Notifications about one translated node (LiveUpdates.cpp).
 
@@ -60,6 +60,7 @@ private:
     };
 
     bool addSceneCallbacks();
+    void forgetObjects() const;
     static void nodeAddedCallback(MObject& node, void* kind);
     static void nodeRemovedCallback(MObject& node, void* kind);
     static void nodeAttrKeyframeEditedCallback(bool* allowed, MPlug& plug, void* kind);

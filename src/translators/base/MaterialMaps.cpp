@@ -118,6 +118,15 @@ void ShadingData::setMaterialCount(std::size_t count)
         materialNames.push_back(materialName(slot));
 }
 
+void ShadingData::sendMaterialNames(ApiNode* mesh) const
+{
+    std::vector<const char*> names;
+    for (const std::string& name : materialNames)
+        names.push_back(name.c_str());
+    mesh->clearAnim(Attr::MaterialNames);
+    mesh->set(Attr::MaterialNames, names.data(), names.size(), false);
+}
+
 bool TranslatorBase::generateShaderMapNodes()
 {
     ApiNode* item = geometryItem();

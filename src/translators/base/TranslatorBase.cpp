@@ -3,6 +3,7 @@
 
 #include "core/Report.h"
 #include "settings/NodeVantorSettings.h"
+#include "translators/base/SampleReading.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MDagPathArray.h>
@@ -113,6 +114,18 @@ MDGContext TranslatorBase::timeWarpContextAt(double frame) const
 {
     const bool isNow = m_bTimeWarpEnabled && MTime(frame, MTime::uiUnit()) == MAnimControl::currentTime();
     return isNow ? MDGContext() : contextAt(frame);
+}
+
+bool TranslatorBase::readAtRealTime(double frame, std::size_t index, const std::function<bool()>& read)
+{
+    if (m_bSampledByMovingTime)
+        return read();
+    if (index == 0)
+        m_dInitialFrame = MAnimControl::currentTime().as(MTime::uiUnit());
+    const bool sampled = goToSampleFrame(frame) && read();
+    if (sampled && index + 1 < m_uiSamplesCnt)
+        return true;
+    return restoreInitialFrame(m_dInitialFrame) && sampled;
 }
 
 Vantor::ApiNode* TranslatorBase::geometryItem() const

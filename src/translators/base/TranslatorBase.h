@@ -15,6 +15,8 @@
 #include <maya/MSelectionList.h>
 #include <maya/MString.h>
 
+#include <functional>
+
 class MMatrix;
 class MPoint;
 class MVector;
@@ -149,6 +151,10 @@ protected:
     /// The same, but once m_bTimeWarpEnabled is set it is the normal one whenever Maya stands at `frame`.
     MDGContext timeWarpContextAt(double frame) const;
 
+    /// Calls `read` while Maya's time really stands at `frame`. Unless the moving-time pass has seen to that, it moves
+    /// the time, and puts it back after the last sample or a failure.
+    bool readAtRealTime(double frame, std::size_t index, const std::function<bool()>& read);
+
     /// Narrows [start, end] to the frames in which the node moves.
     bool isNodeAnimated(const MObject& node, double& start, double& end, bool checkParents) const;
 
@@ -215,5 +221,7 @@ private:
     bool compileAll();
     void release();
 
+    /// Where Maya's time stood before readAtRealTime() first moved it.
+    double m_dInitialFrame = 0;
     MPlug m_IntermediateObjectPlug, m_TemplatePlug, m_VisibilityPlug, m_LodVisibilityPlug;
 };

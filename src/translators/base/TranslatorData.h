@@ -65,6 +65,8 @@ struct ShadingData {
 
     /// Makes `count` slots, named as the pins of the material maps are.
     void setMaterialCount(std::size_t count);
+    /// Writes the names into an engine mesh node.
+    void sendMaterialNames(Vantor::ApiNode* mesh) const;
     static std::string materialName(std::size_t slot);
 };
 

@@ -10,6 +10,10 @@
 #include "translators/geometry/TranslatorInstancer.h"
 #include "translators/geometry/TranslatorMesh.h"
 #include "translators/geometry/TranslatorSubdiv.h"
+#include "translators/hair/TranslatorFluid.h"
+#include "translators/hair/TranslatorOrnatrix.h"
+#include "translators/hair/TranslatorPfxGeo.h"
+#include "translators/hair/TranslatorXgen.h"
 
 #include <vector>
 
@@ -35,20 +39,13 @@ std::span<const TranslatorKind> translatorKinds()
 {
     static const std::vector<TranslatorKind> kinds{
         kind<TranslatorMesh>("mesh", MFn::kMesh, Both),
-
         kind<TranslatorSubdiv>("subdiv", MFn::kSubdiv, MovingTimeIfWarped),
-
-        // TODO(hair): kind<TranslatorPfxGeo>("pfxGeometry", MFn::kPfxGeometry, MovingTime),
-        // TODO(hair): kind<TranslatorOrnatrix>("HairShape", MFn::kPluginShape, MovingTime, kOrnatrixHairTypeId),
-        // TODO(hair): kind<TranslatorXgen>("xgmSplineDescription", MFn::kPluginShape, MovingTime,
-        //                                  kXgenDescriptionTypeId),
-
-        // TODO(fluids): kind<TranslatorFluid>("fluidShape", MFn::kFluid, MovingTimeIfWarped),
-
+        kind<TranslatorPfxGeo>("pfxGeometry", MFn::kPfxGeometry, MovingTime),
+        kind<TranslatorOrnatrix>("HairShape", MFn::kPluginShape, MovingTime, kOrnatrixHairTypeId),
+        kind<TranslatorXgen>("xgmSplineDescription", MFn::kPluginShape, MovingTime, kXgenDescriptionTypeId),
+        kind<TranslatorFluid>("fluidShape", MFn::kFluid, MovingTimeIfWarped),
         kind<TranslatorInstancer>("instancer", MFn::kInstancer, PerObject),
-
         kind<TranslatorTransform>("transform", MFn::kTransform, MovingTimeIfWarped),
-
         kind<TranslatorCamera>("camera", MFn::kCamera, MovingTimeIfWarped),
     };
     return kinds;

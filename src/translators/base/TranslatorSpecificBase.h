@@ -9,6 +9,7 @@
 // The template only holds the kind's statics and routes calls to them; KindState does the work.
 #pragma once
 
+#include "core/Report.h"
 #include "translators/base/KindState.h"
 #include "translators/base/TranslatorBase.h"
 
@@ -59,12 +60,21 @@ protected:
         m_bHasObjectLayer = kind().hasObjectLayer();
     }
 
-    /// The body of a kind's setNode(). If the node lacks any of the kind's attributes, it reports `complaint`, the
-    /// node's name and the reason.
-    bool setNodeOfKind(const MObject& node, const char* complaint)
+    /// The body of a kind's setNode(). If the node lacks any of the kind's attributes or of `mayaPlugs`, it
+    /// reports `complaint`, the node's name and the reason.
+    bool setNodeOfKind(const MObject& node, const char* complaint, std::initializer_list<const char*> mayaPlugs = {})
     {
         const bool bound = TranslatorBase::setNode(objectToTranslate(node));
-        return m_Node.isNull() || (kind().checkOwnPlugs(m_Node, complaint) && bound);
+        return m_Node.isNull() || (kind().checkOwnPlugs(m_Node, complaint, mayaPlugs) && bound);
+    }
+
+    /// Gets m_pVntNode inside m_pObjectLayerWrapper, or reports the failure.
+    bool requestWrappedNode(Vantor::NodeType type)
+    {
+        m_pVntNode = requestVntNode(m_Node, type, &m_pObjectLayerWrapper, nodeCallbacks());
+        if (!m_pVntNode)
+            return reportError("Vantor: Error creating Vantor node: " + inQuotes(m_NodeName));
+        return true;
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "translators/base/EngineTree.h"
 #include "translators/base/HierarchyChanges.h"
 #include "translators/base/SampleReading.h"
+#include "translators/base/SlowCallTimer.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFnDagNode.h>
@@ -139,14 +140,11 @@ bool TranslatorTransform::processOneSample(double frame, std::size_t index)
 
 MStatus TranslatorTransform::readMatrix(double frame, MMatrix& matrix) const
 {
-    const SettingsValues& settings = NodeVantorSettings::m_Settings;
-    const bool timed = settings.verbose && settings.verboseMayaApi;
     const MDGContext context = timeWarpContextAt(frame);
-
-    const std::int64_t start = timed ? Utils::timeMicroseconds() : 0;
-    const PlugValue value(m_MatrixPlug, context);
-    if (timed)
-        m_ullMayaApiInefficiencyTime += (Utils::timeMicroseconds() - start) / 1000;
+    const PlugValue value = [&] {
+        const SlowCallTimer timer(m_ullMayaApiInefficiencyTime);
+        return PlugValue(m_MatrixPlug, context);
+    }();
 
     MStatus status = value.status();
     if (!status)

@@ -13,12 +13,6 @@ namespace {
 constexpr int kDefaultBoundary = SubdivisionBoundary::EdgeAndCorner;
 constexpr int kDefaultScheme = SubdivisionScheme::CatmullClark;
 
-void setNames(ApiNode* node, AttributeId attribute, const std::vector<const char*>& names)
-{
-    node->clearAnim(attribute);
-    node->set(attribute, names.data(), names.size(), false);
-}
-
 bool compileUvs(const PolygonData& data, VantorLoader& loader, ApiNode* node, const ApiTimeSampling& sampling)
 {
     std::size_t faceVertexCount = 0;
@@ -101,11 +95,8 @@ bool PolygonData::compile(VantorLoader& loader, ApiNode* node, const ApiTimeSamp
     if (!loaded)
         return false;
 
-    std::vector<const char*> materialNames;
-    for (const std::string& name : shading.materialNames)
-        materialNames.push_back(name.c_str());
-    setNames(node, Attr::MaterialNames, materialNames);
-    setNames(node, Attr::ObjectNames, std::vector(m_aPoints.empty() ? 0 : 1, kEngineObjectName));
+    shading.sendMaterialNames(node);
+    node->set(Attr::ObjectNames, &kEngineObjectName, m_aPoints.empty() ? 0 : 1, false);
     compileSettings(*this, node, sampling);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/SampleReading.h"
+#include "translators/base/SlowCallTimer.h"
 #include "translators/geometry/InstancerInputs.h"
 
 #include <maya/MAnimControl.h>
@@ -86,13 +87,9 @@ void TranslatorInstancer::evaluateDynamics(double frame)
 
 bool TranslatorInstancer::readInstances(double frame, Instances& instances) const
 {
-    const SettingsValues& settings = NodeVantorSettings::m_Settings;
-    const bool timed = settings.verbose && settings.verboseMayaApi;
-    const std::int64_t start = timed ? Utils::timeMicroseconds() : 0;
+    const SlowCallTimer timer(m_ullMayaApiInefficiencyTime);
     const MStatus status = m_Instancer.allInstances(instances.paths, instances.matrices, instances.pathStartIndices,
                                                     instances.pathIndices);
-    if (timed)
-        m_ullMayaApiInefficiencyTime += (Utils::timeMicroseconds() - start) / 1000;
     return checked(status,
                    "Vantor: Error getting input geometry" + forInstancer() + " (frame " + numberText(frame) + "): ");
 }

@@ -4,9 +4,7 @@
 #include "translators/geometry/MeshUvs.h"
 #include "translators/geometry/PolygonShaders.h"
 
-#include <maya/MAnimControl.h>
 #include <maya/MFnMesh.h>
-#include <maya/MTime.h>
 #include <vantor/ApiNode.h>
 
 KindDescription TranslatorMesh::describe()
@@ -90,15 +88,8 @@ bool TranslatorMesh::preSamplingProcessing()
 
 bool TranslatorMesh::processOneSample(double frame, std::size_t index)
 {
-    if (!m_bHasParticleSystem || m_bSampledByMovingTime)
-        return readSample(frame, index);
-
-    if (index == 0)
-        m_dInitialFrame = MAnimControl::currentTime().as(MTime::uiUnit());
-    const bool sampled = goToSampleFrame(frame) && readSample(frame, index);
-    if (sampled && index + 1 < m_uiSamplesCnt)
-        return true;
-    return restoreInitialFrame(m_dInitialFrame) && sampled;
+    const auto read = [&] { return readSample(frame, index); };
+    return m_bHasParticleSystem ? readAtRealTime(frame, index, read) : read();
 }
 
 bool TranslatorMesh::readSample(double frame, std::size_t index)

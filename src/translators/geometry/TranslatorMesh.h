@@ -33,8 +33,6 @@ private:
     MPlug m_OutMeshPlug;
     /// Particles feed the mesh, and they follow only Maya's real time.
     bool m_bHasParticleSystem = false;
-    /// Where Maya's time stood before the samples of such a mesh.
-    double m_dInitialFrame = 0;
     bool m_bPlaneGeometry = false;
 
     PolygonData m_Polygons;

@@ -48,6 +48,7 @@ std::optional<Texture> readGeometricTexture(const NodeView& in)
         return [seed = in.integer(Pin::RandomSeed)](Point point) {
             return Color(toUnitFloat(hash(point.instanceId, hash(point.randomSeed, seed))));
         };
+    case Type::WTexture: return [](Point point) { return Color(point.shape ? point.shape->w(point) : 0); };
     case Type::DirtTexture: in.noteFallback(); return white;
     default: return std::nullopt;
     }

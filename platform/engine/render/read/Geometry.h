@@ -9,6 +9,11 @@ namespace engine::render {
 std::vector<Instance> readGeometry(const NodeView& root, const std::optional<NodeView>& renderLayer);
 
 std::shared_ptr<const Shape> readMesh(const NodeView& mesh);
+/// The strands of a mesh node.
+std::shared_ptr<const Shape> readHair(const NodeView& mesh);
+
+/// An animated array of points, between the two samples around the node's time.
+std::vector<Vec3> blendedPoints(const NodeView& node, Vantor::AttributeId attribute);
 
 /// A volume node, filled with a medium.
 std::shared_ptr<const Fog> readFog(const NodeView& volume, const std::optional<NodeView>& medium);

@@ -23,18 +23,6 @@ CornerValues<Vec3> cornerVectors(const NodeView& in, Vantor::AttributeId values,
     return {in.array<Vec3, StoredVec3>(values), in.array<int>(indices)};
 }
 
-std::vector<Vec3> blendedPoints(const NodeView& in)
-{
-    const Value& value = in.attribute(Attr::Points);
-    const Value::Blend blend = value.blendAt(in.time());
-    const auto before = NodeView::sampleOf<Vec3, StoredVec3>(value, blend.before);
-    const auto after = NodeView::sampleOf<Vec3, StoredVec3>(value, blend.after);
-    std::vector<Vec3> points(before.begin(), before.end());
-    for (size_t index = 0; index < points.size(); ++index)
-        points[index] += (after[index] - before[index]) * blend.weight;
-    return points;
-}
-
 /// Samples are blended only when they share their faces. Motion vectors, in units a frame, go before samples.
 Motion<SharedArray<Vec3>> readPoints(const NodeView& in)
 {
@@ -51,7 +39,7 @@ Motion<SharedArray<Vec3>> readPoints(const NodeView& in)
     if (!velocities.empty() && velocities.size() == points.size())
         steps = in.overShutter(moved);
     else if (in.attribute(Attr::Points).isAnimated() && in.attribute(Attr::ConstantTopology).first<bool>())
-        steps = in.overShutter(blendedPoints);
+        steps = in.overShutter([](const NodeView& then) { return blendedPoints(then, Attr::Points); });
     else
         return {points};
     return {std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end())};
@@ -79,12 +67,27 @@ MeshData readMeshData(const NodeView& in)
 
 } // namespace
 
+std::vector<Vec3> blendedPoints(const NodeView& in, Vantor::AttributeId attribute)
+{
+    const Value& value = in.attribute(attribute);
+    const Value::Blend blend = value.blendAt(in.time());
+    const auto before = NodeView::sampleOf<Vec3, StoredVec3>(value, blend.before);
+    const auto after = NodeView::sampleOf<Vec3, StoredVec3>(value, blend.after);
+    std::vector<Vec3> points(before.begin(), before.end());
+    for (size_t index = 0; index < points.size(); ++index)
+        points[index] += (after[index] - before[index]) * blend.weight;
+    return points;
+}
+
 std::shared_ptr<const Shape> readMesh(const NodeView& in)
 {
     if (in.attribute(Attr::SubdivisionLevel).at<int>(in.time()) > 0)
         noteFallback("subdivision surfaces");
-    if (in.attribute(Attr::HairPoints).size() > 0)
-        noteFallback("hair");
+    if (in.attribute(Attr::HairPoints).size() > 0) {
+        if (in.attribute(Attr::Points).size() == 0)
+            return reuseShape(in, [&] { return readHair(in); });
+        noteFallback("hair on a mesh that has faces");
+    }
     return reuseShape(in, [&] { return std::make_shared<Mesh>(readMeshData(in)); });
 }
 

@@ -31,6 +31,9 @@ public:
     virtual unsigned primitiveCount() const = 0;
     /// Adds the shape to the figures that apply to it.
     virtual void count(Vantor::ApiGeometryStatistics& statistics) const = 0;
+    /// Of a round shape, pointAt() gives a point on the axis and no normals. Only the ray knows where it met the
+    /// surface.
+    virtual bool isRound() const { return false; }
     virtual ShapePoint pointAt(unsigned primitive, const Vec2& barycentric, float time) const = 0;
     virtual unsigned materialSlot(unsigned primitive) const = 0;
     virtual unsigned objectSlot(unsigned /*primitive*/) const { return 0; }
@@ -41,6 +44,8 @@ public:
     /// `set` counts from 0.
     virtual Vec2 uv(const ShadingPoint& point, size_t /*set*/) const { return point.uv; }
     virtual std::optional<Color> attribute(const ShadingPoint&, const std::string& /*name*/) const { return {}; }
+    /// How far along a strand the point lies.
+    virtual float w(const ShadingPoint&) const { return 0; }
 
 protected:
     /// Attaches the shape's geometry to `scene`.

@@ -90,6 +90,13 @@ std::optional<Hit> Scene::intersect(const Ray& ray) const
         return std::nullopt;
 
     Hit hit = hitAt(query.hit.instID[0], query.hit.primID, {query.hit.u, query.hit.v}, time, origin);
+    if (hit.point.shape->isRound()) {
+        const Vec3 normal(query.hit.Ng_x, query.hit.Ng_y, query.hit.Ng_z);
+        const Matrix transform = atTime(m_snapshot->instances[hit.instance].transform, time);
+        hit.point.position = origin + direction * query.ray.tfar;
+        hit.point.objectNormal = normal.normalized();
+        hit.point.normal = hit.flatNormal = transformNormal(hit.point.objectNormal, transform);
+    }
     hit.distance = query.ray.tfar;
     hit.point.toViewer = -direction;
     hit.point.front = hit.flatNormal.dot(direction) < 0;

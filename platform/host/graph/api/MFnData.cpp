@@ -6,9 +6,9 @@
 #include <maya/MFnDoubleArrayData.h>
 #include <maya/MFnIntArrayData.h>
 #include <maya/MFnMatrixData.h>
-#include <maya/MFnVectorArrayData.h>
 #include <maya/MFnPluginData.h>
 #include <maya/MFnStringData.h>
+#include <maya/MFnVectorArrayData.h>
 #include <maya/MPxData.h>
 #include <maya/MTransformationMatrix.h>
 

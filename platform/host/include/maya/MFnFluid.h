@@ -6,7 +6,8 @@ namespace host {
 struct Fluid;
 }
 
-/// Works on the data of a fluid's "outGrid". The grids live as long as that data, and are null where the fluid has none.
+/// Works on the data of a fluid's "outGrid". The grids live as long as that data, and are null where the fluid has
+/// none.
 class MFnFluid : public MFnDagNode {
 public:
     enum FalloffMethod { kNoFalloffGrid, kStaticFalloffGrid };

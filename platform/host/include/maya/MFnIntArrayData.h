@@ -1,6 +1,6 @@
 #pragma once
 
-#include <maya/MIntArray.h>
 #include <maya/MFnArrayDataOf.h>
+#include <maya/MIntArray.h>
 
 using MFnIntArrayData = MFnArrayDataOf<MIntArray, MFn::kIntArrayData>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <maya/MVectorArray.h>
 #include <maya/MFnArrayDataOf.h>
+#include <maya/MVectorArray.h>
 
 using MFnVectorArrayData = MFnArrayDataOf<MVectorArray, MFn::kVectorArrayData>;

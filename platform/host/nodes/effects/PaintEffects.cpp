@@ -51,10 +51,9 @@ void registerPaintEffectsTypes(NodeTypes& types)
     using namespace attr;
     NodeType& geometry = types.add("pfxGeometry", "shape", MFn::kPfxGeometry);
     geometry.isAbstract = true;
-    addAll(geometry, {typed("linePointCounts", "lnpc", MFnData::kIntArray),
-                      typed("linePoints", "lnp", MFnData::kVectorArray),
-                      typed("lineWidths", "lnw", MFnData::kDoubleArray),
-                      typed("lineColors", "lnc", MFnData::kVectorArray)});
+    addAll(geometry,
+           {typed("linePointCounts", "lnpc", MFnData::kIntArray), typed("linePoints", "lnp", MFnData::kVectorArray),
+            typed("lineWidths", "lnw", MFnData::kDoubleArray), typed("lineColors", "lnc", MFnData::kVectorArray)});
 
     addAll(types.add("stroke", "pfxGeometry", MFn::kStroke),
            {compound("pathCurve", "pcv",
