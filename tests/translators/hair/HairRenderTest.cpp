@@ -80,7 +80,8 @@ using HairExamples = BatchRenderingFixture;
 TEST_F(HairExamples, EachObjectHasItsColor)
 {
     const auto render = [this](const std::string& name) {
-        mel("file -f -o \"" TEST_SOURCE_FOLDER "/../examples/" + name + ".ma\"; setAttr kernel.MaxSamples 4;"
+        mel("file -f -o \"" TEST_SOURCE_FOLDER "/../examples/" + name +
+            ".ma\"; setAttr kernel.MaxSamples 4;"
             "setAttr defaultResolution.width 96; setAttr defaultResolution.height 40");
         renderBatch();
         return readPicture(imagePath(name + ".png"));

@@ -121,8 +121,7 @@ void registerFluidType(NodeTypes& types)
                      color("outColor", "ocl").output(),
                      color("outTransparency", "ot").output(),
                  });
-    type.affects({"densityGradient", "densityScale", "pointObj", "farPointObj"},
-                 {"outColor", "outTransparency"});
+    type.affects({"densityGradient", "densityScale", "pointObj", "farPointObj"}, {"outColor", "outTransparency"});
     type.compute = computeFluid;
 }
 
