@@ -49,6 +49,7 @@ bool KindState::addSceneCallbacks()
 
 void KindState::forgetObjects() const
 {
+    const EngineTree::Batch batch;
     for (MItDependencyNodes nodes(m_Description.functionSet); !nodes.isDone(); nodes.next()) {
         const MObject node = nodes.thisNode();
         if (!isOfKind(node))
@@ -56,7 +57,7 @@ void KindState::forgetObjects() const
         const bool isInEngine = TranslatorBase::getVntNode(node) != nullptr;
         TranslatorBase::deleteVntNode(node);
         if (isInEngine)
-            EngineTree::pushRemoval();
+            EngineTree::pushChange();
     }
 }
 
