@@ -73,15 +73,27 @@ fs::path preferencesFolder()
     return (home ? fs::path(home) : fs::temp_directory_path()) / ".vantor-host";
 }
 
+std::string melString(const std::string& text)
+{
+    std::ostringstream literal;
+    literal << std::quoted(text);
+    return literal.str();
+}
+
+bool openProject(const std::string& folder)
+{
+    return folder.empty() || succeeded(control::runMel("workspace -openWorkspace " + melString(fs::absolute(folder))));
+}
+
 /// Starts the host, loads the plug-in, does `work` and exits as Maya does. Answers the program's exit code.
 int withHost(const HostSettings& settings, const std::function<bool()>& work)
 {
     control::start({.batch = settings.batch,
                     .preferencesFolder = preferencesFolder(),
-                    .projectFolder = settings.project,
                     .pluginFolders = {pluginFolder()},
                     .echo = true});
-    bool ok = (settings.noPlugin || succeeded(control::loadPlugin(kPluginName))) && work();
+    bool ok =
+        openProject(settings.project) && (settings.noPlugin || succeeded(control::loadPlugin(kPluginName))) && work();
     control::stop();
     for (const std::string& violation : control::takeViolations())
         ok = fail(violation);
@@ -108,13 +120,6 @@ bool runScripts(const RunSettings& settings)
     }
     control::pumpIdle();
     return settings.graphFile.empty() || saveGraph(settings.graphFile);
-}
-
-std::string melString(const std::string& text)
-{
-    std::ostringstream literal;
-    literal << std::quoted(text);
-    return literal.str();
 }
 
 /// Maya's windows and image folders call the default layer by another name than its node.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include <sys/wait.h>
 
@@ -101,6 +102,15 @@ TEST_F(RenderProgram, AppliesItsOptions)
     const Picture picture = readPicture(imagePath(imageFiles()[0]));
     EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(16u, 12u));
     EXPECT_EQ(picture.centreHue(), "green");
+}
+
+TEST_F(RenderProgram, FollowsTheFileRulesOfTheProject)
+{
+    std::filesystem::create_directory(tempPath("show"));
+    std::ofstream(tempPath("show/workspace.mel")) << R"(workspace -fr "images" "renders/final";)";
+    Process process = render("show", "");
+    EXPECT_EQ(process.finish(), 0) << process.output;
+    EXPECT_THAT(filesBelow(tempPath("show")), ElementsAre("renders/final/take.png", "workspace.mel"));
 }
 
 TEST_F(RenderProgram, WarnsOnceOfWhatEveryFrameLacks)

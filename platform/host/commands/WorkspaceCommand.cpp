@@ -25,6 +25,20 @@ std::string projectFolder()
     return std::filesystem::path(projectRoot()).parent_path().string();
 }
 
+/// A project keeps its file rules in a script.
+void readProjectDefinition()
+{
+    const std::string script = projectRoot() + "workspace.mel";
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(script, ignored))
+        return;
+    try {
+        instance().interpreter().runFile(script);
+    } catch (const Error& error) {
+        display(control::Severity::Warning, "The project was read only in part: " + error.describe());
+    }
+}
+
 mel::Value workspace(const mel::Arguments& arguments)
 {
     Workspace& state = service<Workspace>();
@@ -62,6 +76,7 @@ mel::Value workspace(const mel::Arguments& arguments)
             throw Error("The project folder does not exist: " + arguments.object());
         setProjectRoot(arguments.object());
         state = {};
+        readProjectDefinition();
     } else {
         throw Error("workspace needs a flag that says what to do.");
     }
