@@ -10,8 +10,6 @@ NodeDescription NodeOslTexture::describe()
 NodeDescription NodeOslProjection::describe()
 {
     return {.engineType = Vantor::Type::OslProjection,
-            .output = output<DataProjection>(m_OutProj, {"outProj", "p", "Projection output"}),
             .inputs = shaderInputs(),
-            .editor = {
-                .swatch = Swatch::Vantor, .rows = shaderRows(), .storeButton = "File", .suppressed = {"ReloadFile"}}};
+            .editor = {.rows = shaderRows(), .storeButton = "File", .suppressed = {"ReloadFile"}}};
 }

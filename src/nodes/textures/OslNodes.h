@@ -2,6 +2,7 @@
 #pragma once
 
 #include "nodes/base/OslNode.h"
+#include "nodes/textures/Projections.h"
 #include "nodes/textures/TextureNode.h"
 
 class NodeOslTexture : public TextureNode<NodeOslTexture, OslNode<NodeOslTexture>> {
@@ -12,11 +13,10 @@ public:
     static NodeDescription describe();
 };
 
-class NodeOslProjection : public Described<NodeOslProjection, OslNode<NodeOslProjection>> {
+class NodeOslProjection : public ProjectionNode<NodeOslProjection, OslNode<NodeOslProjection>> {
 public:
     static constexpr const char* m_szTypeName = "vantorOslProjection";
     static constexpr const char* m_szWord = "projection";
     static inline const MTypeId id{0x11A2C0};
-    static inline MObject m_OutProj;
     static NodeDescription describe();
 };

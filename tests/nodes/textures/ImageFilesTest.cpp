@@ -229,6 +229,9 @@ TEST_F(Bake, FallsBackToTheFile)
     };
     host::control::injectFault({"sampleShadingNetwork"});
     expectFile();
+    host::control::injectFault({"sampleCount"});
+    mel("setAttr a.bakingFilterSize 0.02");
+    expectFile();
     mel("setAttr a.bakingFilterSize 0.01");
     EXPECT_FALSE(bytes().empty());
     mel("disconnectAttr checker.outColor a.bakingInput");

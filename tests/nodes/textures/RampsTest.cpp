@@ -86,6 +86,8 @@ TEST_F(Ramps, KeepExactlyTheirStopsInACopyAndAReopen)
     const std::string scene = '"' + tempPath("scene.ma") + '"';
     mel("file -rename " + scene + "; file -save -type mayaAscii; file -f -o " + scene);
     EXPECT_THAT(sent(), ElementsAre(0.25f, 0.75f));
+    mel("file -f -new; file -import " + scene);
+    EXPECT_THAT(sent(), ElementsAre(0.25f, 0.75f));
 }
 
 TEST_F(Ramps, TellTheWidgetTheirInterpolationAtIdleTime)
@@ -95,6 +97,8 @@ TEST_F(Ramps, TellTheWidgetTheirInterpolationAtIdleTime)
         mel("setAttr ramp.GradInterp " + std::to_string(interpolation));
         host::control::pumpIdle();
         EXPECT_EQ(melInt("getAttr ramp.cel[1].dummy"), interpolation != 1);
+        EXPECT_EQ(melInt("duplicate -n twin ramp; getAttr twin.cel[1].dummy"), interpolation != 1);
+        mel("delete twin");
     }
     mel("setAttr ramp.GradInterp 1; delete ramp");
     host::control::pumpIdle();

@@ -1,6 +1,8 @@
 // Textures from their Maya nodes to the pixels of a quad that faces the camera.
 #include "support/RenderingFixture.h"
 
+#include <vantor/ApiNode.h>
+
 namespace {
 
 class TextureRender : public RenderingFixture {
@@ -95,6 +97,107 @@ TEST_F(TextureRender, PatternsDriveAGradient)
     EXPECT_EQ(quarters(), "red blue blue blue");
 }
 
+TEST_F(TextureRender, EditsOfStopsAndTilesReachARunningRender)
+{
+    writeColor("red.ppm", "255 0 0");
+    writeColor("green.ppm", "0 255 0");
+    mel(R"(createNode vantorGradientTexture -n ramp; connectAttr -f ramp.outTex paint.Diffuse;
+        setAttr ramp.GradInterp 1; createNode vantorImageTilesTexture -n tiles;
+        setAttr -type "string" tiles.euvt[0].eutn "red.ppm"; setAttr -type "string" tiles.euvt[1].eutn "green.ppm")");
+    startIpr();
+    const std::pair<const char*, const char*> edits[] = {
+        {"setAttr ramp.cel[0].colorB 1", "blue"},
+        {"setAttr ramp.cel[2].position 0.2; setAttr ramp.cel[2].color 0 1 0", "green"},
+        {"removeMultiInstance ramp.cel[2]", "blue"},
+        {"connectAttr tiles.outTex ramp.cel[0].Texture", "red"},
+        {"removeMultiInstance tiles.euvt[0]", "green"},
+        {R"(setAttr -type "string" tiles.euvt[1].eutn "red.ppm")", "red"},
+        {"delete tiles", "blue"},
+        {"delete ramp", "grey"},
+    };
+    for (const auto& [edit, hue] : edits) {
+        mel(edit);
+        EXPECT_EQ(finishedPicture().centreHue(), hue) << edit;
+    }
+}
+
+TEST_F(TextureRender, ConstantsOperatorsAndChannelsShadeAsTheirFormulasSay)
+{
+    writeColor("white.ppm", "255 255 255");
+    mel(R"(createNode vantorRGBSpectrumTexture -n expected;
+        createNode vantorRGBSpectrumTexture -n a; setAttr a.inColor 0.2 0.4 0.6;
+        createNode vantorFloatTexture -n b; setAttr b.Value 0.25)");
+    const std::string both = "connectAttr a.outTex t.Texture1; connectAttr b.outTex t.Texture2;";
+    const std::string white = R"(setAttr -type "string" t.File "white.ppm"; connectAttr b.outTex t.Power)";
+    const std::array<std::string, 3> cases[] = {
+        {"Add", both, "0.45 0.65 0.85"},
+        {"Subtract", both, "0 0.15 0.35"},
+        {"Multiply", both, "0.05 0.1 0.15"},
+        {"Mix", both + "connectAttr b.outTex t.Amount", "0.2125 0.3625 0.5125"},
+        {"CosineMix", both + "connectAttr b.outTex t.Amount", "0.2073 0.378 0.5487"},
+        {"Compare", both + "connectAttr a.outTex t.Texture4", "0.2 0.4 0.6"},
+        {"Invert", "connectAttr a.outTex t.Texture", "0.8 0.6 0.4"},
+        {"Clamp", "connectAttr a.outTex t.Input; connectAttr b.outTex t.Min", "0.25 0.4 0.6"},
+        {"ColorCorrect", "connectAttr a.outTex t.vntTexture; setAttr t.Gamma 2", "0.04 0.16 0.36"},
+        {"UvwTransform", "connectAttr a.outTex t.InputTexture", "0.2 0.4 0.6"},
+        {"Triplanar", "setAttr t.CoordSpace 1", "0 0 1"},
+        {"AlphaImage", white, "0.25 0.25 0.25"},
+        {"FloatImage", white, "0.25 0.25 0.25"},
+    };
+    startIpr();
+    for (const auto& [kind, edit, color] : cases) {
+        mel("setAttr expected.inColor " + color + "; connectAttr -f expected.outTex paint.Diffuse");
+        const Picture::Pixel expected = finishedPicture().centre();
+        mel("createNode vantor" + kind + "Texture -n t; connectAttr -f t.outTex paint.Diffuse;" + edit);
+        EXPECT_THAT(finishedPicture().centre(), testing::Pointwise(testing::FloatNear(0.005f), expected)) << kind;
+        mel("delete t");
+    }
+}
+
+TEST_F(TextureRender, NoisesVaryAndFollowTheirTransform)
+{
+    const auto contrast = [] {
+        const Picture picture = finishedPicture();
+        std::vector<float> greys;
+        for (unsigned i = 0; i < 100; ++i)
+            greys.push_back(picture.at(11 + i % 10, 7 + i / 10)[0]);
+        return std::ranges::max(greys) - std::ranges::min(greys);
+    };
+    mel("createNode vantorScaleTransform -n vast; setAttr vast.Scale 1e6 1e6 1e6");
+    startIpr();
+    for (const std::string kind : {"Noise", "Marble", "RidgedFractal", "Turbulence"}) {
+        mel("createNode vantor" + kind + "Texture -n t; connectAttr -f t.outTex paint.Diffuse");
+        EXPECT_GT(contrast(), 0.1) << kind;
+        mel(std::string("connectAttr vast.outTransform t.") + (kind == "Noise" ? "Transform" : "Scale"));
+        EXPECT_LT(contrast(), 0.02) << kind;
+        mel("delete t");
+    }
+}
+
+TEST_F(TextureRender, VertexAttributesComeFromTheMeshsColourSets)
+{
+    // Red at the bottom and blue at the top. The one set fills a colour and a float slot, which both bear its name.
+    const std::string scene = writeFile("painted.ma", R"(//Maya ASCII 2017 scene
+        createNode transform -n "painted";
+        createNode mesh -n "paintedShape" -p "painted";
+        setAttr ".clst[0].clsn" -type "string" "A";
+        setAttr ".clst[0].clsp[0:1]" 1 0 0 1 0 0 1 1;
+        setAttr ".vt[0:3]" -5 -5 0 5 -5 0 5 5 0 -5 5 0;
+        setAttr ".ed[0:3]" 0 1 1 1 2 1 2 3 1 3 0 1;
+        setAttr ".fc[0]" -type "polyFaces" f 4 0 1 2 3 mc 0 4 0 0 1 1;)");
+    mel("delete quad; file -import \"" + scene + R"("; sets -e -forceElement paintSG painted;
+        setAttr -type "string" paintedShape.vntColorAttr1Name "A";
+        setAttr -type "string" paintedShape.vntFloatAttr1Name "A.R";
+        createNode vantorColorVertexAttrTexture -n color; setAttr -type "string" color.Name "A";
+        createNode vantorFloatVertexAttrTexture -n red; setAttr -type "string" red.Name "A";
+        connectAttr -f color.outTex paint.Diffuse)");
+    const Picture colors = startIpr();
+    EXPECT_EQ(colors.hueAt(16, 4) + " " + colors.hueAt(16, 19), "red blue");
+    mel("connectAttr -f red.outTex paint.Diffuse");
+    const Picture picture = finishedPicture();
+    EXPECT_GT(picture.at(16, 8)[2], picture.at(16, 16)[2] + 0.2);
+}
+
 TEST_F(TextureRender, SequencesAndTilesPickTheirFiles)
 {
     writeColor("a.01.ppm", "255 0 0");
@@ -165,6 +268,11 @@ TEST_F(TextureRender, ACameraMappedImageStaysPutInTheView)
     writeFile("project/wide.ppm", "P3 2 1 255  255 0 0  0 255 0\n");
     mel("setAttr -type \"string\" image.File \"wide.ppm\"");
     EXPECT_EQ(view(finishedPicture()), "red green red red");
+
+    mel("setAttr image.camMapped 0");
+    finishedPicture();
+    EXPECT_FALSE(engineNode("image").inputNode(Vantor::Pin::Projection));
+    EXPECT_FALSE(engineNode("image").inputNode(Vantor::Pin::Transform));
 }
 
 class BatchTextureRender : public TextureRender {

@@ -7,10 +7,11 @@ namespace {
 /// The values of the falloff's `Pin::Mode`.
 enum class FalloffMode { EyeRay, Vector90, Vector180 };
 
-Texture readVertexAttribute(const NodeView& in)
+template <class Lookup>
+Texture readVertexAttribute(const NodeView& in, Lookup lookup)
 {
-    return [name = in.node().pinValue(Pin::Name).textAt(in.time())](Point point) {
-        return point.shape ? point.shape->attribute(point, name).value_or(black) : black;
+    return [lookup, name = in.node().pinValue(Pin::Name).textAt(in.time())](Point point) {
+        return point.shape ? Color((point.shape->*lookup)(point, name)) : black;
     };
 }
 
@@ -38,8 +39,8 @@ Texture readInstanceRange(const NodeView& in)
 std::optional<Texture> readGeometricTexture(const NodeView& in)
 {
     switch (in.type()) {
-    case Type::ColorVertexAttributeTexture:
-    case Type::FloatVertexAttributeTexture: return readVertexAttribute(in);
+    case Type::ColorVertexAttributeTexture: return readVertexAttribute(in, &Shape::colorAttribute);
+    case Type::FloatVertexAttributeTexture: return readVertexAttribute(in, &Shape::floatAttribute);
     case Type::FalloffTexture: return readFalloff(in);
     case Type::InstanceRangeTexture: return readInstanceRange(in);
     case Type::PolygonSideTexture:

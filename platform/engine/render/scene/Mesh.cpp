@@ -109,15 +109,20 @@ Vec2 Mesh::uv(const ShadingPoint& point, size_t set) const
     return value ? Vec2(value->x, value->y) : point.uv;
 }
 
-std::optional<Color> Mesh::attribute(const ShadingPoint& point, const std::string& name) const
+Color Mesh::colorAttribute(const ShadingPoint& point, const std::string& name) const
 {
     for (const auto& [key, data] : m_data.colorAttributes)
         if (key == name)
-            return interpolate(data, point.primitive, point.barycentric);
+            return interpolate(data, point.primitive, point.barycentric).value_or(black);
+    return black;
+}
+
+float Mesh::floatAttribute(const ShadingPoint& point, const std::string& name) const
+{
     for (const auto& [key, data] : m_data.floatAttributes)
         if (key == name)
-            return Color(interpolate(data, point.primitive, point.barycentric).value_or(0.0f));
-    return std::nullopt;
+            return interpolate(data, point.primitive, point.barycentric).value_or(0.0f);
+    return 0;
 }
 
 } // namespace engine::render

@@ -40,7 +40,8 @@ public:
     unsigned objectSlot(unsigned primitive) const override;
     std::optional<std::array<Vec3, 3>> triangle(unsigned primitive) const override;
     Vec2 uv(const ShadingPoint& point, size_t set) const override;
-    std::optional<Color> attribute(const ShadingPoint& point, const std::string& name) const override;
+    Color colorAttribute(const ShadingPoint& point, const std::string& name) const override;
+    float floatAttribute(const ShadingPoint& point, const std::string& name) const override;
 
     struct Triangle {
         std::array<unsigned, 3> corners;

@@ -43,9 +43,11 @@ public:
 
     /// `set` counts from 0.
     virtual Vec2 uv(const ShadingPoint& point, size_t /*set*/) const { return point.uv; }
-    virtual std::optional<Color> attribute(const ShadingPoint&, const std::string& /*name*/) const { return {}; }
     /// How far along a strand the point lies.
     virtual float w(const ShadingPoint&) const { return 0; }
+    /// A colour and a float attribute may have the same name. One that the shape lacks is 0.
+    virtual Color colorAttribute(const ShadingPoint&, const std::string& /*name*/) const { return black; }
+    virtual float floatAttribute(const ShadingPoint&, const std::string& /*name*/) const { return 0; }
 
 protected:
     /// Attaches the shape's geometry to `scene`.

@@ -68,5 +68,8 @@ MStatus MRenderUtil::sampleShadingNetwork(const MString& shadingNodeName, int nu
         resultColors[i] = colorOf(color, sample);
         resultTransparencies[i] = colorOf(transparency, sample);
     }
+    // A sampler can also report success and answer for too few points.
+    if (injectedFailure("MRenderUtil sampleCount", shadingNodeName.asChar()))
+        resultColors.setLength(count / 2);
     return MS::kSuccess;
 }
