@@ -3,6 +3,7 @@
 #include "core/Report.h"
 #include "core/SceneNodes.h"
 #include "core/Utils.h"
+#include "nodes/base/NodeVantor.h"
 #include "nodes/base/Plugs.h"
 #include "settings/NodeVantorSettings.h"
 #include "ui/ShadingNetwork.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kConvertAllFlag = "-ca";
 constexpr const char* kCheckNamesFlag = "-cn";
-constexpr unsigned kFirstOwnTypeId = 0x11A220, kLastOwnTypeId = 0x11A2D6;
 
 /// In the order of MaterialKind.
 constexpr struct {
@@ -237,8 +237,7 @@ bool CommandMaterialConverter::convertShadingGroup(const MObject& group)
     const MObject shader = shaderOf(group);
     if (shader.isNull())
         return reportWarning("Shading group " + inQuotes(name) + " is not connected to surface shaders, skipping...");
-    const unsigned typeId = MFnDependencyNode(shader).typeId().id();
-    if ((typeId >= kFirstOwnTypeId && typeId <= kLastOwnTypeId) || !holdsSurface(group))
+    if (NodeVantorBase::of(shader) || !holdsSurface(group))
         return false;
 
     reportInfo("Converting surface shader of shading group " + inQuotes(name) + ":");
