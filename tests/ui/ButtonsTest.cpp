@@ -1,4 +1,5 @@
-// The buttons that hand their node to a command. Each is pressed on the page of a second node, and must act on that one.
+// The buttons that hand their node to a command. Each is pressed on the page of a second node, and must act on that
+// one.
 #include "support/InterfaceSteps.h"
 #include "support/PackageFixture.h"
 
