@@ -26,6 +26,11 @@ if(VANTOR_SANITIZE)
     add_link_options(-fsanitize=${VANTOR_SANITIZE})
 endif()
 
+option(VANTOR_FUZZ "Build the libFuzzer programs of tests/fuzz in place of the tests" OFF)
+if(VANTOR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths relative to the checkout let several checkouts share one cache.

@@ -1,4 +1,5 @@
 // MEL's array functions.
+#include "mel/Limits.h"
 #include "mel/Runtime.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ Value join(In in)
 {
     std::string text;
     for (std::size_t i = 0; i < in[0].size(); ++i)
-        text += (i == 0 ? "" : in.text(1)) + in.texts(0)[i];
+        appendText(text, (i == 0 ? "" : in.text(1)) + in.texts(0)[i]);
     return text;
 }
 

@@ -88,6 +88,9 @@ Evaluator::Flow Evaluator::execute(const Statement& statement)
 {
     try {
         m_line = statement.line;
+        if (m_runtime.statementsLeft == 0)
+            throw Error("The script has run too many statements.");
+        --m_runtime.statementsLeft;
         return dispatch(statement);
     } catch (Error& error) {
         // A place in a file says more than a line of some evaluated text.

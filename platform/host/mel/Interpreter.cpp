@@ -107,6 +107,11 @@ void Interpreter::addScript(const std::string& name, std::string text)
     m_runtime->scripts[name.ends_with(".mel") ? name : name + ".mel"] = std::move(text);
 }
 
+void Interpreter::limitStatements(std::size_t count)
+{
+    m_runtime->statementsLeft = count;
+}
+
 Output& Interpreter::output()
 {
     return m_runtime->output;

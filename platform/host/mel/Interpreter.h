@@ -53,6 +53,9 @@ public:
     /// Makes text that is in no file available to `source NAME`.
     void addScript(const std::string& name, std::string text);
 
+    /// Every statement after that many more is an error, which ends even an endless loop that catches errors.
+    void limitStatements(std::size_t count);
+
     Output& output();
     /// `evalDeferred` hands its work to this function.
     void setDeferrer(std::function<void(std::function<void()>)> deferrer);

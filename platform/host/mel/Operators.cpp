@@ -71,9 +71,7 @@ Value applyToStrings(Operator op, Value left, const std::string& right)
         return (text == right) == (op == Operator::Equal);
     if (op != Operator::Add)
         failOperation(Type::String);
-    if (text.size() + right.size() > kMaxStringSize)
-        throw Error("The string is too long.");
-    text += right;
+    appendText(text, right);
     return left;
 }
 

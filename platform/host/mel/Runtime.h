@@ -52,6 +52,7 @@ struct Runtime {
     std::function<void(std::function<void()>)> deferrer;
     std::vector<const Procedure*> callStack; // outermost first
     std::uintptr_t stackBase = 0;            // of the outermost running script
+    std::size_t statementsLeft = SIZE_MAX;
 
     void addFunctions(std::initializer_list<Function> table);
 

@@ -1,4 +1,5 @@
 // MEL's string functions. Positions count from 1 and include their end.
+#include "mel/Limits.h"
 #include "mel/Runtime.h"
 
 #include <fnmatch.h>
@@ -13,6 +14,12 @@ namespace {
 using In = const Parameters&;
 
 constexpr const char* kBlanks = " \t\n\r";
+constexpr std::size_t kMaxGroups = 9;
+
+bool isOneOf(char character, std::string_view characters)
+{
+    return characters.find(character) != std::string_view::npos;
+}
 
 /// The first match of a MEL pattern, which knows . * + ^ $ [] and (); other characters stand for themselves.
 class Match {
@@ -40,7 +47,7 @@ public:
         std::string result = m_text.substr(0, m_groups[0].rm_so);
         for (std::size_t i = 0; i < replacement.size(); ++i) {
             if (replacement[i] == '\\' && std::isdigit(static_cast<unsigned char>(replacement[i + 1])))
-                result += group(replacement[++i] - '0');
+                appendText(result, group(replacement[++i] - '0'));
             else
                 result += replacement[i];
         }
@@ -48,17 +55,29 @@ public:
     }
 
 private:
+    /// regcomp takes exponential time, or overflows the stack, on piled-up groups and repeats, so none get there.
     static std::string toPosix(const std::string& pattern)
     {
         std::string result;
+        std::size_t groups = 0;
         for (std::size_t i = 0; i < pattern.size(); ++i) {
             std::size_t last = i;
-            if (pattern[i] == '\\')
+            if (pattern[i] == '*' || pattern[i] == '+') {
+                last = std::min(pattern.find_first_not_of("*+", i), pattern.size());
+                result += pattern.find('*', i) < last ? '*' : '+';
+                i = last - 1;
+                continue;
+            }
+            if (pattern[i] == '\\' && isOneOf(pattern[i + 1], ".*+^$[]()|?{}\\"))
                 last = i + 1;
+            else if (pattern[i] == '\\' && i + 1 < pattern.size())
+                continue;
             else if (pattern[i] == '[')
                 last = std::min(pattern.find(']', i + (pattern[i + 1] == '^' ? 3 : 2)), pattern.size());
-            else if (std::string_view("|?{}").find(pattern[i]) != std::string_view::npos)
+            else if (isOneOf(pattern[i], "|?{}"))
                 result += '\\';
+            else if (pattern[i] == '(' && ++groups > kMaxGroups)
+                throw Error("A regular expression can have at most " + std::to_string(kMaxGroups) + " groups.");
             result += pattern.substr(i, last - i + 1);
             i = last;
         }
@@ -66,7 +85,7 @@ private:
     }
 
     const std::string& m_text;
-    std::array<regmatch_t, 10> m_groups{};
+    std::array<regmatch_t, kMaxGroups + 1> m_groups{};
     bool m_found = false;
 };
 
@@ -106,12 +125,15 @@ Value substring(In in)
 
 Value substituteAll(In in)
 {
-    std::string text = in.text(0);
-    const std::string& from = in.text(1);
-    const std::string& to = in.text(2);
-    for (std::size_t at = 0; !from.empty() && (at = text.find(from, at)) != std::string::npos; at += to.size())
-        text.replace(at, from.size(), to);
-    return text;
+    const std::string_view text = in.text(0), from = in.text(1);
+    std::string result;
+    std::size_t start = 0;
+    for (std::size_t at; !from.empty() && (at = text.find(from, start)) != text.npos; start = at + from.size()) {
+        appendText(result, text.substr(start, at - start));
+        appendText(result, in.text(2));
+    }
+    appendText(result, text.substr(start));
+    return result;
 }
 
 std::string strip(const std::string& text)

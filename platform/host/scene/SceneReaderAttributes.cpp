@@ -105,7 +105,7 @@ void SceneReader::setAttribute(const Statement& statement)
 
     if (aboutCurrent && m_current->hasFn(MFn::kMesh)) {
         if (!m_mesh)
-            m_mesh.emplace();
+            m_mesh = PendingMesh{};
         if (m_mesh->builder.read(call)) {
             if (m_mesh->line == 0 || call.type == "polyFaces")
                 m_mesh->line = statement.line;
@@ -171,10 +171,9 @@ void SceneReader::connect(const Statement& statement)
     if (!standsInForUnknown(*from->node) && !standsInForUnknown(*to->node))
         m_omissions.add(Omissions::Connections,
                         describe(*from->node, from->member) + " to " + describe(*to->node, to->member));
-    to->node->attachments.get<Unread>().inputs.push_back({from->node->shared(),
-                                                          source ? source.path(false) : from->member,
-                                                          destination ? destination.path(false) : to->member,
-                                                          nextAvailable});
+    to->node->attachments.get<Unread>().inputs.push_back(
+        {from->node->shared(), source ? source.path(false) : from->member,
+         destination ? destination.path(false) : to->member, nextAvailable});
 }
 
 void SceneReader::disconnect(const Statement& statement)

@@ -141,6 +141,7 @@ TEST(MelLanguage, ReportsFaultsWithFileAndLine)
         {"int $a[]; $a[2000000000] = 1;", "Array index 2000000000 is too large."},
         {"int $a[]; $a[-1];", "Invalid negative index"},
         {"$s = \"x\"; while (1) $s += $s;", "The string is too long."},
+        {"$s = \"x\"; for ($i = 0; $i < 20; $i++) $s += $s; substituteAllString $s x $s;", "The string is too long."},
         {"proc f() { f; } f;", "Stack overflow"},
         {"global proc g() { eval g; } g;", "Stack overflow"},
         {std::string(100000, '('), "The script is nested too deeply."},

@@ -1,0 +1,15 @@
+fileInfo "a" "b";
+createNode transform -n "t";
+	rename -uid "01234567-89AB-CDEF-0123-456789ABCDEF";
+	addAttr -ci true -sn "e" -ln "e" -min 0 -max 1 -en "a:b=4" -at "enum";
+	addAttr -ci true -m -sn "c" -ln "c" -at "compound" -nc 1;
+	addAttr -ci true -sn "s" -ln "s" -dt "stringArray" -p "c";
+	setAttr -l on ".c[1].s" -type "stringArray" 2 "x" ("y" + "z");
+createNode animCurveTL -n "k";
+	setAttr -s 2 ".ktv[0:1]" 1 0 10 5;
+createNode strange -n "x";
+	setAttr ".a" -type "matrix" 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1;
+	lockNode -l 1;
+select -ne :time1;
+	setAttr ".o" 3;
+connectAttr "k.o" "t.tx";

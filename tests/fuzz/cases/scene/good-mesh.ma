@@ -1,0 +1,14 @@
+requires maya "2018";
+currentUnit -l centimeter -a degree -t film;
+createNode transform -n "t";
+	setAttr ".t" -type "double3" 1 2 3;
+createNode mesh -n "m" -p "t";
+	setAttr ".uvst[0].uvsn" -type "string" "map1";
+	setAttr -s 3 ".uvst[0].uvsp[0:2]" -type "float2" 0 0 1 0 0 1;
+	setAttr -s 3 ".vt[0:2]" 0 0 0 1 0 0 0 1 0;
+	setAttr -s 3 ".ed[0:2]" 0 1 0 1 2 0 2 0 0;
+	setAttr -s 1 ".fc[0]" -type "polyFaces" f 3 0 1 2 mu 0 3 0 1 2;
+	setAttr ".iog[0].og[0].gcl" -type "componentList" 1 "f[0]";
+createNode transform -n "u";
+parent -s -nc -r -add "|t|m" "u";
+connectAttr "t|m.iog" ":initialShadingGroup.dsm" -na;
