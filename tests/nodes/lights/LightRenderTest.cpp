@@ -1,6 +1,8 @@
+#include "support/ReachedScene.h"
 #include "support/RenderingFixture.h"
 
 #include <vantor/ApiNode.h>
+#include <vantor/ApiRenderEngine.h>
 
 #include <cmath>
 #include <numbers>
@@ -84,6 +86,43 @@ TEST_F(LightRender, FollowsItsWholeLifeDuringIpr)
     EXPECT_EQ(after("setAttr bulb.On 0").centreHue(), "black");
     EXPECT_EQ(after("setAttr bulb.On 1").centreHue(), "grey");
     EXPECT_EQ(after("setAttr bulb.Power 30; delete lamp").centreHue(), "black"); // with an update pending
+}
+
+TEST_F(LightRender, LiveEditsLeaveTheSceneThatAFreshLoadGives)
+{
+    const Strings runs[] = {
+        {"duplicate -n twin lamp", "setAttr twin.tx 2", "rename bulb flame", "rename flame bulb"},
+        {"instance -n twin lamp", "setAttr bulb.Geometry 2", "setAttr bulb.On 0; setAttr bulb.On 1"},
+        {"instance -n twin lamp", "delete twin"},
+        {"group -em -n rig; setAttr rig.ty 1", "parent lamp rig; parent -r sun rig", "setAttr rig.rx 30"},
+        {"setAttr lamp.visibility 0", "setAttr bulb.Geometry 0"},
+        {"setAttr bulb.visibility 0", "setAttr bulb.Geometry 0"},
+        {"setAttr bulb.visibility 0", "setAttr bulb.visibility 1"},
+        {"setAttr bulb.On 0", "setAttr bulb.Power 7", "setAttr bulb.On 1", "setAttr bulb.Power 8"},
+        {"createNode vantorDiffuseMaterial -n glow; connectAttr glow.outMaterial bulb.emitterMaterial", "delete glow"},
+        {"createNode vantorNoiseTexture -n mask; connectAttr mask.outTex bulb.OpacityTexture", "delete mask"},
+        {"setAttr -type \"string\" bulb.File \"a.IES\"", "setAttr -type \"string\" bulb.File \"\"",
+         "setAttr bulb.SizeX 2"},
+        {"setAttr toon.LightDirType 1", "setAttr sun.ry 40", "setAttr toon.LightDirType 0"},
+        {"group -em -n rig; setAttr rig.rx 30", "parent -r sun rig"},
+        {"setKeyframe -t 1 -v 0 sun.ry; setKeyframe -t 5 -v 90 sun.ry", "currentTime 3"},
+        {"setKeyframe -t 1 -v 1 bulb.Power; setKeyframe -t 5 -v 9 bulb.Power", "currentTime 3"},
+        {"delete bulb; delete toon"},
+    };
+    const auto rendered = [] { return reachedScene(*Vantor::ApiRenderEngine::getRenderTargetNode()); };
+    addLight(1);
+    mel("createNode transform -n sun; createNode vantorToonDirectionalLight -n toon -p sun;"
+        "setAttr kernel.MaxSamples 1; file -exportAll start.ma");
+    for (const Strings& edits : runs) {
+        mel("file -f -o start.ma");
+        startIpr();
+        for (const std::string& edit : edits)
+            after(edit);
+        const ReachedScene live = rendered();
+        mel("file -exportAll edited.ma; file -f -o edited.ma");
+        startIpr();
+        EXPECT_EQ(differences(live, rendered()), "") << testing::PrintToString(edits);
+    }
 }
 
 TEST_F(LightRender, ShinesWithEitherEmissionOfAMaterial)
