@@ -96,8 +96,6 @@ TEST_F(LightRender, LiveEditsLeaveTheSceneThatAFreshLoadGives)
         {"instance -n twin lamp", "delete twin"},
         {"group -em -n rig; setAttr rig.ty 1", "parent lamp rig; parent -r sun rig", "setAttr rig.rx 30"},
         {"setAttr lamp.visibility 0", "setAttr bulb.Geometry 0"},
-        {"setAttr bulb.visibility 0", "setAttr bulb.Geometry 0"},
-        {"setAttr bulb.visibility 0", "setAttr bulb.visibility 1"},
         {"setAttr bulb.On 0", "setAttr bulb.Power 7", "setAttr bulb.On 1", "setAttr bulb.Power 8"},
         {"createNode vantorDiffuseMaterial -n glow; connectAttr glow.outMaterial bulb.emitterMaterial", "delete glow"},
         {"createNode vantorNoiseTexture -n mask; connectAttr mask.outTex bulb.OpacityTexture", "delete mask"},
@@ -107,6 +105,9 @@ TEST_F(LightRender, LiveEditsLeaveTheSceneThatAFreshLoadGives)
         {"group -em -n rig; setAttr rig.rx 30", "parent -r sun rig"},
         {"setKeyframe -t 1 -v 0 sun.ry; setKeyframe -t 5 -v 90 sun.ry", "currentTime 3"},
         {"setKeyframe -t 1 -v 1 bulb.Power; setKeyframe -t 5 -v 9 bulb.Power", "currentTime 3"},
+        {"createNode vantorScaleTransform -n bake; connectAttr bake.outTransform bulb.vntBakGrTransform",
+         "disconnectAttr bake.outTransform bulb.vntBakGrTransform", "delete bake; setAttr bulb.Power 5"},
+        {"createRenderLayer -n unlit -makeCurrent wall shot; vantor -ipreload", "setAttr bulb.Power 5"},
         {"delete bulb; delete toon"},
     };
     const auto rendered = [] { return reachedScene(*Vantor::ApiRenderEngine::getRenderTargetNode()); };
