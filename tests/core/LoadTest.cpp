@@ -3,6 +3,7 @@
 #include <vantor/ApiMode.h>
 #include <vantor/ApiProjectManager.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -13,6 +14,7 @@ namespace control = host::control;
 using namespace testing;
 
 constexpr const char* loadFailed = "Failed to load Vantor...";
+constexpr const char* failureText = "(kFailure): Unexpected Internal Failure";
 
 std::ptrdiff_t threadCount()
 {
@@ -34,6 +36,11 @@ protected:
     void configure(control::Options& options) override { options.batch = GetParam(); }
 
     static bool tryLoad() { return control::loadPlugin("vantor").ok; }
+
+    static control::Fault failingScript(const std::string& path)
+    {
+        return {"MGlobal::executeCommand", readFile(TEST_SOURCE_FOLDER "/../src/resources/mel/" + path)};
+    }
 
     void expectUntouchedHost()
     {
@@ -77,14 +84,16 @@ INSTANTIATE_TEST_SUITE_P(, Load, Bool(), [](const auto& info) { return info.para
 TEST_P(Load, StartsTheEngineAndUnloadsOnceAndForAll)
 {
     ASSERT_TRUE(tryLoad());
-    EXPECT_THAT(takeInfos(), IsSupersetOf<Matcher<std::string>>({MatchesRegex("Vantor: engine started in [0-9]+ sec\\."), IsEmpty()}));
+    EXPECT_THAT(takeInfos(), IsSupersetOf<Matcher<std::string>>(
+                                 {MatchesRegex("Vantor: engine started in [0-9]+ sec\\."), IsEmpty()}));
     EXPECT_TRUE(Vantor::apiMode_Shared_isStarted());
     EXPECT_EQ(engine::control::startArguments().pluginId, "PLVNMAYA");
     EXPECT_EQ(engine::control::startArguments().batchMode, GetParam());
     EXPECT_EQ(melString("pluginInfo -q -vendor vantor"), "Kuvo Inc.");
     EXPECT_EQ(melString("renderer -q -batchRenderProcedure VantorRender"), "vantor -cmd");
     EXPECT_EQ(melString("renderer -q -renderSequenceProcedure VantorRender"), GetParam() ? "" : "vantor");
-    EXPECT_EQ(melStrings("renderer -q -globalsTabLabels VantorRender"), GetParam() ? Strings() : Strings({"Common", "Vantor", "GPU Devices"}));
+    EXPECT_EQ(melStrings("renderer -q -globalsTabLabels VantorRender"),
+              GetParam() ? Strings() : Strings({"Common", "Vantor", "GPU Devices"}));
 
     mel("createNode vantorChecksTexture -n checks");
     computed("checks.outTex");
@@ -135,6 +144,10 @@ TEST_P(Load, NamesTheStepThatFailed)
         {{"::registerUserEvent"}, "Error loading Vantor plugin: "},
         {{"::registerData", "vantorMaterialLayerData"}, "Error registering Vantor mat. layer data type: "},
         {{"::registerNode", "vantorSawWaveTexture"}, "Error register Vantor saw wave texture node: "},
+        {{"::registerDragAndDropBehavior"}, "Error register Vantor drag & drop behaviour: "},
+        {{"::registerNode", "vantorSettings"}, "Error register Vantor settings node: "},
+        {{"::registerCommand"}, "Error registering Vantor command: "},
+        {failingScript("editor/AEvantorAttributesTemplate.mel"), "Vantor: Error registering Vantor attributes UI: "},
         {{"MSceneMessage::addCallback"}, "Vantor: Error setting \"scene open\" callback: "},
         {{"MSceneMessage::addCallback", "", 1}, "Vantor: Error setting \"Maya exit\" callback: "},
         {{"::registerUI"}, "Error registering Vantor renderer: ", {"Vantor: error registering renderer.", loadFailed}},
@@ -145,11 +158,56 @@ TEST_P(Load, NamesTheStepThatFailed)
         EXPECT_FALSE(tryLoad());
         // Only a failure that had to be undone blocks the next load.
         const bool mayRetry = expected.empty();
-        expected.insert(expected.begin(), message + "(kFailure): Unexpected Internal Failure");
+        expected.insert(expected.begin(), message + failureText);
         EXPECT_EQ(takeErrors(), expected);
         EXPECT_EQ(tryLoad(), mayRetry) << message;
         takeErrors();
     }
+}
+
+TEST_P(Load, InteractiveStepsNameThemselvesAndAreLeftOutInBatchMode)
+{
+    const std::string noInterface = "Vantor: error registering renderer UI.";
+    const struct {
+        control::Fault fault;
+        std::string message;
+        std::string follower = loadFailed;
+    } cases[] = {
+        {{"::registerShaderOverrideCreator"}, "Error register Vantor shader override: "},
+        {{"::registerDrawOverrideCreator", "", 1}, "Error register Vantor VPAK proxy override: "},
+        {{"::registerCommand", "vantorShaderToSelection"}, "Error register Vantor \"shader to selection\" command: "},
+        {{"::registerCommand", "vantorMatConverter"}, "Error register Vantor material converter command: "},
+        {{"::registerCommand", "vntvr"}, "Error register Vantor \"vntvr\" command: "},
+        {{"MThreadAsync::createTask"}, "Error registering viewport functionality: "},
+        {failingScript("MultiAttrNodesUI.mel"), "Error registering Vantor multi-attribute nodes UI: "},
+        {failingScript("library/AnimSceneExportOptions.mel"),
+         "Error registering Vantor translator options procedure: "},
+        {{"::registerFileTranslator"}, "Error registering Vantor VDB translator: "},
+        {{"::registerRenderer"}, "Error registering Vantor material viewer: ", noInterface},
+        {failingScript("library/VantorFunctions.mel"), "Error registering Vantor functionality: ", noInterface},
+        {failingScript("AEaddVntRampControl.mel"), "Error registering Vantor Ramp UI: ", noInterface},
+        {failingScript("settings/GlobalSettingsTabs1.mel"), "Error register Vantor settings window: ", noInterface},
+    };
+    if (GetParam()) {
+        for (const auto& row : cases)
+            control::injectFault(row.fault);
+        loadPlugin();
+        EXPECT_EQ(control::firedFaults(), 0);
+        return;
+    }
+    for (const auto& [fault, message, follower] : cases) {
+        restartHost();
+        control::injectFault(fault);
+        EXPECT_EQ(tryLoad(), follower != loadFailed) << message;
+        EXPECT_THAT(takeErrors(), ElementsAre(message + failureText, follower));
+    }
+}
+
+TEST_P(Load, OnlyABatchRenderIsStoppedByTranslatorsThatFailToStart)
+{
+    control::injectFault({"MDagMessage::addParentAddedCallback"});
+    EXPECT_EQ(tryLoad(), !GetParam());
+    EXPECT_THAT(takeErrors(), Contains("Vantor: Error initializing translators"));
 }
 
 TEST_P(Load, NeedsTheEngineButNotItsLog)
@@ -183,6 +241,15 @@ TEST_F(PluginFixture, EngineLogIsPrintedAtIdleTimeAsItStands)
     EXPECT_EQ(takePrinted(), "");
     control::pumpIdle();
     EXPECT_THAT(takePrinted(), AllOf(HasSubstr("/no\"such\\file"), EndsWith("\n")));
+}
+
+TEST_F(UnloadedPluginFixture, TheProgramLeavesTheEnginesGraphForInspection)
+{
+    const std::string script = writeFile("make.mel", "createNode vantorNoiseTexture -n grain; dgeval grain.outTex");
+    const std::string command = "MAYA_APP_DIR=" + tempPath("prefs") + " " HOST_PROGRAM " run --batch " + script +
+                                " --save-graph " + tempPath("graph.json") + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_THAT(readFile(tempPath("graph.json")), AllOf(HasSubstr("8010400"), HasSubstr("\"grain\"")));
 }
 
 } // namespace

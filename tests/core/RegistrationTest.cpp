@@ -4,6 +4,7 @@
 #include <maya/MNodeClass.h>
 #include <maya/MPxData.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,12 +42,24 @@ TEST_F(Registration, TypesHaveTheIdsOfSavedScenesAndComeInOrder)
     EXPECT_EQ(registered, expected);
 }
 
-TEST_F(Registration, ClassificationNamesASwatchOnlyWhenInteractive)
+TEST_F(Registration, ClassificationNamesAnOverrideAndASwatchOnlyWhenInteractive)
 {
-    const std::string base = "texture/2d:rendernode/vantor/texture/procedural";
-    EXPECT_EQ(melString("getClassification vantorNoiseTexture"), base + ":swatch/vantorRenderCustomSwatchGen");
+    const std::string swatch = ":swatch/vantorRenderCustomSwatchGen";
+    const struct {
+        std::string type, base, suffix;
+    } cases[] = {
+        {"vantorNoiseTexture", "texture/2d:rendernode/vantor/texture/procedural", swatch},
+        {"vantorMixMaterial", "rendernode/vantor/material:shader/surface",
+         ":drawdb/shader/surface/vantorShaderOverride:swatch/hwShaderSwatchGen"},
+        {"vantorVolume", "rendernode/vantor/node:vdb", ":drawdb/geometry/vantorVolumeOverride" + swatch},
+        {"vantorToonPointLight", "rendernode/vantor/node:light", ":drawdb/geometry/vantorLightOverride" + swatch},
+        {"vantorSunSky", "rendernode/vantor/node:light", swatch},
+    };
+    for (const auto& [type, base, suffix] : cases)
+        EXPECT_EQ(melString("getClassification " + type), base + suffix);
     restartWithPlugin(true);
-    EXPECT_EQ(melString("getClassification vantorNoiseTexture"), base);
+    for (const auto& [type, base, suffix] : cases)
+        EXPECT_EQ(melString("getClassification " + type), base);
 }
 
 class Icons : public UnloadedPluginFixture {
@@ -91,8 +104,19 @@ TEST_F(Icons, OneThatCannotBeWrittenDoesNotStopTheOthers)
 
 TEST_F(Icons, NoneInBatchModeOrWithoutAFolder)
 {
-    // Two scripts that only mention the folder come first: the sun map's and the renderer's.
-    host::control::injectFault({"MGlobal::executeCommand", "internalVar -userBitmapsDir", 2});
+    // A fault would also strike the scripts that only mention the folder. A first load shows how many come before.
+    const std::string query = "internalVar -userBitmapsDir";
+    host::control::recordCalls();
+    loadPlugin();
+    const Strings calls = host::control::takeRecordedCalls();
+    const auto mentions = std::count_if(calls.begin(), std::ranges::find(calls, "MGlobal::executeCommand " + query),
+                                        [&](const std::string& call) { return call.find(query) != call.npos; });
+    unloadPlugin();
+    for (const auto& file : fs::directory_iterator(folder()))
+        fs::remove(file);
+
+    restartHost();
+    host::control::injectFault({"MGlobal::executeCommand", query, static_cast<int>(mentions)});
     loadPlugin();
     restartWithPlugin(true);
     EXPECT_EQ(fileCount(), 0);

@@ -335,7 +335,7 @@ TEST_P(NodeType, SendsEachInputToItsPlace)
     }
 }
 
-TEST_P(NodeType, ReopensToTheSameGraph)
+TEST_P(NodeType, ReopensToTheSameGraphAndLeavesACopyThatStandsAlone)
 {
     createSubject();
     for (const TableRow& row : table().rows) {
@@ -352,6 +352,23 @@ TEST_P(NodeType, ReopensToTheSameGraph)
     const std::string scene = '"' + tempPath("scene.ma") + '"';
     mel("file -rename " + scene + "; file -save -type mayaAscii; file -f -new; file -f -o " + scene);
     EXPECT_EQ(graph(), saved);
+
+    // The copy's pin data starts out pointing at the engine nodes of the original and of what feeds it.
+    const Strings originals = melStrings("ls -type " + table().typeName);
+    const Strings producers = melStrings("listConnections -s 1 -d 0 subject");
+    mel("duplicate subject");
+    Strings copies = melStrings("ls -type " + table().typeName);
+    std::erase_if(copies, [&](const std::string& name) { return std::ranges::count(originals, name) > 0; });
+    ASSERT_EQ(copies.size(), 1u);
+    const std::string copy = melString("rename " + copies.front() + " copy");
+    for (const std::string& name : melStrings("ls -long -type " + table().typeName))
+        if (!name.ends_with("copy"))
+            mel("delete " + name);
+    for (const std::string& name : producers)
+        mel("if (`objExists " + name + "`) delete " + name);
+    mel("dgeval copy." + table().rows.front().name);
+    host::control::pumpIdle();
+    EXPECT_TRUE(findEngineNode("copy"));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, NodeType, testing::ValuesIn(nodeTables()),

@@ -74,7 +74,7 @@ MStatus InputSender::deliver(std::vector<Delivery> deliveries, ApiNode& target)
             return status;
     }
 
-    // These fail only for an empty frame window, which is no fault: the refresh event follows when there is one.
+    // A failure leaves the pins as they were. An empty frame window is no fault: a refresh follows when there is one.
     m_Node.setPinAnimValues(pins, m_Data, &target);
     m_Node.setAttrAnimValues(attributes, m_Data, &target);
     return MS::kSuccess;
