@@ -127,4 +127,10 @@ void ShaderOverride::buildAndUpdateTextureDataFromMaterialNode(const PreviewResu
         if (*effect && m_pTexture)
             (*effect)->setParameter("map", assignment);
     }
+
+    // A material that had this name before still holds the texture, which now shows the wrong one.
+    for (const auto& [client, other] : m_aOverridesDb) {
+        if (m_pTexture && other->m_pTexture == m_pTexture && other->material() != node)
+            other->updateDevice();
+    }
 }

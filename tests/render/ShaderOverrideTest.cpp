@@ -61,6 +61,17 @@ TEST_F(ViewportPreview, IsRedAndFollowsEdits)
     EXPECT_THAT(control::liveTextures(), ElementsAre("vntTex_paint_2x2"));
 }
 
+TEST_F(ViewportPreview, ARenamedMaterialKeepsItsLookWhenAnotherTakesItsName)
+{
+    awaitPreview(4, "red");
+    mel("rename paint primer");
+    addMaterial("paint");
+    mel("vantor -tcp \"paint.Diffuse\" 0 0 1");
+    awaitPreview(4, "blue");
+    awaitPreview(4, "red", "primer");
+    EXPECT_EQ(mapOf(control::drawMaterial("paint").textured).centreHue(), "blue");
+}
+
 TEST_F(ViewportPreview, EveryEffectDeclaresWhatIsSet)
 {
     const struct {

@@ -8,14 +8,18 @@
 #include "translators/base/NodePluginData.h"
 #include "translators/base/PassObjects.h"
 #include "translators/base/TranslatorBase.h"
+#include "translators/camera/TranslatorTransform.h"
 
 #include <maya/MDGMessage.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MItDag.h>
+#include <maya/MPlugArray.h>
+
+#include <unordered_set>
 
 namespace {
 
-enum class Change { Parents, Children, Created, Ancestor, Material };
+enum class Change { Parents, Children, Created, Ancestor, Material, Assignment, HairLinks };
 
 std::vector<std::pair<MObjectHandle, Change>> g_Changes;
 IdleEvents g_IdleEvents;
@@ -61,6 +65,8 @@ public:
             case Change::Created: markParents(node); break;
             case Change::Ancestor: markTransformsFrom(node); break;
             case Change::Material: markMembers(node); break;
+            case Change::Assignment: markInstancersOf(node); break;
+            case Change::HairLinks: markPaintEffectsBelow(node); break;
             }
         }
     }
@@ -98,8 +104,41 @@ private:
             if (const MPlug member = Plugs::source(members.elementByPhysicalIndex(i)); !member.isNull()) {
                 mark(member.node());
                 list(member.node());
+                markInstancersOf(member.node());
             }
         }
+    }
+
+    /// An instancer links the materials of its shapes by itself. It may have been given any transform above them.
+    void markInstancersOf(const MObject& node)
+    {
+        if (!node.hasFn(MFn::kDagNode) || node.hasFn(MFn::kWorld) || !m_SearchedForInstancers.insert(node).second)
+            return;
+        const MFnDagNode dagNode(node);
+        MPlugArray plugs, destinations;
+        dagNode.getConnections(plugs);
+        for (unsigned i = 0; i < plugs.length(); ++i) {
+            plugs[i].connectedTo(destinations, false, true);
+            for (unsigned k = 0; k < destinations.length(); ++k) {
+                if (const MObject user = destinations[k].node(); user.hasFn(MFn::kInstancer)) {
+                    mark(user);
+                    list(user);
+                }
+            }
+        }
+        for (unsigned i = 0; i < dagNode.parentCount(); ++i)
+            markInstancersOf(dagNode.parent(i));
+    }
+
+    void markPaintEffectsBelow(const MObject& node)
+    {
+        if (node.hasFn(MFn::kPfxGeometry)) {
+            mark(node);
+            list(node);
+        }
+        const MFnDagNode dagNode(node);
+        for (unsigned i = 0; i < dagNode.childCount(); ++i)
+            markPaintEffectsBelow(dagNode.child(i));
     }
 
     /// A transform's automatic instance id is the instance number of its only shape.
@@ -134,6 +173,7 @@ private:
     }
 
     ObjectMap<Visits> m_Visits;
+    std::unordered_set<MObjectHandle, ObjectHash> m_SearchedForInstancers;
     std::vector<MObjectHandle> m_Nodes;
 };
 
@@ -164,11 +204,19 @@ void parentChangedCallback(MDagPath& child, MDagPath& parent, void*)
         note(parent.node(), Change::Children);
 }
 
-void connectionCallback(MPlug& /*source*/, MPlug& destination, bool /*made*/, void*)
+void connectionCallback(MPlug& source, MPlug& destination, bool /*made*/, void*)
 {
     const MObject node = destination.node();
-    if (node.hasFn(MFn::kShadingEngine) && destination == MFnDependencyNode(node).findPlug("surfaceShader"))
-        note(node, Change::Material);
+    if (node.hasFn(MFn::kShadingEngine)) {
+        if (destination == MFnDependencyNode(node).findPlug("surfaceShader"))
+            note(node, Change::Material);
+        else if (source.node().hasFn(MFn::kMesh))
+            note(source.node(), Change::Assignment);
+    } else if (destination.attribute() == TranslatorTransform::m_MaterialColorAttr) {
+        note(node, Change::HairLinks);
+    } else if (source.attribute() == TranslatorTransform::m_HairColorConnectAttr) {
+        note(source.node(), Change::HairLinks);
+    }
 }
 
 } // namespace

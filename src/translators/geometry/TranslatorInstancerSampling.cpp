@@ -1,8 +1,6 @@
 // Records where every instance is at one time sample.
 #include "translators/geometry/TranslatorInstancer.h"
 
-#include "core/Utils.h"
-#include "settings/NodeVantorSettings.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/SampleReading.h"
 #include "translators/base/SlowCallTimer.h"

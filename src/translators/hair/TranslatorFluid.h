@@ -2,13 +2,10 @@
 // A fluid without a density grid gets one from its shading.
 #pragma once
 
+#include "core/Callback.h"
 #include "translators/base/NodePluginData.h"
 #include "translators/base/TranslatorSpecificBase.h"
 #include "translators/hair/FluidVoxels.h"
-
-#include <unordered_set>
-
-class MFnFluid;
 
 class TranslatorFluid : public TranslatorSpecificBase<TranslatorFluid> {
 public:
@@ -68,10 +65,17 @@ private:
     /// One density for each cell, or none if the fluid can't be sampled.
     std::vector<float> sampleShadingNetwork(const FluidGrids& grids, float multiplier, float range, bool invert) const;
 
-    /// Each fluid's transparency at its cells. Maya is slow to give it, so it is kept from one render to the next.
-    static inline ObjectMap<std::vector<float>> m_mCachedDensities;
-    /// The fluids whose entry there is out of date.
-    static inline std::unordered_set<MObjectHandle, ObjectHash> m_DirtyNodes;
+    static void cachedFluidEdited(MNodeMessage::AttributeMessage message, MPlug& plug, MPlug& otherPlug, void*);
+
+    /// A fluid's transparency at its cells. Maya is slow to give it, so it is kept from one render to the next.
+    struct CachedShading {
+        /// Empty when out of date.
+        std::vector<float> transparencies;
+        /// The translators hear nothing of an edit at another frame than the loaded one, or of a fluid that the last
+        /// render left out.
+        Callback edited;
+    };
+    static inline ObjectMap<CachedShading> m_mCachedDensities;
 
     double m_dTimeAtFirstSample = 0;
     int m_iDropoffShape = DropoffShape::Off;

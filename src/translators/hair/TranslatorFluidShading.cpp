@@ -78,7 +78,7 @@ bool TranslatorFluid::ignoresDirtyPlug(const MPlug& plug)
     return name == "filterSize" || name == "pointObj" || name == "farPointObj";
 }
 
-// The cache is marked here and not at idle time, which hears of only the first edit since the last translation.
+// The cache is emptied here and not at idle time, which hears of only the first edit since the last translation.
 bool TranslatorFluid::wantsToBeReTranslatedWhenPlugGotChanged(const MObject& node, const MPlug& plug)
 {
     if (ignoresDirtyPlug(plug))
@@ -86,22 +86,32 @@ bool TranslatorFluid::wantsToBeReTranslatedWhenPlugGotChanged(const MObject& nod
     const MObject keepShading[] = {m_MediumAttr,       m_IsoAttr,          m_AbsScaleAttr,
                                    m_ScatterScaleAttr, m_EmissScaleAttr,   m_VelocScaleAttr,
                                    m_DensityCoefAttr,  m_DensityGammaAttr, m_DensityInvertAttr};
-    if (std::ranges::count(keepShading, plug.attribute()) == 0)
-        m_DirtyNodes.insert(node);
+    const auto cached = m_mCachedDensities.find(node);
+    if (cached != m_mCachedDensities.end() && std::ranges::count(keepShading, plug.attribute()) == 0)
+        cached->second.transparencies.clear();
     return true;
+}
+
+void TranslatorFluid::cachedFluidEdited(MNodeMessage::AttributeMessage message, MPlug& plug, MPlug&, void*)
+{
+    constexpr int kEdits =
+        MNodeMessage::kAttributeSet | MNodeMessage::kConnectionMade | MNodeMessage::kConnectionBroken;
+    if ((message & kEdits) != 0 && !m_cIgnoreNodeDirtyCallback)
+        wantsToBeReTranslatedWhenPlugGotChanged(plug.node(), plug);
 }
 
 void TranslatorFluid::clearCaches()
 {
     m_mCachedDensities.clear();
-    m_DirtyNodes.clear();
 }
 
 std::vector<float> TranslatorFluid::sampleShadingNetwork(const FluidGrids& grids, float multiplier, float range,
                                                          bool invert) const
 {
-    std::vector<float>& transparencies = m_mCachedDensities[m_Node];
-    if (m_DirtyNodes.erase(m_Node) > 0 || transparencies.size() != grids.cellCount())
+    auto& [transparencies, edited] = m_mCachedDensities[m_Node];
+    if (MObject node = m_Node; !edited)
+        edited = MNodeMessage::addAttributeChangedCallback(node, cachedFluidEdited);
+    if (transparencies.size() != grids.cellCount())
         transparencies = sampleTransparency(MFnDependencyNode(m_Node), grids);
 
     std::vector<float> densities = transparencies;

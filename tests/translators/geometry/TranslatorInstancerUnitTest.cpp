@@ -79,6 +79,18 @@ TEST_F(Instancer, AnInstanceIsItsInputsMatrixThenItsParticles)
     EXPECT_EQ(engine::control::liveItemCount(), items) << "the former nodes are gone";
 }
 
+TEST_F(Instancer, InstancesFollowTheMaterialOfTheirShape)
+{
+    load(cube("a") + "group -n inputs a;" + instancerOf("inputs", 1) + R"(
+        createNode vantorDiffuseMaterial -n first; createNode vantorDiffuseMaterial -n second;
+        sets -renderable true -noSurfaceShader true -empty -name other;
+        connectAttr first.outColor other.surfaceShader;)");
+    edit("sets -edit -forceElement other a");
+    EXPECT_THAT(materials(), ElementsAre("m0=first"));
+    edit("connectAttr -f second.outColor other.surfaceShader");
+    EXPECT_THAT(materials(), ElementsAre("m0=second"));
+}
+
 TEST_F(Instancer, AZUpSceneIsTurnedOnce)
 {
     load("upAxis -ax z;" + cube("a") + instancerOf("a", 1) + vectors("position0", "1 0 0 5"));

@@ -168,6 +168,21 @@ TEST_F(Fluid, ShadingStandsInForDensityAndIsSampledOnlyWhenItMayHaveChanged)
     EXPECT_THAT(voxels(), near({0.5f, 0.5f, 1.5f, 1.5f}));
 }
 
+TEST_F(Fluid, AnEditAtAnotherFrameOutdatesTheShadingButTimeAloneDoesNot)
+{
+    load("setAttr smoke.densityGradient 5; setAttr smoke.densityScale 1");
+    load("currentTime 5; setAttr smoke.densityGradient 8");
+    EXPECT_THAT(voxels(), near({1, 3}));
+
+    host::control::recordCalls();
+    load("currentTime 6");
+    EXPECT_THAT(host::control::takeRecordedCalls(),
+                testing::Not(testing::Contains("MPlug::getValue outTransparencyR")));
+
+    load("file -f -new;" + std::string(kContainer) + "setAttr smoke.densityGradient 5; setAttr smoke.densityScale 1");
+    EXPECT_THAT(voxels(), near({3, 1}));
+}
+
 TEST_F(Fluid, BadDataIsReportedAndLeavesTheVolumeAsItWas)
 {
     load(grid("densityGrid", "1 2"));

@@ -143,6 +143,18 @@ TEST_F(Hair, ShorterSamplesArePaddedWithZeros)
     }
 }
 
+TEST_F(Hair, AStrokeFollowsTheLinksOfTheTransformsAboveIt)
+{
+    load(kStroke.create() + kStroke.posts({1, 2}) +
+         "group -n body head; createNode vantorHairMaterial -n blond; createNode vantorImageTexture -n colors");
+    edit(kStroke.assign("blond", "body"));
+    EXPECT_THAT(boundMaterials("head_m_0"), ElementsAre("blond"));
+    edit("connectAttr body.hairColorConnect colors.hairColorConnect");
+    EXPECT_THAT(elements<Vec2<int>>(&engineNode("colors"), 147), ElementsAre(Vec2<int>{1, 2}));
+    edit("disconnectAttr blond.outColor body.vntMaterial");
+    EXPECT_THAT(boundMaterials("head_m_0"), ElementsAre(""));
+}
+
 TEST_F(Hair, ASampleThatDoesNotFitInMemoryIsRefused)
 {
     ASSERT_GT(FreeMemory::askSystem().value_or(0), 1u << 20);
