@@ -27,11 +27,4 @@ protected:
         mel("createNode " + type + " -name first; createNode " + type + " -name second;" + preparation +
             "; showEditor first; showEditor second");
     }
-
-    /// Also runs the script jobs that the script sets off.
-    static void edit(const std::string& script)
-    {
-        mel(script);
-        host::control::pumpIdle();
-    }
 };

@@ -29,6 +29,12 @@ protected:
     static double melNumber(const std::string& script);
     static int melInt(const std::string& script) { return static_cast<int>(melNumber(script)); }
     static Numbers melNumbers(const std::string& script) { return mel(script).numbers; }
+    /// Also runs the idle work that the script sets off: live updates and script jobs.
+    static void edit(const std::string& script)
+    {
+        mel(script);
+        host::control::pumpIdle();
+    }
     /// Runs MEL that must fail, and gives its error.
     static std::string melError(const std::string& script);
 

@@ -31,13 +31,6 @@ protected:
         host::control::pumpIdle();
     }
 
-    /// Runs the script and the live updates that follow from it.
-    static void edit(const std::string& script)
-    {
-        mel(script);
-        host::control::pumpIdle();
-    }
-
     /// The engine node that stands for a Maya object, inside its wrapper if it has one.
     static Vantor::ApiNode* translated(const std::string& name)
     {

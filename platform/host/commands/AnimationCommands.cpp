@@ -25,10 +25,10 @@ constexpr PlaybackTime kPlaybackTimes[] = {{"min", "minTime", &Playback::minTime
                                            {"ast", "animationStartTime", &Playback::animationStart},
                                            {"aet", "animationEndTime", &Playback::animationEnd}};
 
-constexpr std::pair<const char*, Tangent> kTangents[] = {
-    {"linear", Tangent::Linear},   {"flat", Tangent::Flat},     {"step", Tangent::Step},
-    {"spline", Tangent::Spline},   {"clamped", Tangent::Clamped}, {"plateau", Tangent::Plateau},
-    {"stepnext", Tangent::StepNext}, {"auto", Tangent::Auto}};
+constexpr std::pair<const char*, Tangent> kTangents[] = {{"linear", Tangent::Linear},     {"flat", Tangent::Flat},
+                                                         {"step", Tangent::Step},         {"spline", Tangent::Spline},
+                                                         {"clamped", Tangent::Clamped},   {"plateau", Tangent::Plateau},
+                                                         {"stepnext", Tangent::StepNext}, {"auto", Tangent::Auto}};
 
 Tangent tangentNamed(const std::string& name)
 {
@@ -217,7 +217,8 @@ void addAnimationCommands(mel::Interpreter& interpreter)
                             .query = true,
                             .maxObjects = 1},
                            expression);
-    interpreter.addCommand("currentTime", {.flags = {{"u", "update", "b"}}, .query = true, .edit = true, .maxObjects = 1},
+    interpreter.addCommand("currentTime",
+                           {.flags = {{"u", "update", "b"}}, .query = true, .edit = true, .maxObjects = 1},
                            currentTimeCommand);
     interpreter.addCommand("currentUnit", currentUnitSyntax(), currentUnit);
     interpreter.addCommand("playbackOptions", playbackOptionsSyntax(), playbackOptions);

@@ -55,14 +55,22 @@ constexpr AttributeType kAttributeTypes[] = {
 };
 
 constexpr std::pair<const char*, MFnData::Type> kDataTypes[] = {
-    {"string", MFnData::kString},           {"stringArray", MFnData::kStringArray},
-    {"matrix", MFnData::kMatrix},           {"Int32Array", MFnData::kIntArray},
-    {"doubleArray", MFnData::kDoubleArray}, {"floatArray", MFnData::kFloatArray},
-    {"pointArray", MFnData::kPointArray},   {"vectorArray", MFnData::kVectorArray},
-    {"mesh", MFnData::kMesh},               {"componentList", MFnData::kComponentList},
-    {"nurbsCurve", MFnData::kNurbsCurve},   {"nurbsSurface", MFnData::kNurbsSurface},
-    {"lattice", MFnData::kLattice},         {"sphere", MFnData::kSphere},
-    {"subd", MFnData::kSubdSurface},        {"genericArray", MFnData::kDynArrayAttrs},
+    {"string", MFnData::kString},
+    {"stringArray", MFnData::kStringArray},
+    {"matrix", MFnData::kMatrix},
+    {"Int32Array", MFnData::kIntArray},
+    {"doubleArray", MFnData::kDoubleArray},
+    {"floatArray", MFnData::kFloatArray},
+    {"pointArray", MFnData::kPointArray},
+    {"vectorArray", MFnData::kVectorArray},
+    {"mesh", MFnData::kMesh},
+    {"componentList", MFnData::kComponentList},
+    {"nurbsCurve", MFnData::kNurbsCurve},
+    {"nurbsSurface", MFnData::kNurbsSurface},
+    {"lattice", MFnData::kLattice},
+    {"sphere", MFnData::kSphere},
+    {"subd", MFnData::kSubdSurface},
+    {"genericArray", MFnData::kDynArrayAttrs},
 };
 
 bool describes(const AttributeType& type, const Attribute& attribute)

@@ -134,8 +134,8 @@ mel::Value duplicate(const mel::Arguments& arguments)
         }
         const DagPath original = target.node->isShape() ? target.path.parent() : target.path;
         const DagPath parent = original.parent();
-        const DagPath copy =
-            parent.child(copyNode(original.node(), arguments.string("name", nextName(original.node())), &parent.node()));
+        const DagPath copy = parent.child(
+            copyNode(original.node(), arguments.string("name", nextName(original.node())), &parent.node()));
         if (!arguments.has("parentOnly"))
             fillCopy(original, copy, asInstances);
         copies.push_back(SelectionItem::of(copy));
@@ -168,7 +168,8 @@ void addHierarchyCommands(mel::Interpreter& interpreter)
         "group",
         {.flags = {{"n", "name", "s"}, {"em", "empty"}, {"p", "parent", "s"}, {"w", "world"}, {"r", "relative"}}},
         group);
-    interpreter.addCommand("duplicate", {.flags = {{"n", "name", "s"}, {"po", "parentOnly"}, {"rr", "returnRootsOnly"}}},
+    interpreter.addCommand("duplicate",
+                           {.flags = {{"n", "name", "s"}, {"po", "parentOnly"}, {"rr", "returnRootsOnly"}}},
                            duplicate<false>);
     interpreter.addCommand("instance", {.flags = {{"n", "name", "s"}}}, duplicate<true>);
     interpreter.addCommand("hide", {}, setVisibility<false>);

@@ -23,12 +23,10 @@ struct RegistrationQuery {
     const char* kind;
 };
 
-const RegistrationQuery kRegistrationQueries[] = {{{"dn", "dependNode"}, "node"},
-                                                  {{"d", "data"}, "data"},
-                                                  {{"c", "command"}, "command"},
-                                                  {{"t", "translator"}, "translator"},
-                                                  {{"rdr", "renderer"}, "renderer"},
-                                                  {{"ddb", "dragAndDropBehavior"}, "dragAndDrop"}};
+const RegistrationQuery kRegistrationQueries[] = {
+    {{"dn", "dependNode"}, "node"},    {{"d", "data"}, "data"},
+    {{"c", "command"}, "command"},     {{"t", "translator"}, "translator"},
+    {{"rdr", "renderer"}, "renderer"}, {{"ddb", "dragAndDropBehavior"}, "dragAndDrop"}};
 
 mel::Value loadPluginCommand(const mel::Arguments& arguments)
 {

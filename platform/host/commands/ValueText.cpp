@@ -84,8 +84,8 @@ constexpr ListType kListTypes[] = {listOf<std::string>("stringArray", MFn::kStri
 
 const ListType* listTypeOf(const Value& value)
 {
-    const auto found = std::ranges::find(kListTypes, value.data() ? value.data()->apiType() : MFn::kInvalid,
-                                         &ListType::kind);
+    const auto found =
+        std::ranges::find(kListTypes, value.data() ? value.data()->apiType() : MFn::kInvalid, &ListType::kind);
     return found == std::end(kListTypes) ? nullptr : found;
 }
 

@@ -152,7 +152,10 @@ void SceneWriter::writePlugs(const Node& node)
         const bool keyabilityChanged = plug.isKeyable() != plug.attribute->keyable;
         if (locked || keyabilityChanged)
             m_text += std::string("\tsetAttr") + (locked ? " -l on" : "") +
-                      (!keyabilityChanged ? "" : plug.isKeyable() ? " -k on" : " -k off") + " \"." + plug.path(false) + "\";\n";
+                      (!keyabilityChanged ? ""
+                       : plug.isKeyable() ? " -k on"
+                                          : " -k off") +
+                      " \"." + plug.path(false) + "\";\n";
     }
 }
 

@@ -49,7 +49,10 @@ protected:
         return Utils::setOutNodePinFromDynamicPlug(shader, nodeNamed("n"), plug, Plugs::source(plug));
     }
 
-    static Strings pinAttributes(const std::string& node = "n") { return melStrings("listAttr -category vantorDynamic " + node); }
+    static Strings pinAttributes(const std::string& node = "n")
+    {
+        return melStrings("listAttr -category vantorDynamic " + node);
+    }
 
     ApiNodeGraph* graph = nullptr;
     ApiNode* shader = nullptr;
@@ -176,10 +179,12 @@ TEST_F(DynamicPins, UnloadWithdrawsAPendingCleanUp)
 TEST_F(DynamicPins, NeverRemovesAnAttributeThatItDidNotMake)
 {
     mel("addAttr -ln mine -at \"float\" n");
-    for (const char* parameters : {"float mine = 0", "color mine = 0", "float mine[4] = {0, 0, 0, 0}", "matrix Transform = 1"})
+    for (const char* parameters :
+         {"float mine = 0", "color mine = 0", "float mine[4] = {0, 0, 0, 0}", "matrix Transform = 1"})
         EXPECT_FALSE(compile(std::string(parameters) + ", float later = 0"));
     const std::string exists = "Vantor: Attribute \"mine\" already exists in \"n\" node";
-    EXPECT_THAT(takeErrors(), ElementsAre(exists, exists, "Vantor: Unexpected dimentions count (4) for attribute \"mine\" (node \"n\")",
+    EXPECT_THAT(takeErrors(), ElementsAre(exists, exists,
+                                          "Vantor: Unexpected dimentions count (4) for attribute \"mine\" (node \"n\")",
                                           "Vantor: Attribute \"Transform\" already exists in \"n\" node"));
     EXPECT_THAT(melStrings("listAttr -userDefined n"), ElementsAre("mine"));
 }
@@ -193,15 +198,17 @@ TEST_F(DynamicPins, ReportsWhatItCannotMakeOrSend)
     EXPECT_TRUE(send("Transform"));
     EXPECT_FALSE(send("lost"));
     EXPECT_FALSE(send("odd"));
-    EXPECT_FALSE(Utils::setOutNodePinFromDynamicPlug(static_cast<ApiNode*>(nullptr), nodeNamed("n"), plugNamed("n.odd"), {}));
+    EXPECT_FALSE(
+        Utils::setOutNodePinFromDynamicPlug(static_cast<ApiNode*>(nullptr), nodeNamed("n"), plugNamed("n.odd"), {}));
     EXPECT_FALSE(Utils::createDynInputs(shader, nodeNamed("n"), {}));
     EXPECT_THAT(pinAttributes(), ElementsAre("lost"));
     host::control::injectFault({"removeAttribute"});
     EXPECT_FALSE(compile("int lost = 0"));
-    EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error compiling dynamic attribute \"odd\": wrong pin type (node \"n\")",
-                                          "Vantor: No output data in \"n\" node (compliling dynamic attribute \"odd\")",
-                                          "Vantor: Unexpected pin type (8) for attribute \"odd\" (node \"n\")",
-                                          "Vantor: Error removing dynamic attribute \"lost\" (node \"n\")"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("Vantor: Error compiling dynamic attribute \"odd\": wrong pin type (node \"n\")",
+                            "Vantor: No output data in \"n\" node (compliling dynamic attribute \"odd\")",
+                            "Vantor: Unexpected pin type (8) for attribute \"odd\" (node \"n\")",
+                            "Vantor: Error removing dynamic attribute \"lost\" (node \"n\")"));
 }
 
 TEST_F(DynamicPins, AGraphsInputLinkersCountAsPins)

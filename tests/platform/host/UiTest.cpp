@@ -139,8 +139,9 @@ TEST_F(Ui, AttributeEditorBuildsATemplateOnceAndReusesIt)
 
     mel("refreshEditorTemplates");
     EXPECT_EQ(takePrinted(), "new 7b.Icon ");
-    EXPECT_THAT(melError(R"(proc hook(string $node) { editorTemplate -addControl "missing"; } refreshEditorTemplates;)"),
-                HasSubstr("missing"));
+    EXPECT_THAT(
+        melError(R"(proc hook(string $node) { editorTemplate -addControl "missing"; } refreshEditorTemplates;)"),
+        HasSubstr("missing"));
     EXPECT_THAT(outline("AErootLayout"), IsEmpty());
 }
 
@@ -161,7 +162,8 @@ TEST_F(Ui, DialogsTakeQueuedAnswers)
     answerDialog("/a.png");
     answerDialog("No");
     EXPECT_THAT(melStrings("fileDialog2 -fm 1 -ff \"*.png\""), ElementsAre("/a.png"));
-    EXPECT_EQ(melString(R"(proc ask() { button -l "No" -c "layoutDialog -dismiss \"n\""; } layoutDialog -ui ask)"), "n");
+    EXPECT_EQ(melString(R"(proc ask() { button -l "No" -c "layoutDialog -dismiss \"n\""; } layoutDialog -ui ask)"),
+              "n");
     EXPECT_THAT(melStrings("fileDialog2"), IsEmpty());
     EXPECT_EQ(takeDialogs().at(0).flag("fileFilter"), "*.png");
 }

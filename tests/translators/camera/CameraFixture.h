@@ -7,12 +7,6 @@
 
 class CameraFixture : public RenderingFixture {
 protected:
-    static void edit(const std::string& script)
-    {
-        mel(script);
-        host::control::pumpIdle();
-    }
-
     static Vantor::ApiNode& target() { return engineNode("Scene target"); }
 
     /// The one that renders. Ends the test if there is none.
