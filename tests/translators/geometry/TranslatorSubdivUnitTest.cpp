@@ -76,6 +76,14 @@ TEST_F(Subdiv, AnInvalidVertexFallsOntoAnotherOfItsFaceAndLeavesTheRestInPlace)
     EXPECT_EQ(points(190), expected);
 }
 
+TEST_F(Subdiv, ADuplicateHasTheSameSurface)
+{
+    load(kSurface);
+    edit("string $copy[] = `duplicate blob`; string $shapes[] = `listRelatives -fullPath -shapes $copy[0]`;"
+         "rename $shapes[0] twin");
+    EXPECT_EQ(elements<Point>(translated("twin"), 190), points(190));
+}
+
 TEST_F(Subdiv, EverySampleArrivesFromALoadAndFromAnEdit)
 {
     load(kSurface + "setAttr blob.vntAnimData 2; setKeyframe -t 1 -v 2 cage.d; setKeyframe -t 2 -v 6 cage.d", 2);

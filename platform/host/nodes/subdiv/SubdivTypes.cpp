@@ -1,6 +1,7 @@
 // The subdiv shape, and polyToSubdiv, which makes its surface from a mesh.
 
 #include "graph/AttributeBuilder.h"
+#include "graph/Graph.h"
 #include "graph/Host.h"
 #include "nodes/BuiltinTypes.h"
 #include "nodes/mesh/MeshShape.h"
@@ -41,6 +42,11 @@ void registerSubdivTypes(NodeTypes& types)
         if (isOwn)
             block.set(plug, block.get("create"));
         return isOwn;
+    };
+    // A scene file can hold a surface only as its history, so a copy shares that.
+    shape.copied = [](const Node& original, Node& copy) {
+        if (const Plug history = original.plug("create").source())
+            graph().connect(history, copy.plug("create"));
     };
 
     // In Maya the user refines the shape, region by region. Here "refinementLevel" does it for the whole surface.
