@@ -94,6 +94,10 @@ public:
     static inline bool m_bSceneOpened = true;
     /// Raised, with a ScopedFlag, by code that moves Maya's time itself.
     static inline bool m_cIgnoreTimeChangedCallback = false;
+    /// An edit that the translators pass over while a time change is pending; the change's idle event then reloads.
+    static void passOverEdit();
+    /// The scene was loaded at the current time: a pending time change has nothing left to do.
+    static void settleTimeChange();
 
 private:
     static bool addDeprecatedPlugs();

@@ -20,6 +20,9 @@ SettingsValues& block = Settings::m_Settings;
 IdleEvents g_TimeChange("idle");
 /// The idle event has to bring the running render to the current frame.
 bool g_bFrameOwed = false;
+/// The translators passed over an edit of a rendered object while the change was pending, so the idle event has to
+/// reload even when the frame is the same.
+bool g_bEditsPassedOver = false;
 
 struct Frames {
     double first;
@@ -114,8 +117,9 @@ void moveRenderTo(double frame)
 void idleEventCallback()
 {
     const double frame = inFrames(MAnimControl::currentTime());
-    if (std::exchange(g_bFrameOwed, false) && Settings::mainInstance() && RenderManager::isRendering() &&
-        frame != RenderManager::m_dCurrentFrame) {
+    const bool frameOwed = std::exchange(g_bFrameOwed, false) && frame != RenderManager::m_dCurrentFrame;
+    const bool editsPassedOver = std::exchange(g_bEditsPassedOver, false);
+    if ((frameOwed || editsPassedOver) && Settings::mainInstance() && RenderManager::isRendering()) {
         TranslatorBase::setSceneDirty(true);
         moveRenderTo(frame);
     }
@@ -193,9 +197,21 @@ void NodeVantorSettings::timeChangedCallback(MTime& time, void* self)
         idleEventCallback(); // the translators would otherwise ignore every edit from now on
 }
 
+void NodeVantorSettings::passOverEdit()
+{
+    g_bEditsPassedOver = true;
+}
+
+void NodeVantorSettings::settleTimeChange()
+{
+    block.timeChangePending = false;
+    g_bEditsPassedOver = false;
+}
+
 void NodeVantorSettings::cancelTimeChange()
 {
     g_TimeChange.cancel();
     g_bFrameOwed = false;
+    g_bEditsPassedOver = false;
     block.timeChangePending = false;
 }

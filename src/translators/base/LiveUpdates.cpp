@@ -20,7 +20,11 @@ constexpr auto kUnannouncedFunctionSet = static_cast<MFn::Type>(1083);
 /// A change of time reloads the scene, which takes the edits along.
 bool isTimeUnsettled()
 {
-    return NodeVantorSettings::m_Settings.timeChangePending || isOffFrame();
+    if (NodeVantorSettings::m_Settings.timeChangePending) {
+        NodeVantorSettings::passOverEdit();
+        return true;
+    }
+    return isOffFrame();
 }
 
 /// Returns the flag as it was.

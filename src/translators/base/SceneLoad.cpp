@@ -154,6 +154,9 @@ bool TranslatorBase::loadScene(MObject renderLayer, MObject camera, bool selecte
     if (settings.verbose)
         reportInfo("Vantor: layer " + inQuotes(layerName) + " is translated.");
     m_bSceneIsDirty = false;
+    // The scene now stands at the current time, so a time change still waiting for idle has nothing left to reload,
+    // and edits from here on must reach the render.
+    NodeVantorSettings::settleTimeChange();
     return true;
 }
 

@@ -67,6 +67,26 @@ TEST_P(LiveEdits, LeaveTheSceneThatAFreshLoadGives)
 
 INSTANTIATE_TEST_SUITE_P(Random, LiveEdits, testing::Range(0u, 8u));
 
+// In one script Maya is not idle between a time change and the edits after it, which the translators pass over
+// until the change is settled. A render that starts in between, or the change's own idle event, must take them in.
+TEST_F(WholeScene, AnEditRightAfterATimeChangeShows)
+{
+    const auto shows = [](const std::string& path) {
+        return std::ranges::any_of(rendered(), [&](const ReachedObject& object) { return object.path == path; });
+    };
+    mel("setCurrentRenderer VantorRender; currentTime 2; polyCube -n box; vantor -ipr renderView 4 4 perspShape;"
+        "hide box");
+    pumpIdle();
+    EXPECT_FALSE(shows("box/boxShape")) << "A render started after the change shows the box it hid";
+
+    mel("showHidden box");
+    pumpIdle();
+    ASSERT_TRUE(shows("box/boxShape"));
+    mel("currentTime 2; hide box"); // the same frame, so nothing else reloads
+    pumpIdle();
+    EXPECT_FALSE(shows("box/boxShape")) << "The change's idle event forgets the box it hid";
+}
+
 // The Z-up scene is the other one turned by 90 degrees about X: (x, y, z) becomes (x, -z, y), at every level.
 TEST_F(WholeScene, AZUpSceneGivesThePictureOfItsYUpTwin)
 {

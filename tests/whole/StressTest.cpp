@@ -1,0 +1,228 @@
+// A seeded run of random work on a scene during IPR: objects of every kind are created, edited, moved, renamed and
+// deleted, time moves, renders stop and start, and the scene is saved and opened again. At the end the render target
+// must hold what a fresh translation of the same scene gives, and the unload must leave nothing behind.
+//
+//     VANTOR_STRESS_OPERATIONS=10000 VANTOR_STRESS_SEED=7 ctest --preset asan -R Stress
+//
+// A failure prints the MEL of every operation. Saved to a file, it reproduces the failure:
+//
+//     VANTOR_STRESS_REPLAY=operations.mel ctest --preset release -R Stress
+// The cages of subdivision surfaces are left alone:
+// a surface without one has nothing to sample, which fails a full load by design. Keys go on "ty" and moves on "tx",
+// since a value set on an animated plug lasts only until the time changes, and is not saved.
+#include "support/HairScript.h"
+#include "support/InstancerScript.h"
+#include "support/ReachedScene.h"
+#include "support/RenderingFixture.h"
+
+#include <control/Host.h>
+#include <vantor/ApiRenderEngine.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+
+using host::control::pumpIdle;
+using host::control::runMel;
+
+namespace {
+
+unsigned fromEnvironment(const char* name, unsigned fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+class Stress : public PluginFixture {
+protected:
+    Stress() : m_Random(fromEnvironment("VANTOR_STRESS_SEED", 1)) {}
+
+    /// Runs one operation. Maya refuses some, such as parenting a group under its own child; the plug-in may report
+    /// what it can't render. Neither ends the run.
+    void run(const std::string& command)
+    {
+        const host::control::Result result = runMel(command);
+        m_Script += (result.ok ? "" : "// refused: ") + command + ";\n";
+        if (!result.ok)
+            m_Script += "//   " + result.error + "\n";
+        m_uiErrors += static_cast<unsigned>(takeErrors().size());
+        takeWarnings();
+    }
+
+    unsigned below(std::size_t limit) { return static_cast<unsigned>(m_Random() % limit); }
+    std::string number(int low, int high) { return std::to_string(low + static_cast<int>(below(high - low + 1))); }
+    std::string newName() { return "thing" + std::to_string(++m_uiNames); }
+
+    std::string any(const std::string& listing)
+    {
+        const std::vector<std::string> names = runMel(listing).strings;
+        return names.empty() ? std::string() : "\"" + names[below(names.size())] + "\"";
+    }
+    std::string anyTransform() { return any("ls -long -type transform \"thing*\""); }
+    std::string anyLight() { return any("ls -type vantorLight"); }
+
+    void create()
+    {
+        const std::string name = newName(), shape = name + "Shape";
+        const std::string transform = "createNode transform -n " + name + ";";
+        const std::string shading = "sets -e -fe " + std::string(below(2) ? "paintSG" : "shineSG") + " " + name;
+        const std::string creations[] = {
+            "polyCube -ch 0 -n " + name + " -w " + number(1, 6) + "; " + shading,
+            "polySphere -n " + name + " -r " + number(1, 3) + "; " + shading,
+            transform + "createNode camera -n " + shape + " -p " + name,
+            transform + "createNode vantorLight -n " + shape + " -p " + name + "; setAttr " + shape + ".Geometry " +
+                number(0, 2),
+            transform + "createNode fluidShape -n " + shape + " -p " + name + "; setAttr " + shape +
+                ".resolution 3 2 " + number(1, 2),
+            "polyCube -ch 0 -n cage" + name + "; createNode polyToSubdiv -n " + name + "Refine; connectAttr cage" +
+                name + "Shape.outMesh " + name + "Refine.inMesh; " + transform + "createNode subdiv -n " + shape +
+                " -p " + name + "; connectAttr " + name + "Refine.outSubdiv " + shape + ".create",
+            transform + "createNode stroke -n " + shape + " -p " + name + ";" +
+                HairScript::setArray(shape + ".linePointCounts", "Int32Array", "2 2") +
+                HairScript::setArray(shape + ".linePoints", "vectorArray", "0 0 0 0 3 0 1 0 0 1 3 0") +
+                HairScript::setArray(shape + ".lineWidths", "doubleArray", "0.5"),
+            transform + "createNode vantorVolume -n " + shape + " -p " + name,
+        };
+        run(creations[below(std::size(creations))]);
+    }
+
+    void instance()
+    {
+        if (runMel("objExists dots").numbers == std::vector<double>{1})
+            return run("delete dots copies");
+        const std::vector<std::string> sources = runMel("ls -type transform \"thing*\"").strings;
+        if (!sources.empty())
+            run(InstancerScript::instancerOf(sources[below(sources.size())], 1 + static_cast<int>(below(4))));
+    }
+
+    void editHierarchy()
+    {
+        const std::string object = anyTransform(), other = anyTransform();
+        if (object.empty())
+            return create();
+        const std::string edits[] = {
+            "delete " + object,
+            "setAttr (" + object + " + \".tx\") " + number(-6, 6),
+            "setAttr (" + object + " + \".ry\") " + number(0, 180),
+            "setKeyframe -t 1 -v 0 -at ty " + object + "; setKeyframe -t 3 -v " + number(1, 5) + " -at ty " + object,
+            "parent -r " + object + " " + other,
+            "parent -r -w " + object,
+            "instance -n " + newName() + " " + object,
+            "duplicate -n " + newName() + " " + object,
+            "hide " + object,
+            "showHidden " + object,
+            "rename " + object + " " + newName(),
+        };
+        run(edits[below(std::size(edits))]);
+    }
+
+    void editShading()
+    {
+        const std::string edits[] = {
+            "vantor -tcp paint.Diffuse 0." + number(0, 9) + " 0." + number(0, 9) + " 0." + number(0, 9),
+            "connectAttr -f noise.outTex paint.Diffuse",
+            "disconnectAttr noise.outTex paint.Diffuse",
+            "setAttr noise.Octaves " + number(1, 16),
+            "connectAttr -f checks.outTex shine.Roughness",
+            "disconnectAttr checks.outTex shine.Roughness",
+            "vantor -tfp shine.Roughness 0." + number(0, 9),
+        };
+        run(edits[below(std::size(edits))]);
+        if (const std::string light = anyLight(); !light.empty() && below(2) == 0)
+            run("setAttr (" + light + " + \".Geometry\") " + number(0, 2) + "; rename " + light + " " + newName());
+    }
+
+    /// Lets Maya be idle, as between two commands that a user types.
+    void idle()
+    {
+        m_Script += "// idle\n";
+        pumpIdle();
+    }
+
+    void changeTime() { run("currentTime " + number(1, 4)); }
+
+    void stopOrStart()
+    {
+        const std::string commands[] = {"vantor -stop", "vantor -ipreload", "vantor -ipp renderView 1",
+                                        "vantor -ipp renderView 0", startCommand()};
+        run(commands[below(std::size(commands))]);
+    }
+
+    void saveAndOpen()
+    {
+        run("file -rename stress.ma; file -s; file -f -o stress.ma");
+        run(startCommand());
+    }
+
+    /// Runs the operations that a failure printed, in place of random ones. Gives their number.
+    unsigned replayed(const std::string& path)
+    {
+        std::ifstream file(path);
+        for (std::string line; std::getline(file, line);) {
+            const std::string refused = "// refused: ";
+            if (line == "// idle")
+                idle();
+            else if (line.rfind(refused, 0) == 0)
+                run(line.substr(refused.size()));
+            else if (!line.empty() && line.rfind("//", 0) != 0)
+                run(line);
+            m_Replayed.push_back(line);
+        }
+        return static_cast<unsigned>(m_Replayed.size());
+    }
+
+    static std::string startCommand() { return "vantor -ipr renderView 4 4 perspShape"; }
+
+    static ReachedScene rendered()
+    {
+        const Vantor::ApiNode* target = Vantor::ApiRenderEngine::getRenderTargetNode();
+        EXPECT_TRUE(target) << "Nothing renders";
+        return target ? reachedScene(*target) : ReachedScene();
+    }
+
+    std::mt19937 m_Random;
+    unsigned m_uiNames = 0, m_uiErrors = 0;
+    std::string m_Script;
+    std::vector<std::string> m_Replayed;
+};
+
+TEST_F(Stress, RandomWorkDuringIprEndsInTheSceneThatAFreshLoadGives)
+{
+    run("setCurrentRenderer VantorRender; playbackOptions -min 1 -max 4");
+    run("createNode vantorDiffuseMaterial -n paint; sets -r true -em -n paintSG;"
+        "connectAttr -f paint.outColor paintSG.surfaceShader;"
+        "createNode vantorGlossyMaterial -n shine; sets -r true -em -n shineSG;"
+        "connectAttr -f shine.outColor shineSG.surfaceShader;"
+        "createNode vantorNoiseTexture -n noise; createNode vantorChecksTexture -n checks");
+    run(startCommand());
+    m_Script.clear();
+
+    const std::function<void()> operations[] = {
+        [&] { create(); },        [&] { create(); },      [&] { editHierarchy(); }, [&] { editHierarchy(); },
+        [&] { editHierarchy(); }, [&] { editShading(); }, [&] { editShading(); },   [&] { instance(); },
+        [&] { changeTime(); },    [&] { stopOrStart(); }, [&] { idle(); },          [&] { idle(); },
+    };
+    unsigned count = fromEnvironment("VANTOR_STRESS_OPERATIONS", 300);
+    if (const char* replay = std::getenv("VANTOR_STRESS_REPLAY"); replay && *replay)
+        count = replayed(replay);
+    for (unsigned operation = 0; operation < count && m_Replayed.empty(); ++operation) {
+        if (below(count / 4 + 1) == 0)
+            saveAndOpen();
+        else
+            operations[below(std::size(operations))]();
+    }
+    const std::string done = m_Script;
+    run("vantor -ipp renderView 0");
+    run(startCommand());
+    pumpIdle();
+    const ReachedScene live = rendered();
+    std::printf("%u operations, %u errors reported, %zu objects rendered\n", count, m_uiErrors, live.size());
+
+    run("file -rename stressed.ma; file -s; file -f -o stressed.ma");
+    run(startCommand());
+    pumpIdle();
+    ASSERT_EQ(differences(live, rendered()), "") << "Operations:\n" << done;
+}
+
+} // namespace
