@@ -242,6 +242,18 @@ TEST_F(OldScene, AFailureCostsOnlyItsOwnObject)
     expectValues({{"late.Power", 1.6667}, {"vantorSettings.pluginVersion", kCurrentPlugin}});
 }
 
+TEST_F(OldScene, ASlotWhoseConnectionCantBeReadEndsTheConversionUnstamped)
+{
+    host::control::injectFault({"MPlug::connectedTo", "Displacement3"});
+    open(scene("with-kernel-node.ma"));
+    ASSERT_EQ(host::control::firedFaults(), 1);
+    // What came before stays done, and the next opening tries again.
+    EXPECT_EQ(source("mixer.displacementsList[0].Displacement"), "dents");
+    EXPECT_EQ(source("mixer.Displacement4"), "waves");
+    EXPECT_NE(source("rounded.RoundEdges"), "");
+    expectValues({{"vantorSettings.pluginVersion", 0xD0000}, {"vantorSettings.vntVersion", 3040300}});
+}
+
 TEST_F(OldScene, ItRendersInBatchMode)
 {
     restartWithPlugin(true);

@@ -253,6 +253,10 @@ bool MPlug::connectedTo(MPlugArray& plugs, bool asDestination, bool asSource, MS
 {
     const Plug plug = resolve(*this, status); // before the clear: this plug may be one of `plugs`
     plugs.clear();
+    if (plug && injectedFailure("MPlug::connectedTo", plug.attribute->name)) {
+        succeedIf(false, status);
+        return false;
+    }
     if (asDestination && plug.source())
         plugs.append(toMPlug(plug.source()));
     if (asSource)
