@@ -113,20 +113,25 @@ std::string editorTemplateScript(const NodeDescription& description, const char*
     const EditorRows none;
     const EditorRows extraControls = EditorRows::statement("-addExtraControls");
 
+    const auto suppression = [](const std::vector<const char*>& names) {
+        EditorRows rows;
+        for (const char* name : names)
+            rows = {rows, EditorRows::statement("-suppress " + literal(name))};
+        return rows;
+    };
+    // Extra controls inside the frame come with the node's own suppressions.
+    const EditorRows ownSuppressions = suppression(layout.suppressed);
     const EditorRows framed = {layout.rows.rows().empty() ? visibleInputRows(description) : layout.rows,
                                layout.storeButton ? storeButtonRow(layout.storeButton) : none,
-                               layout.extraControlsInFrame ? extraControls : none};
-    EditorRows page = {
+                               layout.extraControlsInFrame ? EditorRows{extraControls, ownSuppressions} : none};
+    const EditorRows page = {
         layout.heading,
         EditorRows::statement("-beginScrollLayout"),
         framed.rows().empty() ? none : frame("Vantor", Frame::Expanded, framed),
         layout.afterFrame,
-        layout.extraControlsInFrame ? none : extraControls,
+        layout.extraControlsInFrame ? none : EditorRows{extraControls, ownSuppressions},
+        suppression({"caching", "nodeState"}),
     };
-    std::vector<const char*> suppressed = layout.suppressed;
-    suppressed.insert(suppressed.end(), {"caching", "nodeState"});
-    for (const char* name : suppressed)
-        page = {page, EditorRows::statement("-suppress " + literal(name))};
 
     std::string script = std::string("global proc AE") + typeName + "Template(string $nodeName)\n{\n";
     if (layout.swatch != Swatch::None)
