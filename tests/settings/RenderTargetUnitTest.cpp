@@ -1,4 +1,6 @@
 // The render target, and the refresh of the nodes. An export stands in for a render: it makes the same updates live.
+#include "render/RenderManager.h"
+#include "settings/NodeLayer.h"
 #include "settings/NodeVantorSettings.h"
 #include "support/LinkedPluginFixture.h"
 
@@ -137,6 +139,18 @@ TEST_F(RenderTarget, ALayerInputThatIsFedByAnotherKindOfNodeCountsAsEmpty)
 {
     mel("createNode vantorSettings -n extra; connectAttr extra.RenderLayer vantorSettings.RenderLayer");
     EXPECT_FALSE(NodeVantorSettings::getLayerUserNode(MObject::kNullObj));
+
+    // A camera's override that the settings feed falls back to the settings' own layer.
+    mel("disconnectAttr extra.RenderLayer vantorSettings.RenderLayer; createNode vantorRenderLayer -n layer;"
+        "connectAttr layer.outLayer vantorSettings.RenderLayer;"
+        "connectAttr vantorSettings.RenderLayer perspShape.vntRenderLayer");
+    EXPECT_EQ(NodeVantorSettings::getLayerUserNode(nodeNamed("perspShape")),
+              NodeVantorBase::of<NodeLayer>(nodeNamed("layer")));
+    goLive();
+    RenderManager::m_CamToRender = nodeNamed("perspShape");
+    const ApiNode* layer = target()->inputNode(Pin::RenderLayer);
+    EXPECT_EQ(layer, &engineNode("layer"));
+    RenderManager::m_CamToRender = MObject::kNullObj;
 }
 
 TEST_F(RenderTarget, NodesHearOfAnEarlierChangeOfTheSpanWhenARenderStarts)
