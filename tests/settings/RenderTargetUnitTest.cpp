@@ -50,11 +50,13 @@ TEST_F(RenderTarget, FollowsTheNodesOnItsInputs)
                           {"vantorPasses", "outPasses", "Passes", 158},
                           {"vantorImager", "outImager", "Imager", 78},
                           {"vantorPostProcessor", "outPostProc", "PostProcessor", 136},
-                          {"vantorRenderLayer", "outLayer", "RenderLayer", 147}};
+                          {"vantorRenderLayer", "outLayer", "RenderLayer", 147},
+                          {"vantorSunSky", "outEnv", "Environment", 43},
+                          {"vantorSunSky", "outEnv", "VisEnvironment", 303}};
     goLive();
     const ApiNode& scene = *target();
     for (const auto& [type, output, input, pin] : feeds) {
-        SCOPED_TRACE(type);
+        SCOPED_TRACE(input);
         mel("createNode " + type + " -n feed; connectAttr feed." + output + " vantorSettings." + input);
         host::control::pumpIdle();
         EXPECT_EQ(scene.inputNode(static_cast<PinId>(pin)), &engineNode("feed"));
