@@ -159,8 +159,11 @@ void switchSource(const MObject& node)
         if (row.optionVar)
             store(row, node, fallbackOnSourceSwitch(row));
     }
+    pushLocalDatabase();
+    pushOutOfCore();
     pushRegionFeather();
-    pushMachinePreferences(node);
+    pushRtx(node);
+    Settings::setGPUs(node);
     RenderManager::refreshViewports();
 }
 

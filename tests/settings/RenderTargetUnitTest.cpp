@@ -1,4 +1,6 @@
 // The render target, and the refresh of the nodes. An export stands in for a render: it makes the same updates live.
+#include "render/RenderManager.h"
+#include "settings/NodeLayer.h"
 #include "settings/NodeVantorSettings.h"
 #include "support/LinkedPluginFixture.h"
 
@@ -48,11 +50,13 @@ TEST_F(RenderTarget, FollowsTheNodesOnItsInputs)
                           {"vantorPasses", "outPasses", "Passes", 158},
                           {"vantorImager", "outImager", "Imager", 78},
                           {"vantorPostProcessor", "outPostProc", "PostProcessor", 136},
-                          {"vantorRenderLayer", "outLayer", "RenderLayer", 147}};
+                          {"vantorRenderLayer", "outLayer", "RenderLayer", 147},
+                          {"vantorSunSky", "outEnv", "Environment", 43},
+                          {"vantorSunSky", "outEnv", "VisEnvironment", 303}};
     goLive();
     const ApiNode& scene = *target();
     for (const auto& [type, output, input, pin] : feeds) {
-        SCOPED_TRACE(type);
+        SCOPED_TRACE(input);
         mel("createNode " + type + " -n feed; connectAttr feed." + output + " vantorSettings." + input);
         host::control::pumpIdle();
         EXPECT_EQ(scene.inputNode(static_cast<PinId>(pin)), &engineNode("feed"));
@@ -137,6 +141,18 @@ TEST_F(RenderTarget, ALayerInputThatIsFedByAnotherKindOfNodeCountsAsEmpty)
 {
     mel("createNode vantorSettings -n extra; connectAttr extra.RenderLayer vantorSettings.RenderLayer");
     EXPECT_FALSE(NodeVantorSettings::getLayerUserNode(MObject::kNullObj));
+
+    // A camera's override that the settings feed falls back to the settings' own layer.
+    mel("disconnectAttr extra.RenderLayer vantorSettings.RenderLayer; createNode vantorRenderLayer -n layer;"
+        "connectAttr layer.outLayer vantorSettings.RenderLayer;"
+        "connectAttr vantorSettings.RenderLayer perspShape.vntRenderLayer");
+    EXPECT_EQ(NodeVantorSettings::getLayerUserNode(nodeNamed("perspShape")),
+              NodeVantorBase::of<NodeLayer>(nodeNamed("layer")));
+    goLive();
+    RenderManager::m_CamToRender = nodeNamed("perspShape");
+    const ApiNode* layer = target()->inputNode(Pin::RenderLayer);
+    EXPECT_EQ(layer, &engineNode("layer"));
+    RenderManager::m_CamToRender = MObject::kNullObj;
 }
 
 TEST_F(RenderTarget, NodesHearOfAnEarlierChangeOfTheSpanWhenARenderStarts)
