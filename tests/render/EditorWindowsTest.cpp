@@ -91,6 +91,23 @@ TEST_F(EditorWindows, ADeletedLinkerIsReplacedEverywhere)
     EXPECT_EQ(computed("skin.outMaterial").inputNode(Pin::Input)->name(), "edited");
 }
 
+TEST_F(EditorWindows, AStoreGivesAnEmptiedLinkerWhatTheGraphHolds)
+{
+    for (const std::string node : {"skin", "prop"}) {
+        Node& linker = node == "skin" ? importMaterial() : importProxy();
+        Graph& graph = *open("vantor -vpd " + node)->toGraph();
+        edit(&graph, [&] {
+            linker.connectTo(Pin::Input, nullptr);
+            painted(&engineNode("paint"), {0, 1, 0});
+        });
+        close(&graph, node + ".vpakData");
+        const Node* shown = computed(node + (node == "skin" ? ".outMaterial" : ".outGeo")).inputNode(Pin::Input);
+        ASSERT_TRUE(shown) << node;
+        EXPECT_EQ(shown->name(), node == "skin" ? "paint" : "ball");
+        mel("delete " + node);
+    }
+}
+
 TEST_F(EditorWindows, AProxyKeepsItsPlaceInTheSceneWithANewLinker)
 {
     Node& linker = importProxy();

@@ -121,12 +121,16 @@ bool deleteUnsupportedNodes(const PackageKind& kind, ApiNodeGraph& graph, ApiNod
         if (isLinker && linker)
             item->destroy();
         else if (isLinker)
-            linker = item->toNode();
+            linker = candidate = item->toNode();
         else if (!candidate)
             candidate = candidateIn(kind, *item);
     }
-    if (linker)
+    if (linker) {
+        // Only a kept linker can be empty beside something that it could show.
+        if (candidate && candidate != linker && !linker->connectedNode(Pin::Input, false))
+            linker->connectTo(Pin::Input, candidate, true, false);
         return true;
+    }
     if (flatten(kind, graph))
         return deleteUnsupportedNodes(kind, graph);
 

@@ -70,7 +70,7 @@ TEST_F(Light, SendsAndArchivesItsFileInTheProject)
 
 TEST_F(Light, FailsWhenAnyOfItsEngineNodesCannotBeMade)
 {
-    for (const int type : {152, 29, 65, 17, 58, 53, 36, 77}) {
+    for (const int type : {152, 29, 65, 17, 58, 31, 53, 36, 77, 67}) {
         create("vantorLight", "setAttr bulb.Geometry 2; setAttr bulb.File -type string \"a.ies\"");
         NodeLight& light = *NodeVantorBase::of<NodeLight>(nodeNamed("bulb"));
         MDataBlock data = light.forceCache();
