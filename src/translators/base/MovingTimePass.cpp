@@ -9,6 +9,17 @@
 
 #include <maya/MAnimControl.h>
 
+namespace {
+
+/// Objects are counted as translate() counts them, so that a load can tell whether the camera pass did anything.
+bool counted(bool translated)
+{
+    TranslatorBase::m_uiObjectsTranslated += translated;
+    return translated;
+}
+
+} // namespace
+
 bool MovingTimePass::translateAnimationIdiots(TranslatorBase& prototype, const TranslationPass& pass)
 {
     std::vector<MDagPath> paths;
@@ -59,12 +70,12 @@ bool MovingTimePass::start(Translator translator, const MDagPath& path)
         return false;
     if (!translator->isSampled()) {
         PassObjects::note(path, " is an invisible object, skipping...");
-        return translator->translateHidden();
+        return counted(translator->translateHidden());
     }
     if (!needsData)
-        return translator->translateWithoutData(m_EntryTime.as(MTime::uiUnit()));
+        return counted(translator->translateWithoutData(m_EntryTime.as(MTime::uiUnit())));
     if (!isAnimated(*translator))
-        return translator->translateNotAnimated(m_EntryTime);
+        return counted(translator->translateNotAnimated(m_EntryTime));
 
     const int samplesPerFrame = translator->samplesPerFrame();
     if (!translator->calculateTotalSamplesCnt(false, samplesPerFrame, {m_dStart, m_dEnd, m_dStart, m_dEnd}) ||
@@ -125,7 +136,7 @@ bool MovingTimePass::compileAll()
     bool allFinished = true;
     for (auto& [samplesPerFrame, group] : m_Groups) {
         for (Translator& translator : group) {
-            if (m_Progress.isInterrupted() || !translator->endSampling()) {
+            if (m_Progress.isInterrupted() || !counted(translator->endSampling())) {
                 allFinished = false;
                 break;
             }

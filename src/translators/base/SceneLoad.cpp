@@ -103,7 +103,8 @@ bool switchToLayer(const MObject& layer)
 
 bool switchToCamera(const MObject& camera)
 {
-    const bool changed = std::exchange(TranslatorBase::m_Camera, camera) != camera;
+    const MObject previous = std::exchange(TranslatorBase::m_Camera, camera);
+    const bool changed = previous != camera;
     if (!translateCameras())
         return false;
     // The pass has left the camera alone if it was clean.
@@ -111,8 +112,9 @@ bool switchToCamera(const MObject& camera)
     if (changed)
         EngineTree::pushChange();
 
-    // Also for a clean camera, which may have been translated by a live edit or before it became the render camera.
-    TranslatorCamera::refreshCamMappedImageTextures();
+    // Camera-mapped images follow the render camera: again when it was translated, or when another took its place.
+    if (TranslatorBase::m_uiObjectsTranslated != 0 || (changed && !previous.isNull()))
+        TranslatorCamera::refreshCamMappedImageTextures();
     NodeVantorSettings::refreshTargetOuput(changed);
     return true;
 }

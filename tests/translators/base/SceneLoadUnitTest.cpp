@@ -235,6 +235,19 @@ TEST_F(SceneLoad, NeitherAnotherCameraNorAMoveSendsGeometryAgain)
     EXPECT_EQ(engineNode("Scene target").inputNode(Pin::Camera), &engineNode("topShape"));
 }
 
+TEST_F(SceneLoad, CameraMappedImagesAreRedoneOnlyForAnotherCamera)
+{
+    loadCubes({"a"}, "createNode vantorImageTexture -n image; setAttr image.camMapped 1");
+    const auto writesOfReload = [](const char* camera) {
+        engine::control::takeCounters();
+        EXPECT_TRUE(loadScene(camera));
+        return engine::control::takeCounters().attributeWrites;
+    };
+    writesOfReload("perspShape");
+    EXPECT_EQ(writesOfReload("perspShape"), 0u);
+    EXPECT_GT(writesOfReload("topShape"), 0u);
+}
+
 TEST_F(SceneLoad, AnInterruptedLoadIsMadeUpForByTheNext)
 {
     loadCubes({"a"});
