@@ -208,6 +208,14 @@ TEST_P(Load, InteractiveStepsNameThemselvesAndAreLeftOutInBatchMode)
     }
 }
 
+TEST_P(Load, GoesOnWithoutFreshEditorTemplates)
+{
+    control::injectFault({"MGlobal::executeCommand", "refreshEditorTemplates;"});
+    EXPECT_TRUE(tryLoad());
+    EXPECT_EQ(takeErrors(),
+              GetParam() ? Strings() : Strings({std::string("Vantor: Error refreshing AE templates: ") + failureText}));
+}
+
 TEST_P(Load, OnlyABatchRenderIsStoppedByTranslatorsThatFailToStart)
 {
     control::injectFault({"MDagMessage::addParentAddedCallback"});
