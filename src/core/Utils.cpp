@@ -4,6 +4,7 @@
 #include <maya/MString.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -29,11 +30,24 @@ constexpr std::array<std::uint64_t, 256> makeCrcTable()
 
 constexpr std::string_view digits = "0123456789";
 
+// What reads as an int, as MString::isInt() has it: an optional sign and digits, within the int range.
 bool isInteger(std::string_view token)
 {
-    if (token.starts_with('-') || token.starts_with('+'))
+    if (token.starts_with('+') && !token.starts_with("+-"))
         token.remove_prefix(1);
-    return !token.empty() && token.find_first_not_of(digits) == token.npos;
+    int number = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
+    return error == std::errc() && end == token.data() + token.size();
+}
+
+// The digits that end a token after its first character. A sign would be left stranded, and part of a run of digits
+// too long for an int names another file than the whole run: neither counts.
+std::string_view numberAtEnd(std::string_view token)
+{
+    if (token.size() < 2)
+        return {};
+    const std::string_view tail = token.substr(std::max<std::size_t>(token.find_last_not_of(digits) + 1, 1));
+    return isInteger(tail) ? tail : std::string_view();
 }
 
 // Removes the last dot-separated token from `name` and returns it. Empty tokens do not count.
@@ -52,7 +66,7 @@ std::string_view findFrameNumber(std::string_view name)
     if (isInteger(last))
         return last;
     const std::string_view stem = popToken(name);
-    return isInteger(stem) ? stem : stem.substr(stem.find_last_not_of(digits) + 1);
+    return isInteger(stem) ? stem : numberAtEnd(stem);
 }
 
 std::string systemTempDir()

@@ -42,10 +42,12 @@ protected:
         return {"MGlobal::executeCommand", readFile(TEST_SOURCE_FOLDER "/../src/resources/mel/" + path)};
     }
 
+    bool threadsEnded() const { return threadsDropTo(m_threadsBefore); }
+
     void expectUntouchedHost()
     {
         expectNothingLeft();
-        EXPECT_TRUE(threadsDropTo(m_threadsBefore));
+        EXPECT_TRUE(threadsEnded());
         EXPECT_THAT(control::liveCallbacks(), IsEmpty());
         EXPECT_THAT(control::registrations(), IsEmpty());
         EXPECT_THAT(control::takeViolations(), IsEmpty());
@@ -112,6 +114,9 @@ TEST_P(Load, ExitUnloadsWithNodesInTheScene)
     computed("checks.outTex");
     control::stop();
     EXPECT_EQ(engine::control::itemsLeftAtExit(), 0u);
+    EXPECT_TRUE(threadsEnded());
+    EXPECT_THAT(control::liveCallbacks(), IsEmpty());
+    EXPECT_THAT(control::takeViolations(), IsEmpty());
 }
 
 TEST_P(Load, LeavesNothingBehindWhicheverCallFails)
@@ -201,6 +206,14 @@ TEST_P(Load, InteractiveStepsNameThemselvesAndAreLeftOutInBatchMode)
         EXPECT_EQ(tryLoad(), follower != loadFailed) << message;
         EXPECT_THAT(takeErrors(), ElementsAre(message + failureText, follower));
     }
+}
+
+TEST_P(Load, GoesOnWithoutFreshEditorTemplates)
+{
+    control::injectFault({"MGlobal::executeCommand", "refreshEditorTemplates;"});
+    EXPECT_TRUE(tryLoad());
+    EXPECT_EQ(takeErrors(),
+              GetParam() ? Strings() : Strings({std::string("Vantor: Error refreshing AE templates: ") + failureText}));
 }
 
 TEST_P(Load, OnlyABatchRenderIsStoppedByTranslatorsThatFailToStart)

@@ -50,6 +50,8 @@ TEST(Utils, SequenceNamesChangeOnlyTheFrameNumber)
         {"shot-0010.exr", 7, "shot-0007.exr"},
         {"a.0001.exr", -5, "a.-005.exr"},
         {"../tex/a..0001.exr", 2, "../tex/a..0002.exr"},
+        {"a.99999999999", 5, "a.99999999999"}, // too long for an int
+        {"a99999999999.exr", 5, "a99999999999.exr"},
     };
     for (const auto& [name, frame, expected] : cases) {
         MString result = name;
