@@ -37,6 +37,7 @@ protected:
     MStatus computeLocked(MDataBlock& data, const std::function<MStatus()>& compute);
     MStatus requireLinker();
     MStatus rebuildGraph(MDataBlock& data);
+    MMutexLock& linkerLock() const { return m_Lock; }
     MStringArray collectFiles(bool shortName, bool unresolvedName, bool markSequence) const;
 
 private:
@@ -94,6 +95,13 @@ public:
     }
 
 protected:
+    // The graph editor's thread may replace the linker meanwhile.
+    void nodePreRemovalCallback() override
+    {
+        const ScopedLock lock(linkerLock());
+        Base::nodePreRemovalCallback();
+    }
+
     MStatus prepareEngineNode(MDataBlock& /*data*/) override { return requireLinker(); }
     MStatus sendInputs(MDataBlock& data) override { return rebuildGraph(data); }
 };
