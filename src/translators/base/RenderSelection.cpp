@@ -58,5 +58,8 @@ bool TranslatorBase::selectedForRendering(const MObject& object)
 
 const MObject& TranslatorBase::objectToTranslate(const MObject& object)
 {
-    return !m_bExportSelectedOnly || selectedForRendering(object) ? object : MObject::kNullObj;
+    // A render needs its camera whatever is selected; only an export leaves cameras out.
+    const bool mayLeaveOut =
+        m_bExportSelectedOnly && (NodeVantorSettings::m_Settings.exportActive || !object.hasFn(MFn::kCamera));
+    return !mayLeaveOut || selectedForRendering(object) ? object : MObject::kNullObj;
 }

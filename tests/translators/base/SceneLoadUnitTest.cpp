@@ -225,6 +225,20 @@ TEST_F(SceneLoad, SelectedOnlyTakesWhatIsBelowTheSelectionAndTheTransformsAboveI
     EXPECT_EQ(paths(), all);
 }
 
+TEST_F(SceneLoad, SelectedOnlyStillRendersThroughAnUnselectedCameraUnlessItExports)
+{
+    loadCubes({"a", "b"});
+    mel("camera -n view; select a");
+    for (const bool exports : {false, true}) {
+        NodeVantorSettings::m_Settings.exportActive = exports;
+        TranslatorBase::deleteAllVantorNodes();
+        ASSERT_TRUE(loadScene("viewShape", true));
+        EXPECT_EQ(paths(), Strings{"a/aShape"});
+        EXPECT_EQ(TranslatorBase::getVntNode(nodeNamed("viewShape")) != nullptr, !exports) << exports;
+    }
+    NodeVantorSettings::m_Settings.exportActive = false;
+}
+
 TEST_F(SceneLoad, NeitherAnotherCameraNorAMoveSendsGeometryAgain)
 {
     loadCubes({"a", "b", "c"});

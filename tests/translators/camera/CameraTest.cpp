@@ -112,6 +112,17 @@ TEST_F(Camera, LinksItsTexturesOnlyWhileTheyAreConnected)
     EXPECT_FALSE(camera().inputNode(Pin::DistortionTexture));
 }
 
+TEST_F(Camera, ShowsTheSelectedObjectsAlsoWhenItIsNotSelected)
+{
+    addCube("kept", "1 0 0", -5);
+    addCube("left", "0 1 0", 5);
+    mel("setAttr vantorSettings.RenderSelectedOnly 1; select kept");
+    host::control::pumpIdle(); // so that the new objects are no longer news when the render starts
+    const Picture picture = startIpr();
+    EXPECT_EQ(picture.hueAt(8, 12), "red");
+    EXPECT_EQ(picture.hueAt(24, 12), "grey");
+}
+
 TEST_F(Camera, OverridesTheTargetsInputsLive)
 {
     const std::tuple<std::string, std::string, std::string, PinId> overrides[] = {
