@@ -27,6 +27,12 @@ TEST_F(EditorRows, ValueRowsAndRadioButtonsEditOnlyTheShownNode)
     EXPECT_EQ(melInt("getAttr second.vntAnimData"), 2);
     EXPECT_EQ(melInt("getAttr first.vntLayerId"), 1);
     EXPECT_EQ(melInt("getAttr first.vntAnimData"), 0);
+
+    mel("file -new -force");
+    showTwo("vantorVolume");
+    choose(shown("vntVdbTypeVntVolumeType"), "SDF");
+    EXPECT_EQ(melInt("getAttr second.vntVdbType"), 1);
+    EXPECT_EQ(melInt("getAttr first.vntVdbType"), 0);
 }
 
 TEST_F(EditorRows, APinsSliderEditsItsConstantWhileNothingIsConnected)
