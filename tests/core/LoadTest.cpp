@@ -30,10 +30,10 @@ bool threadsDropTo(std::ptrdiff_t count)
     return threadCount() <= count;
 }
 
-// The parameter is batch mode.
-class Load : public UnloadedPluginFixture, public WithParamInterface<bool> {
+class LoadSteps : public UnloadedPluginFixture {
 protected:
-    void configure(control::Options& options) override { options.batch = GetParam(); }
+    virtual bool batch() const = 0;
+    void configure(control::Options& options) override { options.batch = batch(); }
 
     static bool tryLoad() { return control::loadPlugin("vantor").ok; }
 
@@ -81,7 +81,27 @@ private:
 #endif
 };
 
+// The parameter is batch mode.
+class Load : public LoadSteps, public WithParamInterface<bool> {
+protected:
+    bool batch() const override { return GetParam(); }
+};
+
 INSTANTIATE_TEST_SUITE_P(, Load, Bool(), [](const auto& info) { return info.param ? "Batch" : "Interactive"; });
+
+// Batch mode, and which share of the faults to try: a load is made to fail at each of its calls in turn, and all of
+// them in one test would take too long under the sanitizers.
+class LoadWithAFault : public LoadSteps, public WithParamInterface<std::tuple<bool, int>> {
+public:
+    static constexpr int kShares = 6;
+
+protected:
+    bool batch() const override { return std::get<0>(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, LoadWithAFault, Combine(Bool(), Range(0, LoadWithAFault::kShares)), [](const auto& info) {
+    return (std::get<0>(info.param) ? "Batch" : "Interactive") + std::to_string(std::get<1>(info.param));
+});
 
 TEST_P(Load, StartsTheEngineAndUnloadsOnceAndForAll)
 {
@@ -119,11 +139,12 @@ TEST_P(Load, ExitUnloadsWithNodesInTheScene)
     EXPECT_THAT(control::takeViolations(), IsEmpty());
 }
 
-TEST_P(Load, LeavesNothingBehindWhicheverCallFails)
+TEST_P(LoadWithAFault, LeavesNothingBehindWhicheverCallFails)
 {
     const std::vector<control::Fault> faults = faultsOfALoad();
     ASSERT_GT(faults.size(), 10u);
-    for (const control::Fault& fault : faults) {
+    for (std::size_t i = std::get<1>(GetParam()); i < faults.size(); i += kShares) {
+        const control::Fault& fault = faults[i];
         SCOPED_TRACE(fault.call + " after " + std::to_string(fault.skip));
         restartHost();
         control::injectFault(fault);
