@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 using namespace Vantor;
 
@@ -383,6 +384,41 @@ TEST_F(NodeTables, CoverEveryRegisteredType)
             EXPECT_TRUE(findTable(registration.substr(5))) << registration;
         }
     }
+}
+
+// The editor's scripts choose a typed input's control by the category of its data, and presets save the constants of
+// "vantorTexture" inputs. The names are fixed; the other kinds of data have none.
+TEST_F(NodeTables, TypedInputsCarryTheCategoryOfTheirData)
+{
+    const std::pair<unsigned, const char*> categories[] = {
+        {0x11A200, "vantorTransform"},    {0x11A201, "vantorTexture"},    {0x11A203, "vantorEmission"},
+        {0x11A204, "vantorMedium"},       {0x11A205, "vantorMaterial"},   {0x11A206, "vantorProjection"},
+        {0x11A207, "vantorDisplacement"}, {0x11A211, "vantorRoundEdges"}, {0x11A212, "vantorMaterialLayer"},
+    };
+    std::set<unsigned> seen;
+    for (const NodeTable& table : nodeTables()) {
+        const std::string name = melString("createNode " + table.typeName);
+        const MFnDependencyNode node(nodeNamed(name));
+        for (unsigned i = 0; i < node.attributeCount(); ++i) {
+            const MFnAttribute attribute(node.attribute(i));
+            if (!attribute.object().hasFn(MFn::kTypedAttribute) || !attribute.isWritable() || attribute.isExtension())
+                continue;
+            for (unsigned id = 0x11A200; id <= 0x11A212; ++id) {
+                if (!attribute.accepts(MTypeId(id)))
+                    continue;
+                seen.insert(id);
+                const auto known = std::ranges::find(categories, id, &std::pair<unsigned, const char*>::first);
+                Strings expected;
+                if (known != std::end(categories))
+                    expected.push_back(known->second);
+                Strings own = melStrings("attributeQuery -node " + name + " -ct " + attribute.name().asChar());
+                std::erase(own, "vantorDynamic");
+                EXPECT_EQ(own, expected) << table.typeName << "." << attribute.name().asChar();
+            }
+        }
+    }
+    for (const auto& [id, category] : categories)
+        EXPECT_TRUE(seen.contains(id)) << category;
 }
 
 } // namespace

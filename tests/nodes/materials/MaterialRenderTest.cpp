@@ -32,4 +32,38 @@ TEST_F(MaterialRender, ObjectsOfOneShadingGroupShareOutItsVirtualMaterials)
     EXPECT_THAT(Strings({picture.hueAt(8, 12), picture.hueAt(24, 12)}), testing::UnorderedElementsAre("red", "blue"));
 }
 
+using MaterialKinds = RenderingFixture;
+
+// Each kind of material on the cube in front of "shot": those the engine shades in their colour, those it draws in
+// grey, and the portal that lets the even light behind it through.
+TEST_F(MaterialKinds, EachKindRendersOnItsObject)
+{
+    const Picture background = renderFrame();
+    const struct {
+        const char* type;
+        const char* colour;
+        const char* hue;
+    } kinds[] = {
+        {"vantorGlossyMaterial", "Diffuse", "red"},   {"vantorMetallicMaterial", "Specular", "red"},
+        {"vantorUniversalMaterial", "Albedo", "red"}, {"vantorToonMaterial", "Diffuse", "red"},
+        {"vantorHairMaterial", "Albedo", "red"},      {"vantorShadowCatcherMaterial", nullptr, "grey"},
+        {"vantorPortalMaterial", nullptr, "grey"},
+    };
+    addCube("box", "0 0 1");
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        mel("shadingNode -asShader " + std::string(kind.type) + " -name subject;" +
+            (kind.colour ? "vantor -tcp \"subject." + std::string(kind.colour) + "\" 1 0 0;" : "") +
+            "connectAttr -force subject.outColor boxSG.surfaceShader");
+        const Picture picture = renderFrame();
+        EXPECT_EQ(picture.centreHue(), kind.hue);
+        const bool seeThrough = std::string(kind.type) == "vantorPortalMaterial";
+        float difference = 0;
+        for (int channel = 0; channel < 3; ++channel)
+            difference += std::abs(picture.centre()[channel] - background.centre()[channel]);
+        EXPECT_EQ(difference < 0.05f, seeThrough) << difference;
+        mel("delete subject");
+    }
+}
+
 } // namespace

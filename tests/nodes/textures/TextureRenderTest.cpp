@@ -143,6 +143,9 @@ TEST_F(TextureRender, ConstantsOperatorsAndChannelsShadeAsTheirFormulasSay)
         {"Triplanar", "setAttr t.CoordSpace 1", "0 0 1"},
         {"AlphaImage", white, "0.25 0.25 0.25"},
         {"FloatImage", white, "0.25 0.25 0.25"},
+        {"PolygonSide", "", "1 1 1"},
+        {"PolygonSide", "setAttr t.Invert 1", "0 0 0"},
+        {"Falloff", "setAttr t.Normal 0.2; setAttr t.Grazing 0.9", "0.2 0.2 0.2"},
     };
     startIpr();
     for (const auto& [kind, edit, color] : cases) {

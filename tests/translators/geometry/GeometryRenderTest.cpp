@@ -40,6 +40,18 @@ TEST_F(GeometryRender, ASubdivisionSurfaceFollowsItsCage)
     EXPECT_THAT(hues(finishedPicture()), ElementsAre("blue", "blue", "blue"));
 }
 
+TEST_F(GeometryRender, EachFaceShowsItsOwnMaterial)
+{
+    // Three faces, 5 wide, facing the camera; the cubes that bring the materials stand behind it.
+    addCube("red", "1 0 0");
+    addCube("blue", "0 0 1");
+    mel("setAttr red.tz 50; setAttr blue.tz 50; polyPlane -n strip -w 15 -h 4 -sx 3 -sy 1; setAttr strip.rx 90;"
+        "sets -e -fe redSG strip.f[0] strip.f[2]; sets -e -fe blueSG strip.f[1]");
+    EXPECT_THAT(hues(startIpr()), ElementsAre("red", "blue", "red"));
+    mel("sets -e -fe blueSG strip.f[0]");
+    EXPECT_THAT(hues(finishedPicture()), ElementsAre("blue", "blue", "red"));
+}
+
 using GeometryExample = BatchRenderingFixture;
 
 TEST_F(GeometryExample, ShowsTheRingAndPebblesOfSeveralColours)
