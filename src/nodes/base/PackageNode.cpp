@@ -49,9 +49,11 @@ PackageNodeBase::~PackageNodeBase()
     g_LivingNodes.erase(this);
     if (!m_Node.m_pVntNode || !apiMode_Shared_isStarted())
         return;
-    // While we hold the lock, an editor that is deleting the linker can't get past the observer and finish.
-    ApiChangeManager::stopObserving(m_Node.m_pVntNode, m_Observer);
-    if (ApiNodeGraph* graph = std::exchange(m_Node.m_pVntNode, nullptr)->graphOwner())
+    // While we hold the lock and still observe the linker, an editor that is deleting it can't get past the observer
+    // and finish. Once we stop observing, it can, so the graph has to be known before.
+    ApiNodeGraph* graph = m_Node.m_pVntNode->graphOwner();
+    ApiChangeManager::stopObserving(std::exchange(m_Node.m_pVntNode, nullptr), m_Observer);
+    if (graph)
         graph->destroy();
 }
 
