@@ -2,14 +2,18 @@
 // deleted, time moves, renders stop and start, and the scene is saved and opened again. At the end the render target
 // must hold what a fresh translation of the same scene gives, and the unload must leave nothing behind.
 //
-//     VANTOR_STRESS_OPERATIONS=10000 VANTOR_STRESS_SEED=7 ctest --preset asan -R Stress
+// CI runs 300 operations. The scene grows with the run and every save, open and restart loads it whole, so longer
+// runs are best made as several seeds, each outside CTest's time limit:
+//
+//     VANTOR_STRESS_OPERATIONS=1000 VANTOR_STRESS_SEED=7 build/asan/bin/plugin_tests --gtest_filter='Stress.*'
 //
 // A failure prints the MEL of every operation. Saved to a file, it reproduces the failure:
 //
-//     VANTOR_STRESS_REPLAY=operations.mel ctest --preset release -R Stress
-// The cages of subdivision surfaces are left alone:
-// a surface without one has nothing to sample, which fails a full load by design. Keys go on "ty" and moves on "tx",
-// since a value set on an animated plug lasts only until the time changes, and is not saved.
+//     VANTOR_STRESS_REPLAY=operations.mel build/bin/plugin_tests --gtest_filter='Stress.*'
+//
+// The cages of subdivision surfaces are left alone: a surface without one has nothing to sample, which fails a full
+// load by design. Keys go on "ty" and moves on "tx", since a value set on an animated plug lasts only until the time
+// changes, and is not saved.
 #include "support/HairScript.h"
 #include "support/InstancerScript.h"
 #include "support/ReachedScene.h"
