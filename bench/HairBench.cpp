@@ -95,6 +95,7 @@ private:
         engine::control::takeCounters();
         if (onFreshPages)
             malloc_trim(0);
+        bench::evictCaches();
         return bench::secondsOf([&] { EXPECT_EQ(Translator(shape).translate(), 1); });
     }
 };

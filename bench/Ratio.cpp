@@ -37,6 +37,17 @@ double leastOf(int runs, const std::function<double()>& measure)
     return least;
 }
 
+std::pair<double, double> leastOfEach(int runs, const std::function<double()>& first,
+                                      const std::function<double()>& second)
+{
+    std::pair<double, double> least{first(), second()};
+    for (int run = 1; run < runs; ++run) {
+        least.first = std::min(least.first, first());
+        least.second = std::min(least.second, second());
+    }
+    return least;
+}
+
 KeptMemory::KeptMemory()
 {
     mallopt(M_MMAP_MAX, 0);
@@ -48,6 +59,16 @@ KeptMemory::~KeptMemory()
 {
     mallopt(M_MMAP_MAX, 65536);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+}
+
+void evictCaches()
+{
+    // Larger than the last cache of any processor that this runs on, and outside the heap that the work uses.
+    constexpr std::size_t bytes = std::size_t{256} << 20;
+    static auto* const lines =
+        static_cast<volatile char*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    for (std::size_t i = 0; i < bytes; i += 64)
+        lines[i] = static_cast<char>(lines[i] + 1);
 }
 
 double secondsToCopy(std::size_t bytes)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace bench {
 
@@ -22,12 +23,21 @@ double secondsOf(const std::function<void()>& work, Clock clock = Clock::Thread)
 /// The least of `runs` measurements, since noise only ever adds.
 double leastOf(int runs, const std::function<double()>& measure);
 
+/// The least of `runs` measurements of each, taken in turn, so that what changes in the machine over the runs
+/// touches both alike.
+std::pair<double, double> leastOfEach(int runs, const std::function<double()>& first,
+                                      const std::function<double()>& second);
+
 /// While it lives, freed memory stays with the process. What a fresh page costs depends on how many are asked for,
 /// above all in a virtual machine, and that would hide how the translation itself scales.
 struct KeptMemory {
     KeptMemory();
     ~KeptMemory();
 };
+
+/// Leaves nothing of what came before in the processor's caches. Of two sizes of the same work, the smaller may fit in
+/// them and the larger not; started cold, both pay alike for the first touch of their data.
+void evictCaches();
 
 /// What a plain copy into fresh memory takes.
 double secondsToCopy(std::size_t bytes);

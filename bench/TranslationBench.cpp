@@ -32,10 +32,9 @@ protected:
 
     double secondsToLoad(int objects)
     {
-        return leastOf(3, [&] {
-            buildScene(objects);
-            return secondsOf(startIpr);
-        });
+        buildScene(objects);
+        evictCaches();
+        return secondsOf(startIpr);
     }
 
     double secondsToMoveOne(int objects)
@@ -64,7 +63,9 @@ protected:
 
 TEST_P(Translation, LoadingIsLinear)
 {
-    expectRatio("loading 20,000 objects against 2,000," + layout(), secondsToLoad(20000), secondsToLoad(2000), 13);
+    const auto [many, few] = leastOfEach(
+        5, [&] { return secondsToLoad(20000); }, [&] { return secondsToLoad(2000); });
+    expectRatio("loading 20,000 objects against 2,000," + layout(), many, few, 13);
 }
 
 TEST_P(Translation, MovingOneObjectTakesConstantTime)
