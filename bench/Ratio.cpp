@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <new>
 
 namespace bench {
 namespace {
@@ -18,6 +19,14 @@ double now(Clock clock)
     timespec time{};
     clock_gettime(ids[static_cast<int>(clock)], &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+void* freshPages(std::size_t bytes)
+{
+    void* const pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    return pages;
 }
 
 } // namespace
@@ -65,8 +74,7 @@ void evictCaches()
 {
     // Larger than the last cache of any processor that this runs on, and outside the heap that the work uses.
     constexpr std::size_t bytes = std::size_t{256} << 20;
-    static auto* const lines =
-        static_cast<volatile char*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    static auto* const lines = static_cast<volatile char*>(freshPages(bytes));
     for (std::size_t i = 0; i < bytes; i += 64)
         lines[i] = static_cast<char>(lines[i] + 1);
 }
@@ -75,7 +83,7 @@ double secondsToCopy(std::size_t bytes)
 {
     const std::vector<char> source(bytes, 1);
     return leastOf(5, [&] {
-        void* const fresh = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* const fresh = freshPages(bytes);
         const double seconds = secondsOf([&] { std::memcpy(fresh, source.data(), bytes); });
         munmap(fresh, bytes);
         return seconds;
