@@ -93,9 +93,11 @@ private:
         const MObject shape = nodeNamed("hair");
         TranslatorBase::deleteVntNode(shape);
         engine::control::takeCounters();
+        // Against the copy, which runs warm like the source's calls, the translation does too.
         if (onFreshPages)
             malloc_trim(0);
-        bench::evictCaches();
+        else
+            bench::evictCaches();
         return bench::secondsOf([&] { EXPECT_EQ(Translator(shape).translate(), 1); });
     }
 };

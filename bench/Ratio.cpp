@@ -72,11 +72,18 @@ KeptMemory::~KeptMemory()
 
 void evictCaches()
 {
-    // Larger than the last cache of any processor that this runs on, and outside the heap that the work uses.
+    // Larger than the last cache of the processors that this has run on, and outside the heap that the work uses.
+    // Written once, and only read after, so that the lines it leaves are clean and the work pays no write-back.
     constexpr std::size_t bytes = std::size_t{256} << 20;
-    static auto* const lines = static_cast<volatile char*>(freshPages(bytes));
+    static const volatile char* const lines = [] {
+        void* const pages = freshPages(bytes);
+        std::memset(pages, 1, bytes);
+        return static_cast<const volatile char*>(pages);
+    }();
+    char sum = 0;
     for (std::size_t i = 0; i < bytes; i += 64)
-        lines[i] = static_cast<char>(lines[i] + 1);
+        sum = static_cast<char>(sum + lines[i]);
+    static_cast<void>(sum);
 }
 
 double secondsToCopy(std::size_t bytes)
