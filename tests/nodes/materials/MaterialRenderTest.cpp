@@ -5,6 +5,7 @@ namespace {
 
 using MaterialRender = BatchRenderingFixture;
 
+// The scene of the README's picture; docs/development.md says how to make that picture again.
 TEST_F(MaterialRender, TheExamplesBallsHaveTheColoursOfTheirMaterials)
 {
     mel("file -f -o \"" TEST_SOURCE_FOLDER "/../examples/materials.ma\"; setAttr kernel.MaxSamples 8;"
