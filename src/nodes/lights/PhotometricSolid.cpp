@@ -37,7 +37,15 @@ Placements buildC(const std::vector<float>& angles)
     Placements planes;
     const auto place = [&](std::size_t row, float angle) { planes.push_back({row, 360 - (angle + 90)}); };
     const std::size_t last = angles.size() - 1;
-    if (angles[last] == 0) {
+    if (angles[0] == 90 && angles[last] == 270) {
+        // The half from 90 to 270 is measured, and mirrored across that plane: H stands again at 180 - H.
+        for (std::size_t row = 0; row <= last; ++row)
+            place(row, angles[row]);
+        for (std::size_t row = last - 1; row > 0; --row)
+            place(row, 540 - angles[row]);
+    } else if (angles[0] != 0) {
+        return planes;
+    } else if (angles[last] == 0) {
         for (unsigned degrees = 0; degrees < 360; degrees += m_uiResolution)
             planes.push_back({0, -static_cast<float>(degrees)});
     } else if (angles[last] == 90) {

@@ -193,7 +193,11 @@ private:
 
         if (!append(m_Result.m_afHAngles, m_iNumHAngles, "horizontal angle"))
             return false;
-        return m_Result.m_afHAngles.front() == 0 || fail("first horizontal angle is not 0");
+        // Type C may also be measured from 90 to 270 only, when the plane through 90 and 270 mirrors the rest.
+        const std::vector<float>& horizontal = m_Result.m_afHAngles;
+        const bool isMirroredAcross =
+            m_Result.m_eGonimetryType == Photometry::Type::C && horizontal.front() == 90 && horizontal.back() == 270;
+        return horizontal.front() == 0 || isMirroredAcross || fail("first horizontal angle is not 0");
     }
 
     bool readCandelas()

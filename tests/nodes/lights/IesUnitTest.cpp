@@ -79,6 +79,8 @@ TEST_F(Ies, NamesTheFirstFault)
         {counts("2 1 2") + "0 90", "wrong vertical angles for type \"B\""},
         {counts("2 2147483647 1") + "0 180 0", "can't read horizontal angle #1"},
         {counts("2 1 1") + "0 90 5", "first horizontal angle is not 0"},
+        {counts("2 2 1") + "0 90 90 180", "first horizontal angle is not 0"},
+        {counts("2 2 2") + "-90 90 90 270", "first horizontal angle is not 0"},
         {counts("2 2 1") + "0 90 0 90 1 1 nan 1", "can't read candela for H-angle #1, V-angle #0"},
         {counts("2 1 1") + "0 90 0 0 -1", "wrong max. candela"},
     };
@@ -115,22 +117,28 @@ TEST_F(Ies, CompletesTheSolidByItsSymmetry)
         {1, {0, 120, 360}, {{0, 0}, {120, 1}}},
         {1, {0, 120, 240}, {{0, 0}, {120, 1}, {240, 2}}},
         {1, {0, 20, 45}, {}},
+        {1, {90, 180, 270}, {{90, 0}, {180, 1}, {270, 2}, {360, 1}}},
+        {1, {90, 135, 225, 270}, {{90, 0}, {135, 1}, {225, 2}, {270, 3}, {315, 2}, {405, 1}}},
         {2, {0, 45, 90}, {{-90, 2}, {-45, 1}, {0, 0}, {45, 1}, {90, 2}}},
         {2, {0, 45, 180}, {{0, 0}, {45, 1}, {180, 2}}},
         {2, {0, 45, 360}, {}},
     };
     for (const auto& [type, horizontal, planes] : cases) {
         SCOPED_TRACE(testing::PrintToString(horizontal));
-        // Row r has the intensity (r + 1) / 3. Type C's last vertical angle is level, and one of type B's last two.
+        // Row r has the intensity (r + 1) / rows. Type C's last vertical angle is level, and one of type B's last two.
+        std::vector<double> candelas;
+        for (std::size_t row = 1; row <= horizontal.size(); ++row)
+            candelas.insert(candelas.end(), 3, static_cast<double>(row));
         const GraphicData data = solid({.type = type,
                                         .vertical = {type == 1 ? 0.0 : -90.0, type == 1 ? 45.0 : 0.0, 90},
                                         .horizontal = horizontal,
-                                        .candelas = {1, 1, 1, 2, 2, 2, 3, 3, 3}});
+                                        .candelas = candelas});
         ASSERT_EQ(data.m_aStrips.size(), planes.empty() ? 0u : 2u);
         for (unsigned p = 0; p < planes.size(); ++p) {
             const MPointArray& ring = data.m_aStrips[1].points;
             ASSERT_EQ(ring.length(), 2 * planes.size() + 2);
-            const double angle = planes[p].first * std::numbers::pi / 180, reach = (planes[p].second + 1) / 3.0;
+            const double angle = planes[p].first * std::numbers::pi / 180,
+                         reach = (planes[p].second + 1.0) / horizontal.size();
             const MPoint expected(reach * std::sin(type == 1 ? -angle : angle), 0, reach * std::cos(angle));
             const bool isSecond = type == 1 || horizontal.back() == 90;
             EXPECT_TRUE(ring[2 * p + isSecond].isEquivalent(expected, 1e-5)) << "plane " << p;

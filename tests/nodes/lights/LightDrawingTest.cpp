@@ -93,6 +93,29 @@ TEST_P(LightDrawing, IesSolidFollowsTheLightAndTheSettings)
     EXPECT_DOUBLE_EQ(drawn().shapes.at(0).area(), 4);
 }
 
+TEST_P(LightDrawing, IesSolidOfAHalfMeasuredAcrossItsAxisIsMirrored)
+{
+    writeFile("project/ies/grazer.ies", kGrazer);
+    create("vantorLight", "setAttr bulb.Size 2 2 2; setAttr bulb.Geometry 1; setAttr bulb.File -type string "
+                          "\"ies/grazer.ies\"; setAttr vantorSettings.SceneSpecificSettings 1; setAttr "
+                          "vantorSettings.IesShowDistribution 1; setAttr vantorSettings.IesDrawShaded 1");
+    for (const M3dView::DisplayStyle style : {M3dView::kGouraudShaded, M3dView::kWireFrame}) {
+        // Within these bounds lie the light itself and the arrow too.
+        const DrawnShape solid =
+            drawn(style).all(style == M3dView::kWireFrame ? DrawnShape::Lines : DrawnShape::Triangles);
+        // Its deepest point, 1250 cd at 30 degrees toward 270, is 10 radii down, which puts 1300 cd at 45 degrees
+        // 1300 sin 45 / (1250 cos 30) x 10 out along +X; toward 90 the most is 640 sin 30 on the same scale.
+        const MBoundingBox bounds = solid.bounds();
+        EXPECT_NEAR(bounds.min().y, -10, 1e-4);
+        EXPECT_NEAR(bounds.max().x, 8.4916, 1e-3);
+        EXPECT_NEAR(bounds.min().x, -2.9560, 1e-3);
+        // 800 cd at 45 degrees toward 180 (-Z), mirrored toward 0.
+        EXPECT_NEAR(bounds.max().z, 5.2256, 1e-3);
+        EXPECT_NEAR(bounds.min().z, -bounds.max().z, 1e-5);
+    }
+    EXPECT_EQ(drawn().all(DrawnShape::Text).text, isLegacy() ? "" : "Max: 1300.0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, LightDrawing, testing::Values(Viewport::Legacy, Viewport::Two),
                          [](const auto& info) { return info.param == Viewport::Legacy ? "Legacy" : "Two"; });
 
