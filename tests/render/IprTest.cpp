@@ -1,4 +1,5 @@
 // Interactive renders, from Maya's render actions to the Render View's pixels.
+#include "support/ReachedScene.h"
 #include "support/RenderingFixture.h"
 
 #include <control/Progress.h>
@@ -89,6 +90,34 @@ TEST_F(Ipr, ASecondStartChangesNothingAndAReloadStartsOver)
     EXPECT_GT(ApiRenderEngine::getCurrentChangeLevel(), level);
     EXPECT_EQ(finishedPicture().centreHue(), "red");
     EXPECT_EQ(renderView().starts, 1);
+}
+
+TEST_F(Ipr, RendersOnlyTheSelectionAlsoOfWhatIsMadeMeanwhile)
+{
+    mel("setAttr vantorSettings.RenderSelectedOnly 1; select -r cube");
+    pumpIdle(); // so that the cube is no longer news when the render starts
+    startIpr();
+    addCube("late", "0 1 0", 5);
+    addCube("other", "0 0 1", -5);
+    addCube("child", "0 0 1");
+    mel("parent child cube; setAttr child.translateY 4; select -r cube");
+    Picture picture = finishedPicture();
+    EXPECT_EQ(picture.centreHue(), "red");
+    EXPECT_EQ(picture.hueAt(24, 12), "grey") << "made during the render and not selected";
+    EXPECT_EQ(picture.hueAt(8, 12), "grey");
+    EXPECT_EQ(picture.hueAt(16, 20), "blue") << "made below the selection";
+    const ReachedScene live = reachedScene(*ApiRenderEngine::getRenderTargetNode());
+    EXPECT_THAT(reachedPaths(*ApiRenderEngine::getRenderTargetNode()),
+                ElementsAre("cube/child/childShape", "cube/cubeShape"));
+
+    mel("vantor -ipd");
+    finishedPicture();
+    EXPECT_EQ(differences(live, reachedScene(*ApiRenderEngine::getRenderTargetNode())), "");
+
+    mel("select -r cube late; vantor -ipd");
+    picture = finishedPicture();
+    EXPECT_EQ(picture.hueAt(24, 12), "green");
+    EXPECT_EQ(picture.hueAt(8, 12), "grey");
 }
 
 TEST_F(Ipr, WhilePausedSwallowsRenderRequests)

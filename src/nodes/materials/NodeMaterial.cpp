@@ -4,6 +4,8 @@
 #include "core/Plugin.h"
 #include "core/Report.h"
 #include "render/RenderManager.h"
+#include "translators/base/HierarchyChanges.h"
+#include "translators/base/TranslatorBase.h"
 
 #include <maya/MNodeMessage.h>
 #include <maya/MObjectHandle.h>
@@ -64,6 +66,20 @@ bool addCommonAttribute(const MObject& attribute, const AttributeNames& names)
     return checked(MPxNode::addAttribute(attribute), MString("Vantor: Error adding ") + words + " attribute: ");
 }
 
+// Which member of a virtual set an object gets is chosen when the object is translated, so the objects that use the
+// set are translated again when it changes.
+void virtualSetCallback(MNodeMessage::AttributeMessage message, MPlug& plug, MPlug& /*otherPlug*/, void*)
+{
+    const MObject attribute = plug.attribute();
+    const bool isSetting = (message & MNodeMessage::kAttributeSet) != 0 &&
+                           (attribute == Material::m_VirtMatType || attribute == Material::m_VirtMatWeight ||
+                            attribute == Material::m_VirtMatNonPermanent);
+    const bool isLink = (message & (MNodeMessage::kConnectionMade | MNodeMessage::kConnectionBroken)) != 0 &&
+                        attribute == Material::m_VirtMat;
+    if ((isSetting || isLink) && !TranslatorBase::m_cIgnoreNodeDirtyCallback)
+        HierarchyChanges::virtualSetChanged(plug.node());
+}
+
 } // namespace
 
 MStatus NodeMaterial::initialize()
@@ -117,12 +133,16 @@ void NodeMaterial::postConstructor()
     MStatus status;
     MObject node = thisMObject();
     m_MatNodeDirtyCallbackID = MNodeMessage::addNodeDirtyCallback(node, matNodeDirtyCallback, this, &status);
+    if (!checked(status, "Error registering Vantor material callback: "))
+        return;
+    m_VirtualSetCallbackID = MNodeMessage::addAttributeChangedCallback(node, virtualSetCallback, nullptr, &status);
     checked(status, "Error registering Vantor material callback: ");
 }
 
 void NodeMaterial::beforePluginUnloadCallback()
 {
     m_MatNodeDirtyCallbackID.remove();
+    m_VirtualSetCallbackID.remove();
 }
 
 // Nothing downstream of a material computes by itself, so a burst of edits is followed by one pull at idle time.

@@ -103,7 +103,7 @@ private:
     unsigned m_uiGlTexture = 0; // never deleted: a destructor can't count on a current GL context
     bool m_bGlTextureOutdated = true;
 
-    Callback m_MatNodeDirtyCallbackID;
+    Callback m_MatNodeDirtyCallbackID, m_VirtualSetCallbackID;
     IdleEvents m_Refresh;
 };
 

@@ -3,6 +3,7 @@
 #include "core/IdleEvent.h"
 #include "core/Report.h"
 #include "nodes/base/Plugs.h"
+#include "nodes/materials/NodeMaterial.h"
 #include "render/RenderManager.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/NodePluginData.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-enum class Change { Parents, Children, Created, Ancestor, Material, Assignment, HairLinks };
+enum class Change { Parents, Children, Created, Ancestor, Material, Assignment, HairLinks, VirtualSet };
 
 std::vector<std::pair<MObjectHandle, Change>> g_Changes;
 IdleEvents g_IdleEvents;
@@ -67,6 +68,7 @@ public:
             case Change::Material: markMembers(node); break;
             case Change::Assignment: markInstancersOf(node); break;
             case Change::HairLinks: markPaintEffectsBelow(node); break;
+            case Change::VirtualSet: markUsersOf(node); break;
             }
         }
     }
@@ -130,6 +132,31 @@ private:
             markInstancersOf(dagNode.parent(i));
     }
 
+    /// Those of the material itself, and of every material whose virtual set takes it in.
+    void markUsersOf(const MObject& material)
+    {
+        if (!m_SearchedMaterials.insert(material).second)
+            return;
+        MPlugArray plugs, others;
+        MFnDependencyNode(material).getConnections(plugs);
+        for (unsigned i = 0; i < plugs.length(); ++i) {
+            if (plugs[i].attribute() == NodeMaterial::m_VirtMat) {
+                plugs[i].connectedTo(others, true, false);
+                for (unsigned k = 0; k < others.length(); ++k)
+                    markUsersOf(others[k].node());
+                continue;
+            }
+            plugs[i].connectedTo(others, false, true);
+            for (unsigned k = 0; k < others.length(); ++k) {
+                const MObject user = others[k].node();
+                if (user.hasFn(MFn::kShadingEngine) && others[k] == MFnDependencyNode(user).findPlug("surfaceShader"))
+                    markMembers(user);
+                else if (others[k].attribute() == TranslatorTransform::m_MaterialColorAttr)
+                    markPaintEffectsBelow(user);
+            }
+        }
+    }
+
     void markPaintEffectsBelow(const MObject& node)
     {
         if (node.hasFn(MFn::kPfxGeometry)) {
@@ -173,7 +200,7 @@ private:
     }
 
     ObjectMap<Visits> m_Visits;
-    std::unordered_set<MObjectHandle, ObjectHash> m_SearchedForInstancers;
+    std::unordered_set<MObjectHandle, ObjectHash> m_SearchedForInstancers, m_SearchedMaterials;
     std::vector<MObjectHandle> m_Nodes;
 };
 
@@ -257,6 +284,11 @@ void HierarchyChanges::nodeRemoved(const MObject& node)
 void HierarchyChanges::ancestorChanged(const MObject& transform)
 {
     note(transform, Change::Ancestor);
+}
+
+void HierarchyChanges::virtualSetChanged(const MObject& material)
+{
+    note(material, Change::VirtualSet);
 }
 
 void HierarchyChanges::markPending()

@@ -1,5 +1,6 @@
 // Follows the changes around an object for which Maya dirties none of its plugs: it gains or loses a parent, or gets
-// another material by way of its shading group, a transform above it or a shape that it instances. The changes of a
+// another material by way of its shading group, its material's virtual set, a transform above it or a shape that it
+// instances. The changes of a
 // burst are worked off together at idle time.
 //
 // With a parent, more changes than the object's place in the scene tree: what is below it may be hidden or shown, enter
@@ -20,6 +21,9 @@ void nodeRemoved(const MObject& node);
 
 /// For a transform that could not be told of a change above it through its plugs.
 void ancestorChanged(const MObject& transform);
+
+/// A material's virtual set changed: its type, a weight or a link, which may give its users other materials.
+void virtualSetChanged(const MObject& material);
 
 /// Marks what the changes so far concern as dirty, for a load that starts before Maya has been idle.
 void markPending();

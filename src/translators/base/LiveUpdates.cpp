@@ -159,8 +159,9 @@ void KindState::idleEventCallback(const TranslatorIdleEvent& event) const
     const EngineTree::Batch batch(EngineTree::Batch::OneOfABurst);
     const bool translates = event.changed && RenderManager::isRendering();
     m_Hooks.nodeGotDirty(node, event.plug, translates, event.isNew);
+    // An object made during a selected-only render joins it only if a load would have taken it.
     if (translates && PassObjects::admitLive(node))
-        m_Hooks.construct(node)->translate();
+        m_Hooks.construct(TranslatorBase::objectToTranslate(node))->translate();
 
     if (event.isNew && node.hasFn(MFn::kTransform)) {
         tidySunSkyTransform(node);

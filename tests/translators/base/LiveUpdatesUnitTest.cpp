@@ -91,6 +91,21 @@ TEST_F(LiveUpdates, AssigningAMaterialTranslatesButTheNodeEditorsBookkeepingDoes
     EXPECT_EQ(translated("aShape"), mesh);
 }
 
+TEST_F(LiveUpdates, AChangedVirtualSetTranslatesTheObjectsThatUseIt)
+{
+    edit("shadingNode -asShader vantorDiffuseMaterial -n P; createNode vantorDiffuseMaterial -n Q;"
+         "createNode vantorDiffuseMaterial -n unused; connectAttr P.vMat Q.vMat;"
+         "sets -renderable true -noSurfaceShader true -empty -name group; connectAttr P.outColor group.surfaceShader;"
+         "sets -e -forceElement group aShape");
+    const std::pair<const char*, unsigned> edits[] = {
+        {"setAttr P.virtualMaterialType 2", 1}, {"setAttr Q.virtualMaterialWeight 3", 1},
+        {"disconnectAttr P.vMat Q.vMat", 1},    {"setAttr P.virtualMaterialNonPermanent 1", 1},
+        {"vantor -tcp P.Diffuse 0 0 1", 0},     {"setAttr unused.virtualMaterialType 1", 0},
+    };
+    for (const auto& [change, translations] : edits)
+        EXPECT_EQ(translationsAfter(change), translations) << change;
+}
+
 TEST_F(LiveUpdates, AKeyForcesAnimationOnItsOwnNodeOnly)
 {
     EXPECT_EQ(translationsAfter("setKeyframe aShape.vntSubdLevel"), 1);

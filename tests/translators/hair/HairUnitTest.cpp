@@ -207,6 +207,25 @@ TEST_F(Hair, EachStrandPicksAmongTheWeightedVirtualMaterials)
     EXPECT_THAT(materials(), ElementsAre(0, 0, 0, 0));
 }
 
+// As for a mesh, an edit of the material shows at the next idle time, and as a fresh load would show it.
+TEST_F(Hair, AnEditOfTheVirtualMaterialsReachesTheStrands)
+{
+    const char* edits[] = {"setAttr a.virtualMaterialType 2", "setAttr c.virtualMaterialWeight 1",
+                           "disconnectAttr b.virtualMaterial c.virtualMaterial", "setAttr a.virtualMaterialType 0",
+                           "setAttr a.virtualMaterialType 1"};
+    for (const Source& source : {kStroke, kOrnatrix, kXgen}) {
+        SCOPED_TRACE(source.nodeType);
+        load("file -f -new;" + source.create() + source.posts({0, 1, 2, 3, 4, 5}) + kVirtualMaterials +
+             source.assign("a"));
+        for (const char* change : edits) {
+            edit(change);
+            const std::pair live{materials(), boundMaterials("head_m_0")};
+            load();
+            EXPECT_EQ(live, std::pair(materials(), boundMaterials("head_m_0"))) << change;
+        }
+    }
+}
+
 TEST_F(Hair, InstancesThatDisagreeAreWarnedAbout)
 {
     for (const auto& [source, subject] : {std::pair(kOrnatrix, "Ornatrix hair"), std::pair(kXgen, "Xgen node")}) {
