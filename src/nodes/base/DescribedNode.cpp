@@ -29,10 +29,14 @@ MStatus ComputeSteps::computeOutput(NodeVantorBase& node, MDataBlock& data)
 
     if ((status = prepareEngineNode(data)))
         status = sendInputs(data);
-    // Also after a failure: the engine node that the data pointed at until now may have been replaced.
-    pinData->m_pNode = node.m_pVntNode;
-    if (!status)
+    // A node that failed part of the way is no one's to link. What was published before stands, unless it was replaced
+    // meanwhile and so may be gone.
+    if (!status) {
+        if (pinData->m_pNode != node.m_pVntNode)
+            pinData->m_pNode = nullptr;
         return status;
+    }
+    pinData->m_pNode = node.m_pVntNode;
 
     if (node.m_pVntNode)
         node.m_pVntNode->evaluate();

@@ -4,6 +4,7 @@
 #include "settings/NodeVantorSettings.h"
 #include "support/LinkedPluginFixture.h"
 
+#include <control/Faults.h>
 #include <maya/MUserEventMessage.h>
 #include <vantor/ApiNode.h>
 
@@ -45,6 +46,40 @@ TEST_F(NodeBase, AnAbsentOrForeignNodeHasNoEngineNode)
     EXPECT_EQ(noise, &engineNode("noise"));
     EXPECT_EQ(published("persp"), nullptr);
     EXPECT_EQ(published("missing"), nullptr);
+}
+
+TEST_F(NodeBase, AnImageWithoutFramesToSampleIsLinkedOnlyOnceTheSpanHasThem)
+{
+    double& end = NodeVantorSettings::m_Settings.spanEndFrame;
+    const double loadedEnd = end;
+    end = NodeVantorSettings::m_Settings.spanStartFrame - 1;
+    mel("createNode vantorImageTexture -n image; setAttr -type \"string\" image.File \"/maps/a.png\";"
+        "createNode vantorMixTexture -n mix; connectAttr image.outTex mix.Texture1");
+    EXPECT_FALSE(computed("mix.outTex").inputNode(Pin::Texture1));
+
+    end = loadedEnd;
+    MUserEventMessage::postUserEvent(NodeVantorBase::m_szRefreshEvent);
+    const ApiNode* image = engineNode("mix").inputNode(Pin::Texture1);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->getString(Attr::FileName), "/maps/a.png");
+}
+
+// The light's engine node changes type with its shape, and is replaced before the failing read.
+TEST_F(NodeBase, AFailedComputePublishesNoEngineNodeThatItReplaced)
+{
+    mel("createNode vantorLight -n light");
+    const auto published = [] { return NodeVantorBase::getOutNode(NodeVantorBase::of(nodeNamed("light"))); };
+    ASSERT_TRUE(published());
+
+    host::control::injectFault({.call = "MDataBlock::input", .detail = "barnDoorsMaterial", .times = -1});
+    mel("setAttr light.Geometry 2");
+    EXPECT_EQ(published(), nullptr);
+
+    host::control::clearFaults();
+    mel("setAttr light.Power 50");
+    const ApiNode* spot = published();
+    ASSERT_EQ(spot, &engineNode("light"));
+    EXPECT_EQ(spot->type(), Type::SpotLight);
 }
 
 TEST_F(NodeBase, AnAttributeThatMayaRefusesIsNamedAndNotAdded)

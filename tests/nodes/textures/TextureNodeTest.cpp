@@ -1,6 +1,7 @@
 // What all described nodes have in common beyond their tables, shown on a few textures.
 #include "support/PluginFixture.h"
 
+#include <control/Faults.h>
 #include <vantor/ApiNode.h>
 
 using namespace Vantor;
@@ -55,6 +56,53 @@ TEST_F(TextureNode, PacksASparseListAndLeavesUnconnectedPinsEmpty)
     EXPECT_THAT(links(), ElementsAre("a", "-", "-", "weight"));
     mel("removeMultiInstance -b true mixer.dl[0]");
     EXPECT_THAT(links(), ElementsAre("-", "weight"));
+}
+
+// Each read that is made to fail is of an input that only the upstream node has, so the node downstream computes as
+// usual and links whatever it is handed.
+TEST_F(TextureNode, AFailedComputeHandsNothingDownstreamUntilItSucceeds)
+{
+    struct Case {
+        std::string upstream, failingRead, output, downstream, input;
+        PinId pin;
+    };
+    const Case cases[] = {
+        {"vantorImageTexture", "File", "outTex", "vantorMixTexture", "Texture1", Pin::Texture1},
+        {"vantorAlphaImageTexture", "File", "outTex", "vantorMixTexture", "Texture1", Pin::Texture1},
+        {"vantorFloatImageTexture", "File", "outTex", "vantorMixTexture", "Texture1", Pin::Texture1},
+        {"vantorImageTilesTexture", "explicitUvTiles", "outTex", "vantorMixTexture", "Texture1", Pin::Texture1},
+        {"vantorNoiseTexture", "Projection", "outTex", "vantorMixTexture", "Texture1", Pin::Texture1},
+        {"vantorRotationTransform", "RotationOrder", "outTransform", "vantorNoiseTexture", "Transform", Pin::Transform},
+        {"vantorBoxProjection", "PosType", "outProj", "vantorNoiseTexture", "Projection", Pin::Projection},
+        {"vantorGlossyMaterial", "Sheen", "outMaterial", "vantorMixMaterial", "Material1", Pin::Material1},
+        {"vantorMaterialLayerDiffuse", "Transmission", "outMatLayer", "vantorGlossyMaterial", "MaterialLayer",
+         Pin::MaterialLayer},
+        {"vantorTextureEmission", "Efficiency", "outEmission", "vantorDiffuseMaterial", "Emission", Pin::Emission},
+        {"vantorAbsorptionMedium", "Absorption", "outMedium", "vantorDiffuseMaterial", "Medium", Pin::Medium},
+        {"vantorDisplacementNode", "Texture", "outDisp", "vantorDiffuseMaterial", "Displacement", Pin::Displacement},
+        {"vantorRoundEdgesNode", "Mode", "outRoundEdges", "vantorDiffuseMaterial", "RoundEdges", Pin::RoundEdges},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upstream);
+        mel("createNode " + c.upstream + " -n up; createNode " + c.downstream + " -n down; connectAttr up." + c.output +
+            " down." + c.input);
+        const std::string downstream = c.downstream.ends_with("Material") ? "down.outMaterial" : "down.outTex";
+        const int fired = host::control::firedFaults();
+        host::control::injectFault({.call = "MDataBlock::input", .detail = c.failingRead, .times = -1});
+        EXPECT_FALSE(computed(downstream).inputNode(c.pin));
+        EXPECT_GT(host::control::firedFaults(), fired);
+
+        host::control::clearFaults();
+        mel("dgdirty up." + c.output);
+        EXPECT_EQ(computed(downstream).inputNode(c.pin), &engineNode("up"));
+
+        // A node that has been linked once stays linked through a failure: the engine node is the same.
+        host::control::injectFault({.call = "MDataBlock::input", .detail = c.failingRead, .times = -1});
+        mel("dgdirty up." + c.output);
+        EXPECT_EQ(computed(downstream).inputNode(c.pin), &engineNode("up"));
+        host::control::clearFaults();
+        mel("delete up down");
+    }
 }
 
 } // namespace
