@@ -152,8 +152,8 @@ ImageFileName RenderManager::getImageFileName(unsigned samples, unsigned maxSamp
     if (RenderMode::isOutput(m_RenderMode) && m_bHasBatchLayersSet && m_pBatchRenderLayer->isEnabled())
         name.pattern = withPrefix(MString("layer_") + m_pBatchRenderLayer->currentLayer() + "/", name.pattern);
 
-    // Resolved here and nowhere else, before the passes' names go in: their folder is made, they are written and
-    // reported under the very names that come of this.
+    // Resolved here, before the passes' names go in, and never again: the folder is made, the files are written and
+    // reported under the very names that come of this. A pass's name is a word, not a path to expand.
     MFileObject resolved;
     resolved.setRawFullName(name.pattern);
     name.pattern = resolved.resolvedFullName();
