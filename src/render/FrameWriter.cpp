@@ -5,7 +5,6 @@
 
 #include <OpenImageIO/filesystem.h>
 #include <OpenImageIO/imageio.h>
-#include <maya/MFileObject.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -139,9 +138,7 @@ Problem encode(Picture& picture, const Format& format, const std::string& path)
 
 Problem replaceFile(Picture& picture, const Format& format, const MString& file)
 {
-    MFileObject resolved;
-    resolved.setRawFullName(file);
-    const std::string path = resolved.resolvedFullName().asChar();
+    const std::string path = file.asChar();
     const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
 
     Problem problem = encode(picture, format, temporary);

@@ -10,7 +10,8 @@
 #include <optional>
 
 struct FrameWriter {
-    /// The files written, in the order of the passes. Nothing after a failure, which it has reported.
+    /// The files written, in the order of the passes, named exactly as `name` gives them. Nothing after a failure,
+    /// which it has reported.
     std::optional<std::vector<MString>> write(const ImageFileName& name, std::vector<ExportPass> passes,
                                               const RenderBuffer& buffer) const;
 

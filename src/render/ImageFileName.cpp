@@ -14,6 +14,7 @@
 #include <maya/MStringArray.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -150,6 +151,12 @@ ImageFileName RenderManager::getImageFileName(unsigned samples, unsigned maxSamp
 
     if (RenderMode::isOutput(m_RenderMode) && m_bHasBatchLayersSet && m_pBatchRenderLayer->isEnabled())
         name.pattern = withPrefix(MString("layer_") + m_pBatchRenderLayer->currentLayer() + "/", name.pattern);
+
+    // Resolved here, before the passes' names go in, and never again: the folder is made, the files are written and
+    // reported under the very names that come of this. A pass's name is a word, not a path to expand.
+    MFileObject resolved;
+    resolved.setRawFullName(name.pattern);
+    name.pattern = resolved.resolvedFullName();
     return name;
 }
 
@@ -177,13 +184,14 @@ bool createOutputPath(const MString& file)
 {
     if (file.length() == 0)
         return reportError("Vantor: Trying to use empty output path");
-    MFileObject folder;
-    const bool isValid = folder.setRawPath(folderOf(file));
-    if (isValid && folder.exists())
+    // The name is resolved already, and resolving it again could lead elsewhere.
+    const MString folder = folderOf(file);
+    const MString failure = "Vantor: Error creating output directory: " + inQuotes(folder);
+    if (!MFileObject().setRawPath(folder))
+        return reportError(failure);
+    std::error_code error;
+    if (std::filesystem::exists(folder.asChar(), error))
         return true;
     int created = 0;
-    if (isValid && runMel("sysFile -md " + melQuote(folder.fullName()), created) && created != 0)
-        return true;
-    return reportError("Vantor: Error creating output directory: " +
-                       inQuotes(isValid ? folder.fullName() : folderOf(file)));
+    return (runMel("sysFile -md " + melQuote(folder), created) && created != 0) || reportError(failure);
 }

@@ -16,9 +16,9 @@ struct ImageFileName {
     /// A token needs a word, and gets `fallback` for a nameless pass.
     MString forPass(const MString& channelName, const char* fallback) const;
 
-    MString pattern;
+    MString pattern; // resolved
     Placement passNamePlacement = AfterName;
 };
 
-/// Makes the folder of `file`, and reports when it cannot.
+/// Makes the folder of `file`, a resolved name, and reports when it cannot.
 bool createOutputPath(const MString& file);

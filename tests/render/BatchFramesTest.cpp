@@ -128,6 +128,30 @@ TEST_F(BatchFrames, PassesGoByTheEnginesNameAndTheBeautyCanBeLeftOut)
     EXPECT_EQ(sides("take.exr"), "red green");
 }
 
+// A variable in a name leads where resolving the name leads; in a pass's name it is only a word.
+TEST_F(BatchFrames, EachFileToldOfIsTheFileWrittenWhereverAVariableLeads)
+{
+    setVariable("VANTOR_SHOT", "/seq");
+    std::filesystem::create_directory(tempPath("proj$VANTOR_SHOT"));
+    mel("workspace -openWorkspace \"" + tempPath("proj$VANTOR_SHOT") +
+        "\";"
+        "setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"renders$VANTOR_SHOT/<Scene>\"");
+    addFilterPass("vantorSettings.Passes");
+    mel("setAttr -type \"string\" passes.pchname_diffiltinfo \"albedo$VANTOR_SHOT\"");
+    setFrames(1, 2);
+
+    const std::string images = tempPath("proj/seq/images/");
+    const Strings expected = {images + "renders/seq/take.01.png", images + "renders/seq/take.02.png",
+                              images + "renders/seq/take_albedo$VANTOR_SHOT.01.png",
+                              images + "renders/seq/take_albedo$VANTOR_SHOT.02.png"};
+    EXPECT_EQ(filesOf(renderBatch()), expected);
+    Strings written;
+    for (const std::string& file : filesBelow(images))
+        written.push_back(images + file);
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(std::filesystem::is_empty(tempPath("proj$VANTOR_SHOT")));
+}
+
 TEST_F(BatchFrames, AFrameThatCannotBeWrittenEndsTheRenderAndFailsTheCommand)
 {
     setFrames(1, 3);

@@ -6,6 +6,8 @@
 #include <control/Ui.h>
 #include <vantor/ApiRenderEngine.h>
 
+#include <filesystem>
+
 using namespace host::control;
 using namespace testing;
 using Vantor::ApiRenderEngine;
@@ -70,6 +72,18 @@ TEST_F(FrameRender, ASequenceGoesToTheRenderViewAndToFiles)
     EXPECT_EQ(leftEdge("img.1.png"), 12u);
     EXPECT_EQ(leftEdge("img.2.png"), 16u);
     EXPECT_EQ(leftEdge(renderViewPicture()), 16u);
+}
+
+TEST_F(FrameRender, FramesAndSequencesGoWhereTheNameOfTheProjectLeads)
+{
+    setVariable("VANTOR_SHOT", "/seq");
+    std::filesystem::create_directory(tempPath("proj$VANTOR_SHOT"));
+    mel("workspace -openWorkspace \"" + tempPath("proj$VANTOR_SHOT") + "\"");
+    renderFrame();
+    animate(1, 2);
+    mel("renderSequenceCamera shot");
+    EXPECT_THAT(filesBelow(tempPath("proj/seq/images")), ElementsAre("img.1.png", "img.2.png", "img.png"));
+    EXPECT_TRUE(std::filesystem::is_empty(tempPath("proj$VANTOR_SHOT")));
 }
 
 TEST_F(FrameRender, EmptiesTheBackupFolderOfFilesOnly)

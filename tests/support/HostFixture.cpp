@@ -28,6 +28,15 @@ void HostFixture::TearDown()
         ADD_FAILURE() << "Misuse of the host: " << violation;
     if (!m_folder.empty())
         fs::remove_all(m_folder);
+    for (const std::string& name : m_variables)
+        unsetenv(name.c_str());
+}
+
+void HostFixture::setVariable(const std::string& name, const std::string& value)
+{
+    ASSERT_EQ(std::getenv(name.c_str()), nullptr) << name << " is set already";
+    setenv(name.c_str(), value.c_str(), 1);
+    m_variables.push_back(name);
 }
 
 void HostFixture::restartHost(bool batch)

@@ -46,6 +46,8 @@ protected:
 
     /// A path in the test's temporary folder, which also holds "project" and "prefs".
     std::string tempPath(const std::string& name = {}) const { return m_folder + "/" + name; }
+    /// Sets a variable of the environment until the test ends.
+    void setVariable(const std::string& name, const std::string& value);
     /// Writes a file there, making its folders, and gives its path.
     std::string writeFile(const std::string& name, const std::string& content) const;
     static std::string readFile(const std::string& path);
@@ -54,5 +56,6 @@ private:
     Strings take(host::control::Severity severity);
 
     std::string m_folder;
+    std::vector<std::string> m_variables;
     std::vector<host::control::Message> m_messages;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include <sys/wait.h>
 
@@ -63,7 +64,24 @@ protected:
     {
         std::filesystem::create_directory(tempPath(project));
         return Process("env MAYA_APP_DIR=" + tempPath("prefs") + " " HOST_PROGRAM " render " + tempPath("take.ma") +
-                       " --project " + tempPath(project) + " " + options);
+                       " --project " + shellWord(tempPath(project)) + " " + options);
+    }
+
+    /// The shell takes everything between single quotes as it stands, but for a single quote.
+    static std::string shellWord(const std::string& text)
+    {
+        return "'" + std::regex_replace(text, std::regex("'"), R"('\'')") + "'";
+    }
+
+    /// The files named by the progress lines.
+    static Strings filesReported(const std::string& output)
+    {
+        Strings files;
+        const std::regex line(R"(^ *\d+% (.+)$)", std::regex::multiline);
+        for (auto match = std::sregex_iterator(output.begin(), output.end(), line); match != std::sregex_iterator();
+             ++match)
+            files.push_back((*match)[1]);
+        return files;
     }
 };
 
@@ -111,6 +129,23 @@ TEST_F(RenderProgram, FollowsTheFileRulesOfTheProject)
     Process process = render("show", "");
     EXPECT_EQ(process.finish(), 0) << process.output;
     EXPECT_THAT(filesBelow(tempPath("show")), ElementsAre("renders/final/take.png", "workspace.mel"));
+}
+
+TEST_F(RenderProgram, TellsOfTheFilesItWroteWhateverTheProjectIsCalled)
+{
+    setVariable("VANTOR_SHOT", "/seq");
+    const std::pair<std::string, std::string> projects[] = {
+        {"proj$VANTOR_SHOT", "proj/seq"},
+        {R"(a "quoted" project's $ folder)", R"(a "quoted" project's $ folder)"},
+    };
+    for (const auto& [project, folder] : projects) {
+        Process process = render(project, "--start 1 --end 2");
+        ASSERT_EQ(process.finish(), 0) << process.output;
+        const std::string images = tempPath(folder + "/images/");
+        EXPECT_EQ(filesReported(process.output), (Strings{images + "take.01.png", images + "take.02.png"}));
+        EXPECT_THAT(filesBelow(images), ElementsAre("take.01.png", "take.02.png")) << project;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(tempPath("proj$VANTOR_SHOT")));
 }
 
 TEST_F(RenderProgram, WarnsOnceOfWhatEveryFrameLacks)

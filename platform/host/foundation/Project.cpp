@@ -53,10 +53,12 @@ std::string expandEnvironment(const std::string& text)
     return result;
 }
 
+// The project's own name is expanded as well, as it would be when the full name is resolved again: a resolved name
+// resolves to itself.
 std::string resolveInProject(const std::string& fileName)
 {
     const std::string expanded = expandEnvironment(fileName);
-    return MFileObject::isAbsolutePath(toMString(expanded)) ? expanded : projectRoot() + expanded;
+    return MFileObject::isAbsolutePath(toMString(expanded)) ? expanded : expandEnvironment(projectRoot()) + expanded;
 }
 
 } // namespace host

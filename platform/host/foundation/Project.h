@@ -12,7 +12,7 @@ void setProjectRoot(const std::string& folder);
 
 /// Replaces $NAME and ${NAME} by the environment's value; unknown names stay.
 std::string expandEnvironment(const std::string& text);
-/// Expands the environment and puts a relative name into the project.
+/// Expands the environment and puts a relative name into the project, whose folder is expanded too.
 std::string resolveInProject(const std::string& fileName);
 
 } // namespace host

@@ -3,6 +3,7 @@
 #include "support/HostFixture.h"
 
 #include <maya/MArgDatabase.h>
+#include <maya/MFileObject.h>
 #include <maya/MGlobal.h>
 #include <maya/MPxCommand.h>
 
@@ -75,6 +76,24 @@ TEST_F(ScriptingCommands, APluginCommandGetsItsArgumentsAndGivesItsResult)
     EXPECT_EQ(melNumber("scaled(\"3\", \"-n\")"), 3);
     for (const char* script : {"scaled", "scaled text", "scaled 1 -other", "scaled 1 2", "scaled 1 -s a b"})
         EXPECT_THAT(melError(script), HasSubstr("scaled")) << script;
+}
+
+// A project may be called after a variable of the environment, and its files are where resolving their names leads.
+TEST_F(ScriptingCommands, ANameResolvesToTheSameFileHoweverOftenAndWhoeverResolvesIt)
+{
+    setVariable("VANTOR_SHOT", "/seq");
+    std::filesystem::create_directory(tempPath("proj$VANTOR_SHOT"));
+    mel("workspace -openWorkspace \"" + tempPath("proj$VANTOR_SHOT") + "\"");
+    const std::string expected = tempPath("proj/seq/images/a.png");
+
+    MFileObject file;
+    file.setRawFullName("images/a.png");
+    const std::string resolved = file.resolvedFullName().asChar();
+    file.setRawFullName(resolved.c_str());
+    EXPECT_EQ(resolved, expected);
+    EXPECT_EQ(file.resolvedFullName().asChar(), expected);
+    EXPECT_EQ(melString("workspace -expandName \"images/a.png\""), expected);
+    EXPECT_EQ(melString("workspace -q -rootDirectory"), tempPath("proj$VANTOR_SHOT/"));
 }
 
 } // namespace
