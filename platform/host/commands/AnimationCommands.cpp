@@ -60,6 +60,29 @@ std::vector<Plug> plugsToKey(const Target& target, const mel::Arguments& argumen
     return plugs;
 }
 
+// The values of keys count in the UI units, and so do those of a time (frames, as a rule); curves keep seconds.
+double keyValueFromUi(double number, Unit unit)
+{
+    return unit == Unit::Time ? MTime(number, MTime::uiUnit()).as(MTime::kSeconds) : fromUiUnit(number, unit);
+}
+
+double keyValueToUi(double value, Unit unit)
+{
+    return unit == Unit::Time ? MTime(value, MTime::kSeconds).as(MTime::uiUnit()) : toUiUnit(value, unit);
+}
+
+double internalNumber(const Value& value)
+{
+    return value.isTime() ? value.toTime().as(MTime::kSeconds) : value.toDouble();
+}
+
+/// An animation curve named without an attribute is keyed itself.
+Node* curveNamed(const Target& target, const mel::Arguments& arguments)
+{
+    const bool whole = target.member.empty() && !arguments.has("attribute");
+    return whole && target.node->hasFn(MFn::kAnimCurve) ? target.node : nullptr;
+}
+
 mel::Value setKeyframeCommand(const mel::Arguments& arguments)
 {
     std::vector<MTime> times;
@@ -73,9 +96,19 @@ mel::Value setKeyframeCommand(const mel::Arguments& arguments)
 
     int keys = 0;
     for (const Target& target : targetsOrSelection(arguments)) {
+        if (Node* curve = curveNamed(target, arguments)) {
+            const Unit unit = curve->findAttribute("output")->unit;
+            const std::optional<double> value =
+                arguments.has("value") ? std::optional(keyValueFromUi(arguments.number("value"), unit)) : std::nullopt;
+            for (const MTime& time : times)
+                setCurveKey(*curve, time, value, in, out);
+            keys += static_cast<int>(times.size());
+            continue;
+        }
         for (const Plug& plug : plugsToKey(target, arguments)) {
-            const double value = arguments.has("value") ? fromUiUnit(arguments.number("value"), plug.attribute->unit)
-                                                        : plug.read().toDouble();
+            const double value = arguments.has("value")
+                                     ? keyValueFromUi(arguments.number("value"), plug.attribute->unit)
+                                     : internalNumber(plug.read());
             for (const MTime& time : times)
                 keys += setKeyframe(plug, time, value, in, out);
         }
@@ -89,17 +122,24 @@ mel::Value keyframe(const mel::Arguments& arguments)
         throw Error("keyframe supports only queries.");
     mel::FloatArray numbers;
     int count = 0;
-    for (const Target& target : targetsOrSelection(arguments)) {
-        for (const Plug& plug : plugsToKey(target, arguments)) {
-            Node* curve = curveDriving(plug);
-            for (const Key& key : curve ? curveOf(*curve).keys : std::vector<Key>()) {
-                ++count;
-                if (arguments.has("timeChange") || !arguments.has("valueChange"))
-                    numbers.push_back(MTime(key.input, MTime::kSeconds).as(MTime::uiUnit()));
-                if (arguments.has("valueChange"))
-                    numbers.push_back(toUiUnit(key.value, plug.attribute->unit));
-            }
+    const auto list = [&](Node* curve, Unit unit) {
+        for (const Key& key : curve ? curveOf(*curve).keys : std::vector<Key>()) {
+            ++count;
+            if (arguments.has("timeChange") || !arguments.has("valueChange"))
+                numbers.push_back(MTime(key.input, MTime::kSeconds).as(MTime::uiUnit()));
+            if (arguments.has("valueChange"))
+                numbers.push_back(keyValueToUi(key.value, unit));
         }
+    };
+    for (const Target& target : targetsOrSelection(arguments)) {
+        if (Node* curve = curveNamed(target, arguments)) {
+            if (!isTimeDriven(*curve))
+                throw Error("'" + curve->name() + "' is not driven by time, so its keys have no times.");
+            list(curve, curve->findAttribute("output")->unit);
+            continue;
+        }
+        for (const Plug& plug : plugsToKey(target, arguments))
+            list(curveDriving(plug), plug.attribute->unit);
     }
     return arguments.has("keyframeCount") ? mel::Value(count) : mel::Value(numbers);
 }

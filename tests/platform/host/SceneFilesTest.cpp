@@ -19,6 +19,9 @@ using namespace testing;
 
 /// Written by hand, with one of each thing that Maya's own files hold.
 const std::string kWorkshop = TEST_SOURCE_FOLDER "/platform/host/scenes/workshop.ma";
+/// A skinned cube of side 4 as Maya saves it: its geometry in an intermediate shape beside the shown one, and a tweak
+/// and a skin cluster between them. It and the joint stand at z = -6.
+const std::string kSkinnedBox = TEST_SOURCE_FOLDER "/platform/host/scenes/skinnedBox.ma";
 
 class HostSceneFiles : public SceneFixture {
 protected:
@@ -116,6 +119,24 @@ TEST_F(HostSceneFiles, OtherSpellingsOfAMeshAreRead)
         EXPECT_THAT(melNumbers("polyEvaluate -v -f -uv m"), ElementsAre(3, 1, 3)) << spelling;
     }
     EXPECT_THAT(takeWarnings(), IsEmpty());
+}
+
+TEST_F(HostSceneFiles, AMeshBehindDeformersIsPlacedOnceByItsTransform)
+{
+    mel("file -o \"" + kSkinnedBox + "\"");
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("shown without their unknown history: boxShape")));
+    EXPECT_THAT(melNumbers("exactWorldBoundingBox box"), near({-2, -2, -8, 2, 2, -4}));
+    mel("setAttr box.tz 3");
+    EXPECT_THAT(melNumbers("exactWorldBoundingBox box"), near({-2, -2, 1, 2, 2, 5}));
+
+    // What the world-space output carries: the points as they are, and where they stand beside them.
+    MObject carried;
+    ASSERT_TRUE(plug("boxShapeOrig.worldMesh[0]").getValue(carried));
+    MPointArray points;
+    ASSERT_TRUE(MFnMesh(carried).getPoints(points, MSpace::kObject));
+    EXPECT_EQ(points[7], MPoint(2, -2, -2));
+    ASSERT_TRUE(MFnMesh(carried).getPoints(points, MSpace::kWorld));
+    EXPECT_EQ(points[7], MPoint(2, -2, 1));
 }
 
 TEST_F(HostSceneFiles, EveryKindOfValueSurvivesSaving)

@@ -49,6 +49,22 @@ TEST_F(HostTime, AValueSetOverACurveHoldsUntilTheTimeChanges)
     EXPECT_EQ(melNumber("setAttr t.tx 7; currentTime 10; getAttr t.tx"), 5);
 }
 
+TEST_F(HostTime, ATimeWarpIsKeyedOnItsCurveInFrames)
+{
+    mel("createNode animCurveTT -n warp; connectAttr warp.output time1.timewarpIn_Raw; setAttr time1.enableTimewarp 1;"
+        "setKeyframe -t 1 -v 1 -itt linear -ott linear warp; setKeyframe -t 11 -v 31 -itt linear -ott linear warp");
+    EXPECT_EQ(melNumbers("keyframe -q -vc warp"), (Numbers{1, 31}));
+    EXPECT_NEAR(melNumber("getAttr -t 6 time1.timewarpIn_Raw"), 16, 1e-9);
+    EXPECT_EQ(melInt("setKeyframe -t 21 warp"), 1) << "A key without a value keeps the curve where it is";
+    EXPECT_EQ(melNumbers("keyframe -q -vc warp"), (Numbers{1, 31, 31}));
+
+    EXPECT_EQ(melNumber("createNode transform -n t; addAttr -ln delay -at time t; setKeyframe -t 1 -v 12 t.delay;"
+                        "getAttr t.delay"),
+              12);
+    EXPECT_THAT(melError("createNode animCurveUU -n ramp; setKeyframe -t 1 -v 2 ramp"),
+                HasSubstr("not driven by time"));
+}
+
 TEST_F(HostTime, ExpressionsFollowTheFrameAndOtherAttributes)
 {
     mel(R"(createNode transform -n t; expression -s "t.tx=frame"; expression -o t -s "rz = t.ty * 2 + time";

@@ -4,6 +4,7 @@
 
 using namespace InstancerScript;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -38,6 +39,16 @@ TEST_F(GeometryRender, ASubdivisionSurfaceFollowsItsCage)
     EXPECT_THAT(hues(startIpr()), ElementsAre("grey", "blue", "grey"));
     mel("setAttr polyCube1.width 16");
     EXPECT_THAT(hues(finishedPicture()), ElementsAre("blue", "blue", "blue"));
+}
+
+TEST_F(GeometryRender, ASkinnedMeshStandsWhereItsTransformPutsIt)
+{
+    // A cube of side 4 whose geometry passes through a tweak and a skin cluster, as Maya saves it.
+    addCube("paint", "1 0 0");
+    mel("setAttr paint.visibility 0; file -import \"" TEST_SOURCE_FOLDER "/platform/host/scenes/skinnedBox.ma\";"
+        "setAttr box.t 5 0 0; sets -e -fe paintSG boxShape");
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("shown without their unknown history: boxShape")));
+    EXPECT_THAT(hues(renderFrame()), ElementsAre("grey", "grey", "red"));
 }
 
 TEST_F(GeometryRender, EachFaceShowsItsOwnMaterial)

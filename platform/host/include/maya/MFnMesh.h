@@ -77,4 +77,6 @@ private:
     std::shared_ptr<const host::UvSet> uvSetNamed(const MString* name) const;
     template <class Array>
     MStatus copyPoints(Array& points, MSpace::Space space) const;
+    /// As for a DAG node; geometry from a world-space output also knows where it stands in the world.
+    MStatus matrixTo(MSpace::Space space, MMatrix& matrix) const;
 };

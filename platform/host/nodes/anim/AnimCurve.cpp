@@ -218,4 +218,14 @@ bool setKeyframe(const Plug& plug, const MTime& time, double value, Tangent in, 
     return true;
 }
 
+void setCurveKey(Node& curve, const MTime& time, std::optional<double> value, Tangent in, Tangent out)
+{
+    if (!isTimeDriven(curve))
+        throw Error("'" + curve.name() + "' is not driven by time, so it cannot be keyed at a time.");
+    Curve content = curveOf(curve);
+    const double at = time.as(MTime::kSeconds);
+    content.setKey({at, value.value_or(content.evaluate(at)), in, out});
+    setCurve(curve, content);
+}
+
 } // namespace host

@@ -5,6 +5,8 @@
 #include "graph/Node.h"
 #include "nodes/anim/Curve.h"
 
+#include <optional>
+
 namespace host {
 
 bool isTimeDriven(const Node& curve);
@@ -19,6 +21,9 @@ Node* curveDriving(const Plug& plug);
 /// if a listener to keyframeEditCheck refuses, and throws Error if the plug is locked or something else drives it.
 bool setKeyframe(const Plug& plug, const MTime& time, double value, Tangent in = Tangent::Auto,
                  Tangent out = Tangent::Auto);
+/// Keys a curve itself, as a time warp is keyed. Without a value the key takes the one that the curve has there.
+/// Throws Error for a curve that time does not drive.
+void setCurveKey(Node& curve, const MTime& time, std::optional<double> value, Tangent in, Tangent out);
 
 struct AnimSignals {
     Signal<bool*, const Plug&> keyframeEditCheck;

@@ -81,6 +81,16 @@ MObject MFnMesh::create(int vertexCount, int polygonCount, const MFloatPointArra
     return created;
 }
 
+MStatus MFnMesh::matrixTo(MSpace::Space space, MMatrix& matrix) const
+{
+    const std::optional<MMatrix> world =
+        m_object.hasFn(MFn::kMeshData) ? worldMatrixIn(fromDataObject(m_object)) : std::nullopt;
+    if (space != MSpace::kWorld || !world)
+        return MFnDagNode::matrixTo(space, matrix);
+    matrix = *world;
+    return MS::kSuccess;
+}
+
 int MFnMesh::numVertices(MStatus* status) const
 {
     return sizeOf(mesh(status), &Mesh::points);

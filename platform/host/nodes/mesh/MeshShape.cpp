@@ -8,6 +8,12 @@
 namespace host {
 namespace {
 
+/// A mesh that another value holds, with the world matrix beside it where a world-space output gave it.
+struct SharedMesh {
+    MeshPtr mesh;
+    std::optional<MMatrix> world;
+};
+
 Value withOffsets(const Value& geometry, const Block& block)
 {
     const Plug offsets = block.node.plug("pnts");
@@ -21,7 +27,10 @@ Value withOffsets(const Value& geometry, const Block& block)
             moved = *base;
         moved->points[vertex] += offset;
     }
-    return moved ? meshValue(std::move(*moved)) : geometry;
+    if (moved)
+        return meshValue(std::move(*moved));
+    // A shape's input and output are in its own space: the matrix of the shape that the geometry came from is dropped.
+    return worldMatrixIn(geometry) ? makeData(MFn::kMeshData, SharedMesh{base, std::nullopt}) : geometry;
 }
 
 bool computeMesh(const Plug& plug, const Block& block)
@@ -32,10 +41,9 @@ bool computeMesh(const Plug& plug, const Block& block)
             geometry = block.get("cachedInMesh");
         block.set(plug, meshIn(geometry) ? withOffsets(geometry, block) : meshValue({}));
     } else if (plug.attribute->name == "worldMesh") {
+        const MeshPtr mesh = evaluatedMesh(block.node, block.context);
         computeInstances(plug, block, [&](const DagPath& path) {
-            Mesh mesh = *evaluatedMesh(block.node, block.context);
-            mesh.transform(path.inclusiveMatrix(block.context));
-            return meshValue(std::move(mesh));
+            return worldMeshValue(mesh, path.inclusiveMatrix(block.context));
         });
     } else {
         return false;
@@ -84,10 +92,23 @@ Value meshValue(Mesh mesh)
     return makeData(MFn::kMeshData, std::move(mesh));
 }
 
+Value worldMeshValue(MeshPtr mesh, const MMatrix& world)
+{
+    return makeData(MFn::kMeshData, SharedMesh{std::move(mesh), world});
+}
+
 MeshPtr meshIn(const Value& value)
 {
+    if (const SharedMesh* shared = value.content<SharedMesh>())
+        return shared->mesh;
     const Mesh* mesh = value.content<Mesh>();
     return mesh ? MeshPtr(value.data(), mesh) : nullptr;
+}
+
+std::optional<MMatrix> worldMatrixIn(const Value& value)
+{
+    const SharedMesh* shared = value.content<SharedMesh>();
+    return shared ? shared->world : std::nullopt;
 }
 
 MeshPtr evaluatedMesh(const Node& shape, const Context& context)
