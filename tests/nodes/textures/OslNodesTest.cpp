@@ -95,6 +95,16 @@ TEST_F(OslNodes, AParameterNamedLikeOneOfTheNodesOwnAttributesLeavesTheOthersThe
     }
 }
 
+TEST_F(OslNodes, AStructureParameterGetsNoAttributeAndTheOthersDo)
+{
+    mel("createNode vantorOslTexture -n osl");
+    setCode("struct pair { float x, y; };\\n"
+            "shader s(pair p = {1, 2}, float k = 1) [[ string author = \\\"x\\\" ]] { }");
+    pumpIdle();
+    EXPECT_THAT(parameters(), ElementsAre("k"));
+    EXPECT_EQ(engineNode("osl").getInt(Attr::OslCompileState), OslCompileState::Succeeded);
+}
+
 TEST_F(OslNodes, AFileWinsOverTheCodeAndIsCompiledAgainOnlyOnRequest)
 {
     writeFile("project/a.osl", "shader s(float first = 1, output point uvw = 0) {}");
