@@ -90,8 +90,13 @@ bool removePinAttribute(const MObject& node, const MObject& attribute, const MSt
     return true;
 }
 
-/// The pin's attribute, kept or newly made. A null object after a failure, which has been reported.
-MObject provideAttribute(const DynamicPin& pin, const MObject& node, const MObject& outAttribute)
+/// What became of one pin. A clash leaves the attribute that holds the name, and the later pins still get theirs.
+struct Provided {
+    MObject attribute; // null after a failure, which has been reported
+    bool clashed = false;
+};
+
+Provided provideAttribute(const DynamicPin& pin, const MObject& node, const MObject& outAttribute)
 {
     const MFnDependencyNode fnNode(node);
     MStatus status;
@@ -106,29 +111,34 @@ MObject provideAttribute(const DynamicPin& pin, const MObject& node, const MObje
         return {};
     }
     if (exists && !isOurs) {
+        // Shader authors name parameters freely, and short names such as "t" are taken by the node itself.
         reportError("Vantor: Attribute " + inQuotes(pin.name()) + " already exists in " + inQuotes(fnNode.name()) +
                     " node");
-        return {};
+        return {plug.attribute(), true};
     }
     if (exists && pin.fits(plug.attribute()))
-        return plug.attribute();
+        return {plug.attribute()};
     if (exists && !removePinAttribute(node, plug.attribute(), pin.name()))
         return {};
-    return pin.createAttribute(node, outAttribute);
+    return {pin.createAttribute(node, outAttribute)};
 }
 
-/// An absent pin fails the call without a message, once those before it have their attributes.
+/// An absent pin fails the call without a message, once those before it have their attributes. A name clash fails
+/// it too, but only once every other pin has its attribute and the clean-up is scheduled.
 bool provideAttributes(const std::vector<std::optional<DynamicPin>>& pins, const MObject& node,
                        const MObject& outAttribute)
 {
     std::vector<MObject> kept;
+    bool clashed = false;
     for (const auto& pin : pins) {
-        kept.push_back(pin ? provideAttribute(*pin, node, outAttribute) : MObject());
-        if (kept.back().isNull())
+        Provided provided = pin ? provideAttribute(*pin, node, outAttribute) : Provided{};
+        if (provided.attribute.isNull())
             return false;
+        clashed |= provided.clashed;
+        kept.push_back(provided.attribute);
     }
     scheduleCleanUp(node, std::move(kept), outAttribute);
-    return true;
+    return !clashed;
 }
 
 } // namespace

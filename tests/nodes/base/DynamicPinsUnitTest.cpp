@@ -186,7 +186,9 @@ TEST_F(DynamicPins, NeverRemovesAnAttributeThatItDidNotMake)
     EXPECT_THAT(takeErrors(), ElementsAre(exists, exists,
                                           "Vantor: Unexpected dimentions count (4) for attribute \"mine\" (node \"n\")",
                                           "Vantor: Attribute \"Transform\" already exists in \"n\" node"));
-    EXPECT_THAT(melStrings("listAttr -userDefined n"), ElementsAre("mine"));
+    // A clash spares the parameters after it, and the clean-up spares the attribute that clashed.
+    pumpIdle();
+    EXPECT_THAT(melStrings("listAttr -userDefined n"), ElementsAre("mine", "later"));
 }
 
 TEST_F(DynamicPins, ReportsWhatItCannotMakeOrSend)

@@ -4,7 +4,11 @@
 
 using namespace Vantor;
 using host::control::pumpIdle;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -60,6 +64,45 @@ TEST_F(OslNodes, ParametersSurviveARecompileABrokenCompileAndAReopen)
     pumpIdle();
     EXPECT_THAT(parameters(), ElementsAre("gain", "tint"));
     expectSent();
+}
+
+TEST_F(OslNodes, AParameterNamedLikeOneOfTheNodesOwnAttributesLeavesTheOthersTheirs)
+{
+    // Each clashes with the short name of the node's output.
+    const struct {
+        std::string type, clash;
+    } nodes[] = {{"vantorOslTexture", "t"}, {"vantorOslProjection", "p"}, {"vantorOslGeometry", "g"}};
+    for (const auto& [type, clash] : nodes) {
+        SCOPED_TRACE(type);
+        mel("createNode " + type + " -n osl");
+        setCode("shader st(float gone = 0, output color Cout = 0) {}");
+        pumpIdle();
+        setCode("shader st(float s = 0, float " + clash +
+                " = 0, float blur = 0, string wrap = \\\"periodic\\\", output color Cout = 0) {}");
+        pumpIdle();
+        EXPECT_THAT(parameters(), ElementsAre("s", "blur", "wrap"));
+
+        // Every compute mirrors the parameters again, and so reports the clash again.
+        mel("setAttr osl.blur 0.5; setAttr -type \"string\" osl.wrap clamp");
+        pumpIdle();
+        const ApiNode& shader = engineNode("osl");
+        EXPECT_EQ(shader.getPinFloat("blur"), 0.5f);
+        EXPECT_EQ(shader.getPinString("wrap"), "clamp");
+        EXPECT_EQ(shader.getPinFloat(clash.c_str()), 0.f);
+        EXPECT_THAT(takeErrors(),
+                    AllOf(Not(IsEmpty()), Each("Vantor: Attribute \"" + clash + "\" already exists in \"osl\" node")));
+        mel("delete osl");
+    }
+}
+
+TEST_F(OslNodes, AStructureParameterGetsNoAttributeAndTheOthersDo)
+{
+    mel("createNode vantorOslTexture -n osl");
+    setCode("struct pair { float x, y; };\\n"
+            "shader s(pair p = {1, 2}, float k = 1) [[ string author = \\\"x\\\" ]] { }");
+    pumpIdle();
+    EXPECT_THAT(parameters(), ElementsAre("k"));
+    EXPECT_EQ(engineNode("osl").getInt(Attr::OslCompileState), OslCompileState::Succeeded);
 }
 
 TEST_F(OslNodes, AFileWinsOverTheCodeAndIsCompiledAgainOnlyOnRequest)

@@ -53,6 +53,18 @@ TEST_F(OslCamera, ParametersBecomeAttributesThatReachBothKinds)
     EXPECT_TRUE(hasAttribute("rings"));
 }
 
+TEST_F(OslCamera, AParameterNamedLikeAnAttributeOfTheCameraLeavesTheOthersTheirs)
+{
+    mel(set("vntOslCode", shaderWith("float focalLength = 35, float bend = 0.5")));
+    startIpr();
+    edit("setAttr shot.vntCamType 3");
+    EXPECT_THAT(takeErrors(),
+                testing::ElementsAre("Vantor: Attribute \"focalLength\" already exists in \"shotShape\" node"));
+    EXPECT_EQ(camera().getPinFloat("focalLength"), 35);
+    edit("setAttr shotShape.bend 2");
+    EXPECT_EQ(camera().getPinFloat("bend"), 2);
+}
+
 TEST_F(OslCamera, TakesANewShaderWithoutIdleTimeButKeepsWhatTheEnginesEditorHolds)
 {
     edit("setAttr shot.vntCamType 3");

@@ -3,6 +3,7 @@
 #include "Declaration.h"
 #include "ParameterPins.h"
 #include "graph/Files.h"
+#include "graph/Log.h"
 #include "graph/State.h"
 
 using namespace Vantor;
@@ -35,7 +36,10 @@ void compileShaderIfPending(Node& node)
     ++state().counters.shaderCompiles;
     std::string message;
     try {
-        node.replaceDynamicPins(osl::inputPins(osl::parseParameters(sourceOf(node))));
+        osl::InputPins inputs = osl::inputPins(osl::parseParameters(sourceOf(node)));
+        node.replaceDynamicPins(std::move(inputs.pins));
+        for (const std::string& line : inputs.pinless)
+            logLine("The shader of " + node.describe() + ", " + line + ".");
     } catch (const std::runtime_error& error) {
         message = error.what();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -38,8 +39,6 @@ public:
 
     std::vector<Parameter> parse()
     {
-        if (peek().kind == Token::Kind::End)
-            return {};
         skipToShaderName();
         word("the shader's name");
         metadata();
@@ -50,6 +49,7 @@ public:
             if (!peek().is(")"))
                 expect(",");
         }
+        metadata();
         checkBody();
         return parameters;
     }
@@ -93,13 +93,16 @@ private:
         } while (depth > 0);
     }
 
-    /// Functions and structures may come first.
+    /// Functions and structures may come first. The names of the structures are types of parameters.
     void skipToShaderName()
     {
         while (!accept("shader") && !accept("surface") && !accept("displacement") && !accept("volume")) {
             if (peek().kind == Token::Kind::End)
                 fail("a shader");
-            skipGroup();
+            if (accept("struct"))
+                m_Structs.insert(word("a structure's name"));
+            else
+                skipGroup();
         }
     }
 
@@ -109,6 +112,7 @@ private:
     {
         Parameter parsed{.line = peek().line, .isOutput = accept("output")};
         parsed.type = word("a parameter's type");
+        parsed.isStruct = m_Structs.contains(parsed.type);
         if (parsed.type == "closure")
             expect("color");
         parsed.name = word("a parameter's name");
@@ -200,6 +204,7 @@ private:
 
     std::vector<Token> m_Tokens;
     std::size_t m_Next = 0;
+    std::set<std::string> m_Structs;
 };
 
 } // namespace

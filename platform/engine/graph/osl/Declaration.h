@@ -16,14 +16,15 @@ struct Constant {
 struct Parameter {
     int line = 0;
     bool isOutput = false;
-    std::string type; ///< "closure" for a closure color
+    bool isStruct = false; ///< of a struct declared before the shader
+    std::string type;      ///< "closure" for a closure color, the struct's name for a struct
     std::string name;
     int arraySize = 0; ///< 0 for a single value
     Constant initial;
     std::map<std::string, Constant> metadata;
 };
 
-/// A source without any token has no parameters. Throws `SyntaxError`.
+/// The parameters of the source's first shader. Throws `SyntaxError`, also for a source without a shader.
 std::vector<Parameter> parseParameters(std::string_view source);
 
 } // namespace engine::osl

@@ -77,19 +77,35 @@ Numbers defaultOf(const Parameter& parameter, int dimensions)
     return numbers;
 }
 
-PinSpec pinFor(const Parameter& parameter)
+/// Null for a type that the shading language does not know.
+const PinRule* ruleFor(const Parameter& parameter)
 {
     const std::string& widget = metadataOf(parameter, "widget").text;
     const PinRule* rule = std::ranges::find_if(pinRules, [&](const PinRule& candidate) {
         return candidate.type == parameter.type && (candidate.widget.empty() || candidate.widget == widget);
     });
-    if (rule == std::end(pinRules))
+    return rule == std::end(pinRules) ? nullptr : rule;
+}
+
+/// Why no pin can take the parameter, or nothing when one can. Throws `SyntaxError` for an unknown type.
+std::string whyPinless(const Parameter& parameter, const PinRule* rule)
+{
+    const std::string of = "line " + std::to_string(parameter.line) + ": the input '" + parameter.name + "' ";
+    if (parameter.isStruct)
+        return of + "is of the structure '" + parameter.type + "', and gets no pin";
+    if (!rule)
         throw SyntaxError(parameter.line, "unknown type '" + parameter.type + "'");
     const bool isPlainNumber =
         rule->dimensions == 1 && (rule->pinType == PinType::Int || rule->pinType == PinType::Float);
     if (parameter.arraySize > 0 && !isPlainNumber)
-        throw SyntaxError(parameter.line, "only int and float inputs can be arrays");
+        return of + "is an array of " + (parameter.type == "closure" ? "closure color" : parameter.type) +
+               ", and gets no pin: only int and float arrays do";
+    return {};
+}
 
+PinSpec pinFor(const Parameter& parameter, const PinRule* rule)
+{
+    const std::string& widget = metadataOf(parameter, "widget").text;
     const std::string& label = metadataOf(parameter, "label").text;
     PinSpec pin{.name = parameter.name, .label = label.empty() ? parameter.name : label, .type = rule->pinType};
     pin.defaultNode = pin.type == PinType::Texture ? Type::RgbTexture : valueNodeType(pin.type);
@@ -108,17 +124,22 @@ PinSpec pinFor(const Parameter& parameter)
 
 } // namespace
 
-std::vector<PinSpec> inputPins(const std::vector<Parameter>& parameters)
+InputPins inputPins(const std::vector<Parameter>& parameters)
 {
-    std::vector<PinSpec> pins;
+    InputPins inputs;
     std::set<std::string> names;
     for (const Parameter& parameter : parameters) {
         if (!names.insert(parameter.name).second)
             throw SyntaxError(parameter.line, "'" + parameter.name + "' is declared twice");
-        if (!parameter.isOutput)
-            pins.push_back(pinFor(parameter));
+        if (parameter.isOutput)
+            continue;
+        const PinRule* rule = ruleFor(parameter);
+        if (std::string why = whyPinless(parameter, rule); !why.empty())
+            inputs.pinless.push_back(std::move(why));
+        else
+            inputs.pins.push_back(pinFor(parameter, rule));
     }
-    return pins;
+    return inputs;
 }
 
 } // namespace engine::osl

@@ -6,7 +6,12 @@
 
 namespace engine::osl {
 
-/// One pin for each parameter that is no output. Throws `SyntaxError`.
-std::vector<PinSpec> inputPins(const std::vector<Parameter>& parameters);
+struct InputPins {
+    std::vector<PinSpec> pins;
+    std::vector<std::string> pinless; ///< for the log: one line for each input that no pin can take
+};
+
+/// One pin for each parameter that is no output and of a type that a pin takes. Throws `SyntaxError`.
+InputPins inputPins(const std::vector<Parameter>& parameters);
 
 } // namespace engine::osl
