@@ -32,7 +32,7 @@ bool PackageNodeBase::importVpakFile(MString& path)
     if (path.length() == 0)
         return setText("");
 
-    // From here on a failure changes nothing: the session would go on showing the former graph, and the scene would
+    // From here on a failure changes nothing: Maya would go on showing the former graph, and the scene would
     // lose it once saved.
     MString folder;
     if (!PackageFiles::getFolder(folder))
