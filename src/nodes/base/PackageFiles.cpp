@@ -68,23 +68,41 @@ bool isSameFile(const MString& one, const MString& other)
     return fs::equivalent(one.asChar(), other.asChar(), ignored);
 }
 
-Copy copy(const MString& source, const MString& destination)
+StagedCopy::~StagedCopy()
+{
+    if (m_Waiting.length() > 0)
+        std::remove(m_Waiting.asChar());
+    // Only an empty folder goes.
+    std::error_code ignored;
+    if (m_CreatedFolder.length() > 0)
+        fs::remove(m_CreatedFolder.asChar(), ignored);
+}
+
+Copy StagedCopy::copyFrom(const MString& source)
 {
     File from = open(source, "rb");
     if (!from)
         return Copy::Failed;
     // Renaming would replace even a file that is protected against writing.
-    if (exists(destination) && !open(destination, "r+b"))
+    if (exists(m_Destination) && !open(m_Destination, "r+b"))
         return Copy::DestinationInUse;
-    const MString partial = createScratchFile(fs::path(destination.asChar()).parent_path().c_str(), "partial");
-    if (partial.length() == 0)
-        return exists(destination) ? Copy::DestinationInUse : Copy::Failed;
+    const MString folder = fs::path(m_Destination.asChar()).parent_path().c_str();
+    if (!exists(folder) && requireFolder(folder) && exists(folder))
+        m_CreatedFolder = folder;
+    m_Waiting = createScratchFile(folder, "partial");
+    if (m_Waiting.length() == 0)
+        return exists(m_Destination) ? Copy::DestinationInUse : Copy::Failed;
 
-    File to = open(partial, "wb");
-    if (to && copyBytes(std::move(from), std::move(to)) && std::rename(partial.asChar(), destination.asChar()) == 0)
-        return Copy::Done;
-    std::remove(partial.asChar());
-    return Copy::Failed;
+    File to = open(m_Waiting, "wb");
+    return to && copyBytes(std::move(from), std::move(to)) ? Copy::Done : Copy::Failed;
+}
+
+bool StagedCopy::keep()
+{
+    if (m_Waiting.length() > 0 && std::rename(m_Waiting.asChar(), m_Destination.asChar()) != 0)
+        return false;
+    m_Waiting = m_CreatedFolder = MString();
+    return true;
 }
 
 void GraphDestroyer::operator()(Vantor::ApiRootNodeGraph* graph) const

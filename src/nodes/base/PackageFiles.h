@@ -22,8 +22,28 @@ MString createScratchFile(const MString& folder, const MString& stem);
 bool isSameFile(const MString& one, const MString& other);
 
 enum class Copy { Done, Failed, DestinationInUse };
-/// What is at the destination stays as it is unless the whole file arrives.
-Copy copy(const MString& source, const MString& destination);
+
+/// A copy of a file that waits under a scratch name beside its destination until it is known to be good. Until it is
+/// kept, and whenever it is not, the destination's folder is as it was: a package that other nodes imported must not
+/// give way to one that fails to import.
+class StagedCopy {
+public:
+    explicit StagedCopy(const MString& destination) : m_Destination(destination) {}
+    ~StagedCopy();
+    StagedCopy(const StagedCopy&) = delete;
+    StagedCopy& operator=(const StagedCopy&) = delete;
+
+    /// Creates the destination's folder when it is missing.
+    Copy copyFrom(const MString& source);
+    /// The copy while it waits, else the destination.
+    const MString& file() const { return m_Waiting.length() > 0 ? m_Waiting : m_Destination; }
+    /// Puts the copy, if one waits, in the destination's place.
+    bool keep();
+
+private:
+    MString m_Destination, m_Waiting;
+    MString m_CreatedFolder;
+};
 
 struct GraphDestroyer {
     void operator()(Vantor::ApiRootNodeGraph* graph) const;

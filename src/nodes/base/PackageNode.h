@@ -7,17 +7,21 @@
 
 #include "core/Scoped.h"
 #include "nodes/base/DescribedNode.h"
+#include "nodes/base/PackageFiles.h"
 #include "nodes/base/PackagePruning.h"
 
 #include <maya/MMutexLock.h>
 #include <maya/MStringArray.h>
 #include <vantor/ApiChangeManager.h>
 
+#include <optional>
+
 /// The work of PackageNode, and what the `vantor` command finds such a node by.
 class PackageNodeBase {
 public:
-    /// `path` becomes that of the file that was read, which may be a copy. A failure is reported and empties
-    /// "vpakData", as an empty path does.
+    /// An empty path empties "vpakData". `path` becomes that of the file that was read, which may be a copy in the
+    /// project. A failure is reported and leaves "vpakData", the child graph, the project's package files and `path`
+    /// as they were.
     bool importVpakFile(MString& path);
     /// Keeps what the graph editor has made of the child graph. A failure is reported and leaves "vpakData" as it was.
     bool storeGraphChanges();
@@ -50,8 +54,10 @@ private:
     Vantor::ApiNodeGraph* graphOfLinker() const;
 
     // PackageNodeImport.cpp
-    bool importInto(MString& path, MString& text);
-    bool copyToPackageFolder(MString& path, const MString& folder);
+    bool readPackage(const MString& file, const MString& folder, MString& text);
+    /// `path` becomes the file's place in the folder. `copy` is what waits to take it, or a proxy's file that is in use
+    /// there; none when the file is there already.
+    bool copyToPackageFolder(MString& path, const MString& folder, std::optional<PackageFiles::StagedCopy>& copy);
     void clearGraph();
     bool setText(const MString& text);
     MString aboutNode(const MString& problem) const;

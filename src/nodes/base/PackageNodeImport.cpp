@@ -9,6 +9,7 @@
 #include <vantor/ApiNodeGraph.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Vantor;
 
@@ -28,31 +29,48 @@ bool PackageNodeBase::importVpakFile(MString& path)
     std::string withSlashes = path.asChar();
     std::ranges::replace(withSlashes, '\\', '/');
     path = withSlashes.c_str();
+    if (path.length() == 0)
+        return setText("");
 
-    MString text;
-    const bool imported = (path.length() == 0 || importInto(path, text)) && setText(text);
-    if (!imported)
-        MPlug(m_Self.thisMObject(), m_TextAttribute).setString("");
-    // A proxy has let go of its former geometry by now, and nothing else would compute it during the render.
-    if (RenderManager::isRendering())
-        m_Node.refreshVntNode();
-    return imported;
-}
-
-bool PackageNodeBase::importInto(MString& path, MString& text)
-{
+    // From here on a failure changes nothing: Maya would go on showing the former graph, and the scene would
+    // lose it once saved.
     MString folder;
     if (!PackageFiles::getFolder(folder))
         return reportError(aboutNode("Error obtaining workpace path") + ".");
+    MString file = path;
+    std::optional<PackageFiles::StagedCopy> copy;
     const bool copies = m_Kind.alwaysCopies || !NodeVantorSettings::m_Settings.unpackVpakResources;
-    if (copies && !copyToPackageFolder(path, folder))
+    if (copies && !copyToPackageFolder(file, folder, copy))
         return false;
 
+    MString text;
+    MPlug plug(m_Self.thisMObject(), m_TextAttribute);
+    const MString previous = plug.asString();
+    if (!readPackage(copy ? copy->file() : file, folder, text) || !setText(text))
+        return false;
+    if (copy && !copy->keep()) {
+        plug.setString(previous);
+        return reportError("Vantor: Error copying VPAK file");
+    }
+    if (m_Kind.alwaysCopies && copy) {
+        // Lets go of what the engine holds of the former package, whose file has just been replaced.
+        const ScopedLock lock(m_Lock);
+        clearGraph();
+    }
+    path = file;
+    // A proxy has let go of its former geometry by now, and nothing else would compute it during the render.
+    if (RenderManager::isRendering())
+        m_Node.refreshVntNode();
+    return true;
+}
+
+bool PackageNodeBase::readPackage(const MString& file, const MString& folder, MString& text)
+{
     const PackageFiles::ScratchGraph graph = PackageFiles::createScratchGraph();
     if (!graph)
         return reportError(aboutNode("Error creating import graph") + ".");
     std::uint32_t version = 0;
-    const bool imported = graph->import(path.asUTF8(), version);
+    const bool imported = graph->import(file.asUTF8(), version);
     // A newer engine's file may well hold what this one can't read.
     if (version > ApiRootNodeGraph::engineVersion)
         return reportError(aboutNode("The VPAK file is created in higher Vantor version, can't import") + ".");
@@ -67,7 +85,8 @@ bool PackageNodeBase::importInto(MString& path, MString& text)
     return true;
 }
 
-bool PackageNodeBase::copyToPackageFolder(MString& path, const MString& folder)
+bool PackageNodeBase::copyToPackageFolder(MString& path, const MString& folder,
+                                          std::optional<PackageFiles::StagedCopy>& copy)
 {
     using PackageFiles::Copy;
     MFileObject file;
@@ -77,18 +96,12 @@ bool PackageNodeBase::copyToPackageFolder(MString& path, const MString& folder)
     if (source == path || PackageFiles::isSameFile(source, path))
         return true;
 
-    PackageFiles::requireFolder(folder);
-    const Copy result = PackageFiles::copy(source, path);
+    const Copy result = copy.emplace(path).copyFrom(source);
     if (result == Copy::Failed || (result == Copy::DestinationInUse && !m_Kind.alwaysCopies))
         return reportError("Vantor: Error copying VPAK file");
     if (result == Copy::DestinationInUse)
         reportError("Vantor: Error copying VPAK file: the destination file is in use by other VPAK-proxies: " +
                     inQuotes(path));
-    if (m_Kind.alwaysCopies) {
-        // Frees the former geometry before the new one is read.
-        const ScopedLock lock(m_Lock);
-        clearGraph();
-    }
     return true;
 }
 

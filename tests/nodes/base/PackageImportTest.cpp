@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 using namespace Vantor;
 using testing::ElementsAre;
@@ -44,14 +45,42 @@ protected:
         return *graph;
     }
 
-    /// The errors of an import that must fail.
-    Strings failedImport(const std::string& node, const std::string& path)
+    using Files = std::map<std::string, std::string>;
+    Files packageFiles() const
     {
+        Files files;
+        for (const std::string& name : filesBelow(packageFolder()))
+            files[name] = readFile(packageFolder() + "/" + name);
+        return files;
+    }
+
+    /// The errors of an import that must fail, and leave the node's text and engine graph, and the package files, as
+    /// they were. `failures` hold during the import.
+    Strings failedImport(const std::string& node, const std::string& path,
+                         const engine::control::Failures& failures = {})
+    {
+        const std::string output = node + (node == "skin" ? ".outMaterial" : ".outGeo");
+        const std::string text = melString("getAttr " + node + ".vpakData");
+        const std::string graph = engine::control::dump(computed(output).graphOwner());
+        const Files files = packageFiles();
+
+        engine::control::setFailures(failures);
         EXPECT_FALSE(host::control::runMel(importCommand(node, path)).ok);
-        EXPECT_EQ(melString("getAttr " + node + ".vpakData"), "");
+        engine::control::setFailures({});
+        EXPECT_EQ(engine::control::dump(engineNode(node).graphOwner()), graph) << path;
+        EXPECT_EQ(melString("getAttr " + node + ".vpakData"), text) << path;
+        EXPECT_EQ(engine::control::dump(computed(output).graphOwner()), graph) << path;
+        EXPECT_EQ(packageFiles(), files) << path;
         Strings errors = takeErrors();
         std::erase_if(errors, [](const std::string& error) { return !error.starts_with("Vantor: "); });
         return errors;
+    }
+
+    void setUnpacking(bool unpacks)
+    {
+        mel("setAttr vantorSettings.SceneSpecificSettings 1; setAttr vantorSettings.UnpackVpakRes " +
+            std::to_string(unpacks));
+        host::control::pumpIdle();
     }
 
     struct Case {
@@ -142,24 +171,36 @@ TEST_F(PackageImport, KeepsWhatGeometryNeeds)
 
 TEST_F(PackageImport, ReportsBadFilesAndHarmsNone)
 {
-    const std::string tooNew = writePackage("new.vpak", redMaterial, 8010401);
-    const std::string corrupt = writeFile("corrupt.vpak", "{\"format\": ");
-    const std::string missing = tempPath("missing.vpak");
+    // Nor does a first package that fails leave a folder for packages.
+    mel("createNode vantorVpakProxy -n first");
+    EXPECT_THAT(failedImport("first", writeFile("notes/first.vpak", "Buy milk.\n")),
+                ElementsAre("Vantor: Can't import the VPAK file (node \"first\")."));
+    EXPECT_FALSE(fs::exists(packageFolder()));
+
+    // Both copy into the project, so that each bad file comes to the name of a good one there.
+    setUnpacking(false);
     importMaterial();
     importProxy();
+    ASSERT_THAT(filesBelow(packageFolder()), ElementsAre("prop.vpak", "skin.vpak"));
 
-    for (const std::string node : {"skin", "prop"}) {
-        const std::string inNode = " (node \"" + node + "\").";
-        const std::string unreadable = "Vantor: Can't import the VPAK file" + inNode;
-        EXPECT_THAT(failedImport(node, tooNew),
-                    ElementsAre("Vantor: The VPAK file is created in higher Vantor version, can't import" + inNode));
-        EXPECT_THAT(failedImport(node, corrupt), ElementsAre(unreadable));
-        EXPECT_THAT(failedImport(node, missing),
-                    ElementsAre(node == "skin" ? unreadable : "Vantor: Error copying VPAK file"));
+    for (const bool unpacks : {false, true}) {
+        setUnpacking(unpacks);
+        for (const std::string node : {"skin", "prop"}) {
+            const std::string inNode = " (node \"" + node + "\").";
+            const std::string unreadable = "Vantor: Can't import the VPAK file" + inNode;
+            const std::string file = "/" + node + ".vpak";
+            EXPECT_THAT(
+                failedImport(node, writePackage("new" + file, redMaterial, 8010401)),
+                ElementsAre("Vantor: The VPAK file is created in higher Vantor version, can't import" + inNode));
+            EXPECT_THAT(failedImport(node, writeFile("corrupt" + file, "{\"format\": ")), ElementsAre(unreadable));
+            EXPECT_THAT(failedImport(node, writeFile("notes" + file, "Buy milk.\n")), ElementsAre(unreadable));
+            const bool copies = node == "prop" || !unpacks;
+            EXPECT_THAT(failedImport(node, tempPath("missing" + file)),
+                        ElementsAre(copies ? "Vantor: Error copying VPAK file" : unreadable));
+        }
     }
 
     // A folder opens like a file and then fails to be read.
-    const std::string good = readFile(packageFolder() + "/prop.vpak");
     fs::create_directories(tempPath("broken/prop.vpak"));
     EXPECT_THAT(failedImport("prop", tempPath("broken/prop.vpak")), ElementsAre("Vantor: Error copying VPAK file"));
     // A full disk.
@@ -172,13 +213,41 @@ TEST_F(PackageImport, ReportsBadFilesAndHarmsNone)
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
     EXPECT_THAT(errors, ElementsAre("Vantor: Error copying VPAK file"));
-    EXPECT_EQ(readFile(packageFolder() + "/prop.vpak"), good);
-    EXPECT_THAT(filesBelow(packageFolder()), ElementsAre("corrupt.vpak", "new.vpak", "prop.vpak"));
 
+    // A proxy goes on with what is there, a material doesn't.
     fs::create_directories(packageFolder() + "/taken.vpak");
-    EXPECT_THAT(failedImport("prop", writePackage("taken.vpak", redBall)),
+    const std::string taken = writePackage("taken.vpak", redBall);
+    EXPECT_THAT(failedImport("prop", taken),
                 ElementsAre(HasSubstr("in use by other VPAK-proxies: \"" + packageFolder() + "/taken.vpak\""),
                             HasSubstr("Can't import")));
+    setUnpacking(false);
+    EXPECT_THAT(failedImport("skin", taken), ElementsAre("Vantor: Error copying VPAK file"));
+}
+
+TEST_F(PackageImport, ReportsWhatTheEngineRefusesAndHarmsNone)
+{
+    setUnpacking(false);
+    importMaterial();
+    importProxy();
+    const Build other = [](Graph& graph) {
+        Node* ball = add(graph, Type::SphereLight, "other");
+        ball->connectTo(Pin::Material, painted(add(graph, Type::DiffuseMaterial, "green"), {0, 1, 0}));
+    };
+    for (const std::string node : {"skin", "prop"}) {
+        const std::string inNode = " (node \"" + node + "\").";
+        const std::string path = writePackage("other/" + node + ".vpak", other);
+        const NodeType linker = node == "skin" ? Type::MaterialOutputLinker : Type::GeometryOutputLinker;
+        EXPECT_THAT(failedImport(node, path, {.graphCreation = true}),
+                    ElementsAre("Vantor: Error creating import graph" + inNode));
+        EXPECT_THAT(failedImport(node, path, {.nodeCreation = {linker}}), ElementsAre(HasSubstr("output node.")));
+        EXPECT_THAT(failedImport(node, path, {.exporting = true}),
+                    ElementsAre("Vantor: Can't translate the VPAK file" + inNode));
+
+        mel("setAttr -lock true " + node + ".vpakData");
+        EXPECT_THAT(failedImport(node, path),
+                    ElementsAre(HasSubstr("Vantor: Error setting plug value (node \"" + node + "\"): ")));
+        mel("setAttr -lock false " + node + ".vpakData");
+    }
 }
 
 TEST_F(PackageImport, CopiesIntoTheProjectButNeverOntoItself)
@@ -203,6 +272,7 @@ TEST_F(PackageImport, CopiesIntoTheProjectButNeverOntoItself)
         mel(importCommand(node, tempPath("link/skin.vpak")));
         EXPECT_EQ(readFile(folder + "/skin.vpak"), original);
     }
+    EXPECT_THAT(filesBelow(folder), ElementsAre("skin.vpak"));
 }
 
 TEST_F(PackageImport, RendersAndReopensWithoutTheFiles)
