@@ -74,8 +74,8 @@ StagedCopy::~StagedCopy()
         std::remove(m_Waiting.asChar());
     // Only an empty folder goes.
     std::error_code ignored;
-    if (m_CreatedFolder.length() > 0)
-        fs::remove(m_CreatedFolder.asChar(), ignored);
+    for (const std::string& folder : m_CreatedFolders)
+        fs::remove(folder, ignored);
 }
 
 Copy StagedCopy::copyFrom(const MString& source)
@@ -86,10 +86,13 @@ Copy StagedCopy::copyFrom(const MString& source)
     // Renaming would replace even a file that is protected against writing.
     if (exists(m_Destination) && !open(m_Destination, "r+b"))
         return Copy::DestinationInUse;
-    const MString folder = fs::path(m_Destination.asChar()).parent_path().c_str();
-    if (!exists(folder) && requireFolder(folder) && exists(folder))
-        m_CreatedFolder = folder;
-    m_Waiting = createScratchFile(folder, "partial");
+    const fs::path folder = fs::path(m_Destination.asChar()).parent_path();
+    std::vector<std::string> missing;
+    for (fs::path above = folder; !above.empty() && !exists(above.c_str()); above = above.parent_path())
+        missing.push_back(above);
+    if (!missing.empty() && requireFolder(folder.c_str()) && exists(folder.c_str()))
+        m_CreatedFolders = std::move(missing);
+    m_Waiting = createScratchFile(folder.c_str(), "partial");
     if (m_Waiting.length() == 0)
         return exists(m_Destination) ? Copy::DestinationInUse : Copy::Failed;
 
@@ -101,7 +104,8 @@ bool StagedCopy::keep()
 {
     if (m_Waiting.length() > 0 && std::rename(m_Waiting.asChar(), m_Destination.asChar()) != 0)
         return false;
-    m_Waiting = m_CreatedFolder = MString();
+    m_Waiting = MString();
+    m_CreatedFolders.clear();
     return true;
 }
 

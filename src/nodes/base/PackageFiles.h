@@ -5,6 +5,8 @@
 #include <maya/MString.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Vantor {
 class ApiRootNodeGraph;
@@ -33,7 +35,7 @@ public:
     StagedCopy(const StagedCopy&) = delete;
     StagedCopy& operator=(const StagedCopy&) = delete;
 
-    /// Creates the destination's folder when it is missing.
+    /// Creates the destination's folder, and those above it, when they are missing.
     Copy copyFrom(const MString& source);
     /// The copy while it waits, else the destination.
     const MString& file() const { return m_Waiting.length() > 0 ? m_Waiting : m_Destination; }
@@ -42,7 +44,8 @@ public:
 
 private:
     MString m_Destination, m_Waiting;
-    MString m_CreatedFolder;
+    /// The folders that the copy had to create, the deepest first.
+    std::vector<std::string> m_CreatedFolders;
 };
 
 struct GraphDestroyer {

@@ -171,11 +171,11 @@ TEST_F(PackageImport, KeepsWhatGeometryNeeds)
 
 TEST_F(PackageImport, ReportsBadFilesAndHarmsNone)
 {
-    // Nor does a first package that fails leave a folder for packages.
+    // Nor does a first package that fails leave a folder for packages, nor the project's assets folder above it.
     mel("createNode vantorVpakProxy -n first");
     EXPECT_THAT(failedImport("first", writeFile("notes/first.vpak", "Buy milk.\n")),
                 ElementsAre("Vantor: Can't import the VPAK file (node \"first\")."));
-    EXPECT_FALSE(fs::exists(packageFolder()));
+    EXPECT_FALSE(fs::exists(fs::path(packageFolder()).parent_path()));
 
     // Both copy into the project, so that each bad file comes to the name of a good one there.
     setUnpacking(false);
