@@ -90,10 +90,11 @@ bool removePinAttribute(const MObject& node, const MObject& attribute, const MSt
     return true;
 }
 
-/// What became of one pin. A clash leaves the attribute that holds the name, and the later pins still get theirs.
+/// What became of one pin. A clash leaves the attribute that holds the name, a refused pin none, and in either case
+/// the later pins still get theirs.
 struct Provided {
     MObject attribute; // null after a failure, which has been reported
-    bool clashed = false;
+    bool isPassedOver = false;
 };
 
 Provided provideAttribute(const DynamicPin& pin, const MObject& node, const MObject& outAttribute)
@@ -108,7 +109,7 @@ Provided provideAttribute(const DynamicPin& pin, const MObject& node, const MObj
         if (isOurs)
             removePinAttribute(node, plug.attribute(), pin.name());
         pin.reportRefusal(node);
-        return {};
+        return {MObject(), true};
     }
     if (exists && !isOurs) {
         // Shader authors name parameters freely, and short names such as "t" are taken by the node itself.
@@ -123,22 +124,24 @@ Provided provideAttribute(const DynamicPin& pin, const MObject& node, const MObj
     return {pin.createAttribute(node, outAttribute)};
 }
 
-/// An absent pin fails the call without a message, once those before it have their attributes. A name clash fails
-/// it too, but only once every other pin has its attribute and the clean-up is scheduled.
+/// An absent pin fails the call without a message, once those before it have their attributes. A name clash or a pin
+/// that no attribute can hold fails it too, but only once every other pin has its attribute and the clean-up is
+/// scheduled.
 bool provideAttributes(const std::vector<std::optional<DynamicPin>>& pins, const MObject& node,
                        const MObject& outAttribute)
 {
     std::vector<MObject> kept;
-    bool clashed = false;
+    bool passedOver = false;
     for (const auto& pin : pins) {
         Provided provided = pin ? provideAttribute(*pin, node, outAttribute) : Provided{};
-        if (provided.attribute.isNull())
+        passedOver |= provided.isPassedOver;
+        if (provided.attribute.isNull() && !provided.isPassedOver)
             return false;
-        clashed |= provided.clashed;
-        kept.push_back(provided.attribute);
+        if (!provided.attribute.isNull())
+            kept.push_back(provided.attribute);
     }
     scheduleCleanUp(node, std::move(kept), outAttribute);
-    return !clashed;
+    return !passedOver;
 }
 
 } // namespace

@@ -213,6 +213,17 @@ TEST_F(DynamicPins, ReportsWhatItCannotMakeOrSend)
                             "Vantor: Error removing dynamic attribute \"lost\" (node \"n\")"));
 }
 
+TEST_F(DynamicPins, APinThatNoAttributeCanHoldLeavesTheOthersTheirs)
+{
+    ASSERT_TRUE(compile("float stale = 0"));
+    EXPECT_FALSE(compile("float before = 0, float spline[4] = {0, 0.3, 0.7, 1}, int after = 2"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("Vantor: Unexpected dimentions count (4) for attribute \"spline\" (node \"n\")"));
+    pumpIdle();
+    EXPECT_THAT(pinAttributes(), ElementsAre("before", "after"));
+    EXPECT_EQ(melInt("getAttr n.after"), 2);
+}
+
 TEST_F(DynamicPins, AGraphsInputLinkersCountAsPins)
 {
     shader->set(Attr::OslCode, "shader test(int count = 4) {}");
