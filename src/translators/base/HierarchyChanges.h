@@ -1,7 +1,6 @@
 // Follows the changes around an object for which Maya dirties none of its plugs: it gains or loses a parent, or gets
 // another material by way of its shading group, its material's virtual set, a transform above it or a shape that it
-// instances. The changes of a
-// burst are worked off together at idle time.
+// instances. The changes of a burst are worked off together at idle time.
 //
 // With a parent, more changes than the object's place in the scene tree: what is below it may be hidden or shown, enter
 // or leave the render layer and get other instance numbers.
