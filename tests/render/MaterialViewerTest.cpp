@@ -70,6 +70,19 @@ TEST_F(MaterialViewer, ShowsTheMaterialOnItsObjectAndFollowsEdits)
     EXPECT_EQ(control::viewerState().description, "Vantor Material preview");
 }
 
+TEST_F(MaterialViewer, RendersAtEachSizeItIsGiven)
+{
+    scene.mesh.matrix = movedBy(5, 4, 0);
+    for (const auto& [width, height] : {std::pair{32u, 24u}, {16u, 12u}, {40u, 30u}}) {
+        scene.width = width;
+        scene.height = height;
+        const Picture picture = preview();
+        ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(width, height));
+        EXPECT_EQ(picture.hueAt(width * 3 / 4, height * 3 / 4), "red") << width;
+        EXPECT_EQ(picture.hueAt(width * 3 / 4, height / 4), "grey") << width;
+    }
+}
+
 TEST_F(MaterialViewer, KeepsItsObjectsUntilItIsClosed)
 {
     computed("paint.outMaterial");
