@@ -156,6 +156,14 @@ TEST_F(MaterialViewer, AnImageGoesIntoACopyOfTheEnvironment)
     const std::string before = engine::control::dump(&sky);
     EXPECT_EQ(preview().hueAt(2, 2), "green");
     EXPECT_EQ(engine::control::dump(&sky), before);
+
+    // Without an environment in the settings, the preview has none either.
+    mel("disconnectAttr sky.outEnv vantorSettings.Environment");
+    for (const std::string& image : {tempPath("studio.png"), std::string()}) {
+        scene.environmentImage = image;
+        show();
+        EXPECT_EQ(input(Pin::Environment), nullptr) << image;
+    }
 }
 
 TEST_F(MaterialViewer, AMeshWithoutUvsGetsOne)
