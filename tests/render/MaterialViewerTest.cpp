@@ -128,6 +128,11 @@ TEST_F(MaterialViewer, LightsBecomeGlowingCubesAndAllIsToScale)
     EXPECT_EQ(meshAt(1)->inputNodeIx(0)->inputNode(Pin::Emission)->getPinFloat(Pin::Power), 20);
     EXPECT_EQ(input(Pin::Camera)->getPinFloat3(Pin::Position), (Vec3<float>{0, 0, 20}));
     EXPECT_EQ(input(Pin::Camera)->getPinFloat3(Pin::Up), (Vec3<float>{0, 1, 0}));
+
+    // A light that is kept for the next preview takes its new intensity.
+    mel("setAttr lamp.intensity 3");
+    show();
+    EXPECT_EQ(meshAt(1)->inputNodeIx(0)->inputNode(Pin::Emission)->getPinFloat(Pin::Power), 30);
 }
 
 TEST_F(MaterialViewer, TheFieldOfViewFollowsTheFilmFit)
