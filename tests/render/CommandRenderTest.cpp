@@ -22,7 +22,36 @@ TEST_F(VantorCommand, TheFirstFlagInItsOrderDecides)
 
     takeInfos();
     mel("vantor -help");
-    EXPECT_THAT(takeInfos(), ElementsAre(StartsWith("\n\n\"vantor\" command line switches:\n\n-help ")));
+    const char* usage[] = {
+        "",
+        "",
+        "\"vantor\" command line switches:",
+        "",
+        "-help                  : this info",
+        "-v, -verbose           : verbose mode",
+        "",
+        "-ie, -stop                                                     : stop rendering",
+        "-ipp, -iprpause <renderview name> <pause state>                : pause rendering",
+        "-ipr, -iprstart <renderview name> <width> <height> <cam name>  : start IPR render",
+        "-ipd, -ipreload                                                : reload IPR render",
+        "",
+        "-f, -frame <double>    : frame to render",
+        "-w, -width <int>       : image width",
+        "-h, -height <int>      : image height",
+        "-nc, -ncam <string>    : camera name",
+        "-l, -layer <string>    : layer name",
+        "-qir, -qisrun          : query render running state",
+        "",
+        "-gpc, -gtexcpin <pin name>                             : get value of RGB texture \"inlined\" to the pin",
+        "-tcp, -texcpin <pin name> <double> <double> <double>   : set value of RGB texture \"inlined\" to the pin",
+        "-gpf, -gtexfpin <pin name>                             : get value of Float texture \"inlined\" to the pin",
+        "-tfp, -texfpin <pin name> <double>                     : set value of Float texture \"inlined\" to the pin",
+        "",
+        ""};
+    std::string text = usage[0];
+    for (std::size_t line = 1; line < std::size(usage); ++line)
+        text += std::string("\n") + usage[line];
+    EXPECT_THAT(takeInfos(), ElementsAre(text));
 }
 
 TEST_F(VantorCommand, ListsNodesByType)

@@ -70,6 +70,19 @@ TEST_F(MaterialViewer, ShowsTheMaterialOnItsObjectAndFollowsEdits)
     EXPECT_EQ(control::viewerState().description, "Vantor Material preview");
 }
 
+TEST_F(MaterialViewer, RendersAtEachSizeItIsGiven)
+{
+    scene.mesh.matrix = movedBy(5, 4, 0);
+    for (const auto& [width, height] : {std::pair{32u, 24u}, {16u, 12u}, {40u, 30u}}) {
+        scene.width = width;
+        scene.height = height;
+        const Picture picture = preview();
+        ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(width, height));
+        EXPECT_EQ(picture.hueAt(width * 3 / 4, height * 3 / 4), "red") << width;
+        EXPECT_EQ(picture.hueAt(width * 3 / 4, height / 4), "grey") << width;
+    }
+}
+
 TEST_F(MaterialViewer, KeepsItsObjectsUntilItIsClosed)
 {
     computed("paint.outMaterial");
@@ -115,6 +128,11 @@ TEST_F(MaterialViewer, LightsBecomeGlowingCubesAndAllIsToScale)
     EXPECT_EQ(meshAt(1)->inputNodeIx(0)->inputNode(Pin::Emission)->getPinFloat(Pin::Power), 20);
     EXPECT_EQ(input(Pin::Camera)->getPinFloat3(Pin::Position), (Vec3<float>{0, 0, 20}));
     EXPECT_EQ(input(Pin::Camera)->getPinFloat3(Pin::Up), (Vec3<float>{0, 1, 0}));
+
+    // A light that is kept for the next preview takes its new intensity.
+    mel("setAttr lamp.intensity 3");
+    show();
+    EXPECT_EQ(meshAt(1)->inputNodeIx(0)->inputNode(Pin::Emission)->getPinFloat(Pin::Power), 30);
 }
 
 TEST_F(MaterialViewer, TheFieldOfViewFollowsTheFilmFit)
@@ -143,6 +161,14 @@ TEST_F(MaterialViewer, AnImageGoesIntoACopyOfTheEnvironment)
     const std::string before = engine::control::dump(&sky);
     EXPECT_EQ(preview().hueAt(2, 2), "green");
     EXPECT_EQ(engine::control::dump(&sky), before);
+
+    // Without an environment in the settings, the preview has none either.
+    mel("disconnectAttr sky.outEnv vantorSettings.Environment");
+    for (const std::string& image : {tempPath("studio.png"), std::string()}) {
+        scene.environmentImage = image;
+        show();
+        EXPECT_EQ(input(Pin::Environment), nullptr) << image;
+    }
 }
 
 TEST_F(MaterialViewer, AMeshWithoutUvsGetsOne)

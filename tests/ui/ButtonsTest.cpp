@@ -3,6 +3,7 @@
 #include "support/InterfaceSteps.h"
 #include "support/PackageFixture.h"
 
+#include <control/EngineControl.h>
 #include <control/WindowControl.h>
 
 #include <filesystem>
@@ -69,8 +70,11 @@ TEST_F(Buttons, ThoseOfTheSettingsTabRunInBothColumns)
     mel("unifiedRenderGlobalsWindow");
     for (const bool inScene : {true, false}) {
         enterNumber(shown("Scene-specific settings"), inScene);
+        engine::control::takeLog();
         for (const char* label : {"Vantor engine log", "Network rendering settings", "Rebuild textures"})
             press(shown(label, "unifiedRenderGlobalsWindow"));
+        // The engine answers the request for its log window in its log.
+        EXPECT_THAT(engine::control::takeLog(), testing::Contains("This engine has no log window.").Times(1));
     }
 }
 

@@ -128,7 +128,11 @@ TEST_F(SettingsWindow, TheMarqueeModeAndTheDatabasePathReachTheBlock)
 
 TEST_F(SettingsWindow, TheDeviceRowsEditEitherSource)
 {
+    mel("optionVar -iv vantorGPUPriority 0");
     open();
+    EXPECT_EQ(controlInfo(shown("frameGPUGlobPriorityMenu")).flag("select"), "1");
+    pick("frameGPUGlobPriorityMenu", "Medium");
+    EXPECT_EQ(melInt("optionVar -query vantorGPUPriority"), 1);
     pick("frameGPUGlobPriorityMenu", "Low");
     enterNumber(controlLabelled("Use priority", "layoutGPUGlob").path, 1);
     EXPECT_EQ(melInt("optionVar -query vantorGPUPriority"), 0);

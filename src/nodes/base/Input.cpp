@@ -198,12 +198,6 @@ Input floatInput(MObject& attribute, AttributeNames names, Destination to, Range
     return numberInput(attribute, std::move(names), Kind::Float, to, type, scalar(type, range));
 }
 
-Input doubleInput(MObject& attribute, AttributeNames names, Range range)
-{
-    constexpr auto type = MFnNumericData::kDouble;
-    return numberInput(attribute, std::move(names), Kind::Other, kNotSent, type, scalar(type, range));
-}
-
 Input int2Input(MObject& attribute, AttributeNames names, Destination to, Range range)
 {
     constexpr auto type = MFnNumericData::k2Int;

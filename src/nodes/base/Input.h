@@ -93,7 +93,6 @@ struct Input {
 Input boolInput(MObject& attribute, AttributeNames names, Destination to, bool initial);
 Input intInput(MObject& attribute, AttributeNames names, Destination to, Range range);
 Input floatInput(MObject& attribute, AttributeNames names, Destination to, Range range);
-Input doubleInput(MObject& attribute, AttributeNames names, Range range);
 Input int2Input(MObject& attribute, AttributeNames names, Destination to, Range range);
 Input float2Input(MObject& attribute, AttributeNames names, Destination to, Range range);
 Input int3Input(MObject& attribute, AttributeNames names, Destination to, Range3 range);

@@ -216,8 +216,6 @@ template void VantorLoader::loadAnimatedValue(ApiNode*, AttributeId, Sampling, L
 template void VantorLoader::loadAnimatedValue(ApiNode*, AttributeId, Sampling, List<int>, std::size_t, const int&);
 template void VantorLoader::loadAnimatedValue(ApiNode*, AttributeId, Sampling, List<Vec2<int>>, std::size_t,
                                               const Vec2<int>&);
-template void VantorLoader::loadAnimatedValue(ApiNode*, AttributeId, Sampling, List<Vec3<int>>, std::size_t,
-                                              const Vec3<int>&);
 template void VantorLoader::loadAnimatedValue(ApiNode*, AttributeId, Sampling, List<Vec3<float>>, std::size_t,
                                               const Vec3<float>&);
 template void VantorLoader::loadAnimatedValue(ApiNode*, AttributeId, Sampling, List<Matrix<float>>, std::size_t,

@@ -50,7 +50,7 @@ public:
     /// One value for each of `sampleCount` samples, or `fallback` when there are none or they don't fit that count.
     /// An array attribute takes all the values, with element j of sample i at j * sampleCount + i, or else is emptied.
     ///
-    /// `T` is float, int, Vec2<int>, Vec3<int>, Vec3<float> or Matrix<float>.
+    /// `T` is float, int, Vec2<int>, Vec3<float> or Matrix<float>.
     template <class T>
     static void loadAnimatedValue(Vantor::ApiNode* node, Vantor::AttributeId attribute,
                                   const Vantor::ApiTimeSampling& sampling, const std::vector<T>& values,
