@@ -43,7 +43,8 @@ MString chooseUvSet(const MFnMesh& mesh)
 
 bool readUvs(const MFnMesh& mesh, const MString& set, std::vector<Vec3<float>>& uvs, MIntArray& ids)
 {
-    const MString where = inQuotes(mesh.name()) + " (UV set " + inQuotes(set) + "): ";
+    // The name has no closing quote: the warnings read so, like those of the motion vectors.
+    const MString where = "\"" + mesh.name() + " (UV set " + inQuotes(set) + "): ";
     MFloatArray u, v;
     MIntArray counts;
     if (const MStatus status = mesh.getUVs(u, v, &set); !status)

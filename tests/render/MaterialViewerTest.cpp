@@ -187,6 +187,15 @@ TEST_F(MaterialViewer, AMeshWithoutUvsGetsOne)
     EXPECT_THAT(meshAt(0)->getElements<Vec3<float>>(Attr::Uvs), ElementsAre(Vec3<float>{0.1f, 0.1f, 0.1f}));
 }
 
+TEST_F(MaterialViewer, AMeshWhoseUvsCannotBeReadGetsOneAndIsNamed)
+{
+    control::injectFault({"MFnMesh::getUVs", "map1"});
+    EXPECT_EQ(preview().centreHue(), "red");
+    EXPECT_THAT(takeWarnings(),
+                ElementsAre(StartsWith("Vantor: No UV mapping in object: \"ballShape (UV set \"map1\"): ")));
+    EXPECT_THAT(meshAt(0)->getElements<Vec3<float>>(Attr::Uvs), ElementsAre(Vec3<float>{0.1f, 0.1f, 0.1f}));
+}
+
 TEST_F(MaterialViewer, IprViewportAndViewerTakeTheEngineInTurn)
 {
     addCube("cube", "0 1 0");
