@@ -178,10 +178,11 @@ protected:
 
     static std::string startCommand() { return "vantor -ipr renderView 4 4 perspShape"; }
 
-    static ReachedScene rendered()
+    /// `operations` are printed if nothing renders.
+    static ReachedScene rendered(const std::string& operations)
     {
         const Vantor::ApiNode* target = Vantor::ApiRenderEngine::getRenderTargetNode();
-        EXPECT_TRUE(target) << "Nothing renders";
+        EXPECT_TRUE(target) << "Nothing renders. Operations:\n" << operations;
         return target ? reachedScene(*target) : ReachedScene();
     }
 
@@ -220,13 +221,13 @@ TEST_F(Stress, RandomWorkDuringIprEndsInTheSceneThatAFreshLoadGives)
     run("vantor -ipp renderView 0");
     run(startCommand());
     pumpIdle();
-    const ReachedScene live = rendered();
+    const ReachedScene live = rendered(done);
     std::printf("%u operations, %u errors reported, %zu objects rendered\n", count, m_uiErrors, live.size());
 
     run("file -rename stressed.ma; file -s; file -f -o stressed.ma");
     run(startCommand());
     pumpIdle();
-    ASSERT_EQ(differences(live, rendered()), "") << "Operations:\n" << done;
+    ASSERT_EQ(differences(live, rendered(done)), "") << "Operations:\n" << done;
 }
 
 } // namespace
