@@ -88,12 +88,18 @@ bool InstancerInputs::add(const MObject& node)
     return preSamplingShapeProcessingRecursive(path);
 }
 
+// Maya instances every shape of the hierarchy, also those below a transform that has a shape of its own: the
+// transforms below such a one are walked too.
 bool InstancerInputs::preSamplingShapeProcessingRecursive(const MDagPath& path)
 {
-    if (MDagPath shape = path; shape.extendToShape())
-        return addShape(shape);
+    MDagPath shape = path;
+    const bool hasShape = shape.extendToShape();
+    if (hasShape && !addShape(shape))
+        return false;
     for (unsigned i = 0; i < path.childCount(); ++i) {
-        if (MDagPath child = path; child.push(path.child(i)) && !preSamplingShapeProcessingRecursive(child))
+        const MObject child = path.child(i);
+        if (MDagPath below = path; (!hasShape || child.hasFn(MFn::kTransform)) && below.push(child) &&
+                                   !preSamplingShapeProcessingRecursive(below))
             return false;
     }
     return true;

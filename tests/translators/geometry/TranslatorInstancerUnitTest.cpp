@@ -158,6 +158,14 @@ TEST_F(Instancer, EveryShapeOfEveryInputGetsAScatter)
     EXPECT_THAT(places(2), ElementsAre(0, 21));
 }
 
+TEST_F(Instancer, AShapeBelowATransformWithAShapeOfItsOwnIsInstancedToo)
+{
+    load(cube("a") + cube("b") + "parent b a; setAttr b.tx 1;" + instancerOf("a", 2));
+    ASSERT_EQ(group()->pinCount(), 2u);
+    EXPECT_THAT(places(0), ElementsAre(10, 20));
+    EXPECT_THAT(places(1), ElementsAre(11, 21));
+}
+
 TEST_F(Instancer, ALightIsInstancedWithoutAMap)
 {
     load("createNode transform -n lamp; createNode vantorLight -n bulb -p lamp;" + instancerOf("lamp", 2));
