@@ -202,6 +202,8 @@ Pass hlslStages(const std::string& effect)
             continue;
         } else if (const std::size_t state = item.head.find("= sampler_state"); state != std::string::npos) {
             source += item.head.substr(0, state) + ";\n";
+        } else if (!words.empty() && words[0].starts_with("SamplerState") && item.block) {
+            source += item.head + ";\n"; // DirectX 11 states in braces, without "= sampler_state"
         } else if (item.block) {
             source += item.head + "\n{" + *item.block + "}" + (item.isClosed ? ";" : "") + "\n";
         } else {

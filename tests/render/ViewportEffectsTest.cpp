@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -16,6 +17,20 @@ const std::string kEffects = TEST_SOURCE_FOLDER "/../src/resources/effects/";
 
 class ViewportEffects : public HostFixture {
 protected:
+    /// All that keeps an effect from loading, in every pass of every technique; empty when nothing does.
+    std::string refusal(const std::string& name, const std::string& effect)
+    {
+        std::string complaints;
+        if (name.ends_with(".ogsfx")) {
+            for (const Pass& pass : glslPasses(effect))
+                complaints += glslRefusal(pass);
+        } else {
+            for (const Stage& stage : hlslStages(effect))
+                complaints += hlslRefusal(stage, name.ends_with(".cgfx"));
+        }
+        return complaints;
+    }
+
     /// glslang's complaint about the stages of one pass, linked together; empty when it takes them.
     std::string glslRefusal(const Pass& pass)
     {
@@ -41,13 +56,16 @@ protected:
     }
 
 private:
+    /// glslang only warns of some faults that a driver refuses, an entry point that is not there among them.
     std::string run(const std::string& arguments)
     {
         if (!std::filesystem::exists(GLSLANG_VALIDATOR))
             return "glslangValidator is missing: scripts/setup installs it";
         const std::string log = tempPath("glslang.log");
         const int status = std::system((GLSLANG_VALIDATOR " " + arguments + " >'" + log + "' 2>&1").c_str());
-        return status == 0 ? "" : "glslangValidator " + arguments + "\n" + readFile(log);
+        const std::string said = readFile(log);
+        const bool isRefused = status != 0 || said.find("WARNING:") != std::string::npos;
+        return isRefused ? "glslangValidator " + arguments + "\n" + said : "";
     }
 };
 
@@ -58,7 +76,7 @@ TEST_F(ViewportEffects, CoreProfileEffectsCompileStageByStage)
         const std::vector<Pass> passes = glslPasses(effect(name));
         ASSERT_EQ(passes.size(), 1u);
         EXPECT_THAT(passes[0], testing::SizeIs(2));
-        EXPECT_EQ(glslRefusal(passes[0]), "");
+        EXPECT_EQ(refusal(name, effect(name)), "");
         EXPECT_THAT(glslRefusal(glslPasses(damaged(effect(name))).at(0)), testing::HasSubstr("normalise"));
     }
 }
@@ -70,9 +88,30 @@ TEST_F(ViewportEffects, DirectXAndLegacyEffectsCompileAtEachEntryPoint)
         const bool isCg = name.ends_with(".cgfx");
         const Pass stages = hlslStages(effect(name));
         ASSERT_EQ(stages.size(), 2u);
-        for (const Stage& stage : stages)
-            EXPECT_EQ(hlslRefusal(stage, isCg), "") << stage.entryPoint;
+        EXPECT_EQ(refusal(name, effect(name)), "");
         EXPECT_THAT(hlslRefusal(hlslStages(damaged(effect(name))).at(0), isCg), testing::HasSubstr("normalise"));
+    }
+}
+
+// Copies of the effects, each with a fault that loads in no viewport, go through the same check as the files.
+TEST_F(ViewportEffects, ACopyWithAFaultIsRefused)
+{
+    const struct {
+        const char* name;
+        const char* good;
+        const char* bad;
+        const char* complaint;
+    } faults[] = {
+        {"ViewportTextureFx.fx", "ps_4_0, shadePixel(", "ps_4_0, shadePixl(", "Entry point not found"},
+        {"ViewportTextureCGFX.cgfx", "glslv shadeVertex(", "glslv shadeVertx(", "Entry point not found"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(std::string(fault.name) + ": " + fault.bad);
+        std::string copy = effect(fault.name);
+        const std::size_t at = copy.find(fault.good);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_THAT(refusal(fault.name, copy.replace(at, std::strlen(fault.good), fault.bad)),
+                    testing::HasSubstr(fault.complaint));
     }
 }
 
