@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 
 namespace EffectStages {
 namespace {
@@ -214,6 +215,31 @@ Pass hlslStages(const std::string& effect)
     for (const auto& [kind, entryPoint] : entryPoints)
         stages.push_back({kind, source, entryPoint});
     return stages;
+}
+
+std::vector<std::string> samplersWithoutTexture(const std::string& effect)
+{
+    std::set<std::string> textures;
+    std::vector<std::string> faults;
+    const std::regex named(R"(\bTexture\s*=\s*<\s*(\w+)\s*>)");
+    for (const Item& item : itemsOf(effect)) {
+        std::vector<std::string> words = wordsOf(item.head);
+        if (!words.empty() && words[0] == "uniform")
+            words.erase(words.begin());
+        if (words.size() < 2)
+            continue;
+        if (words[0].starts_with("texture") || words[0].starts_with("Texture")) {
+            textures.insert(words[1]);
+        } else if (item.head.find("sampler_state") != std::string::npos) {
+            const std::string states = item.block.value_or("");
+            std::smatch texture;
+            if (!std::regex_search(states, texture, named))
+                faults.push_back(words[1] + " names no texture");
+            else if (!textures.contains(texture[1]))
+                faults.push_back(words[1] + " names " + texture[1].str() + ", which is no texture declared above it");
+        }
+    }
+    return faults;
 }
 
 } // namespace EffectStages

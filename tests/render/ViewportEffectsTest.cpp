@@ -1,6 +1,7 @@
 // The viewport's effect files compile. glslang is given what a driver is given: for the OpenGL core profile, the GLSL
 // of each stage put together from the effect's uniforms, attributes and stage body; for DirectX and legacy OpenGL, the
-// HLSL or Cg with the effect's own layer taken off, compiled at each entry point that a technique names.
+// HLSL or Cg with the effect's own layer taken off, compiled at each entry point that a technique names. What the
+// effect loader checks before any driver sees a stage, that every sampler has its texture, is checked here.
 #include "render/EffectStages.h"
 #include "support/HostFixture.h"
 
@@ -21,6 +22,8 @@ protected:
     std::string refusal(const std::string& name, const std::string& effect)
     {
         std::string complaints;
+        for (const std::string& sampler : samplersWithoutTexture(effect))
+            complaints += sampler + '\n';
         if (name.ends_with(".ogsfx")) {
             for (const Pass& pass : glslPasses(effect))
                 complaints += glslRefusal(pass);
@@ -104,6 +107,10 @@ TEST_F(ViewportEffects, ACopyWithAFaultIsRefused)
     } faults[] = {
         {"ViewportTextureFx.fx", "ps_4_0, shadePixel(", "ps_4_0, shadePixl(", "Entry point not found"},
         {"ViewportTextureCGFX.cgfx", "glslv shadeVertex(", "glslv shadeVertx(", "Entry point not found"},
+        {"ViewportTextureOGSFX.ogsfx", "<map>", "<mapp>", "mapSampler names mapp, which is no texture"},
+        {"ViewportTextureMultiDrawOGSFX.ogsfx", "<map>", "<mapp>", "mapSampler names mapp, which is no texture"},
+        {"ViewportTextureCGFX.cgfx", "<map>", "<shininess>", "mapSampler names shininess, which is no texture"},
+        {"ViewportTextureOGSFX.ogsfx", "Texture = <map>;", "", "mapSampler names no texture"},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(std::string(fault.name) + ": " + fault.bad);
