@@ -21,6 +21,17 @@ protected:
         addCube("cube", "1 0 0");
     }
 
+    /// What only the running render, once it has taken in the edits, or only a fresh start of it shows. The render
+    /// goes on from the fresh start.
+    static std::string differencesFromAFreshStart()
+    {
+        finishedPicture();
+        const ReachedScene live = reachedScene(*ApiRenderEngine::getRenderTargetNode());
+        mel("stopIprRendering renderView");
+        startIpr();
+        return differences(live, reachedScene(*ApiRenderEngine::getRenderTargetNode()));
+    }
+
     struct Region {
         Region() { ApiRenderEngine::getRenderRegion(active, min, max, feather); }
 
@@ -76,6 +87,35 @@ TEST_F(Ipr, FollowsTheTimeAndTakesInWhatChangedWhileItWasStopped)
     const Picture picture = startIpr();
     EXPECT_EQ(picture.centreHue(), "green");
     EXPECT_EQ(picture.hueAt(6, 12), "blue");
+}
+
+// Which member of a virtual set an object gets is chosen when the object is translated, from a seed of its own. Of
+// weights 1 and 2147483647 the heavier is the pick of all but a few seeds in 2^32.
+TEST_F(Ipr, AnObjectShowsTheMemberOfItsVirtualSetThatAFreshStartPicks)
+{
+    mel("shadingNode -asShader vantorDiffuseMaterial -name blue; vantor -tcp blue.Diffuse 0 0 1;"
+        "shadingNode -asShader vantorDiffuseMaterial -name green; vantor -tcp green.Diffuse 0 1 0;"
+        "connectAttr cubeMaterial.vMat blue.vMat");
+    startIpr();
+    const struct {
+        const char* edit;
+        const char* hue; // none where the seed decides
+    } edits[] = {
+        {"setAttr blue.vMw 2147483647", "red"},
+        {"setAttr cubeMaterial.virtualMaterialType 2", "blue"},
+        {"connectAttr blue.vMat green.vMat; setAttr blue.vMw 1; setAttr green.vMw 2147483647", "green"},
+        {"setAttr cubeMaterial.virtualMaterialType 1", "green"},
+        {"setAttr green.vMw 1", nullptr},
+        {"disconnectAttr cubeMaterial.vMat blue.vMat", "red"},
+    };
+    for (const auto& [edit, hue] : edits) {
+        SCOPED_TRACE(edit);
+        mel(edit);
+        if (hue) {
+            EXPECT_EQ(finishedPicture().centreHue(), hue);
+        }
+        EXPECT_EQ(differencesFromAFreshStart(), "");
+    }
 }
 
 TEST_F(Ipr, ASecondStartChangesNothingAndAReloadStartsOver)
