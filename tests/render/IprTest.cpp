@@ -118,6 +118,33 @@ TEST_F(Ipr, AnObjectShowsTheMemberOfItsVirtualSetThatAFreshStartPicks)
     }
 }
 
+// Two materials can take each other into their sets, and the objects of both follow an edit of either.
+TEST_F(Ipr, MaterialsThatTakeEachOtherIntoTheirVirtualSetsShareThem)
+{
+    addCube("other", "0 0 1", -5);
+    mel("setAttr cubeMaterial.virtualMaterialType 2; setAttr otherMaterial.virtualMaterialType 2");
+    startIpr();
+    const struct {
+        const char* edit;
+        const char* cube;
+        const char* other;
+    } edits[] = {
+        {"connectAttr cubeMaterial.vMat otherMaterial.vMat; connectAttr otherMaterial.vMat cubeMaterial.vMat;"
+         "setAttr otherMaterial.vMw 2147483647",
+         "blue", "blue"},
+        {"setAttr otherMaterial.vMw 1; setAttr cubeMaterial.vMw 2147483647", "red", "red"},
+        {"disconnectAttr otherMaterial.vMat cubeMaterial.vMat", "red", "blue"},
+    };
+    for (const auto& [edit, cube, other] : edits) {
+        SCOPED_TRACE(edit);
+        mel(edit);
+        const Picture picture = finishedPicture();
+        EXPECT_EQ(picture.centreHue(), cube);
+        EXPECT_EQ(picture.hueAt(8, 12), other);
+        EXPECT_EQ(differencesFromAFreshStart(), "");
+    }
+}
+
 TEST_F(Ipr, ASecondStartChangesNothingAndAReloadStartsOver)
 {
     melError("refreshIprImage");
