@@ -6,6 +6,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <maya/MNodeMessage.h>
+#include <maya/MSelectionList.h>
+
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -278,6 +281,62 @@ TEST_F(PackageImport, SaysWhatKeepsItsCopyFromTheProjectAndImportsNoOtherFile)
                 << reason;
         }
     }
+}
+
+TEST_F(PackageImport, KeepsItsTextWhenItsCopyCanNotTakeThePlaceOfTheProjectsFile)
+{
+    setUnpacking(false);
+    importMaterial();
+    importProxy();
+    for (const std::string node : {"skin", "prop"}) {
+        const std::string output = node + (node == "skin" ? ".outMaterial" : ".outGeo");
+        const std::string text = melString("getAttr " + node + ".vpakData");
+        const std::string graph = engine::control::dump(computed(output).graphOwner());
+        std::string destination = packageFolder() + "/" + node + ".vpak";
+
+        // Something else puts a folder in the file's place while the new package is read.
+        MSelectionList list;
+        MObject object;
+        list.add(node.c_str());
+        list.getDependNode(0, object);
+        const auto intrude = [](MNodeMessage::AttributeMessage, MPlug&, MPlug&, void* path) {
+            const std::string& file = *static_cast<const std::string*>(path);
+            if (fs::is_regular_file(file) && fs::remove(file))
+                fs::create_directory(file);
+        };
+        const MCallbackId callback = MNodeMessage::addAttributeChangedCallback(object, intrude, &destination);
+        const Strings others = filesBelow(packageFolder());
+        EXPECT_EQ(melInt("catch(`" + importCommand(node, writePackage("other/" + node + ".vpak", greenBall)) + "`)"),
+                  1);
+        MMessage::removeCallback(callback);
+
+        EXPECT_EQ(melString("getAttr " + node + ".vpakData"), text);
+        EXPECT_EQ(engine::control::dump(computed(output).graphOwner()), graph);
+        const std::string error = "Vantor: Error copying VPAK file";
+        EXPECT_THAT(
+            takeErrors(),
+            ElementsAre(node == "skin" ? error : error + ": the destination is a folder: \"" + destination + "\"",
+                        HasSubstr("The command failed.")));
+        Strings left = others;
+        std::erase(left, node + ".vpak");
+        EXPECT_EQ(filesBelow(packageFolder()), left) << "no copy waits";
+    }
+}
+
+TEST_F(PackageImport, AProxyThatCopiesANewPackageLetsGoOfTheFormerAtOnce)
+{
+    importProxy();
+    const std::string former = engine::control::dump(engineNode("prop").graphOwner());
+    // A file in the project is read where it is, and the engine keeps the former package until it is asked for the
+    // new one.
+    mel(importCommand("prop", writePackage("project/assets/VpakFiles/green.vpak", greenBall)));
+    EXPECT_EQ(engine::control::dump(engineNode("prop").graphOwner()), former);
+    EXPECT_THAT(engine::control::dump(&computed("prop.outGeo")), HasSubstr("green"));
+
+    mel(importCommand("prop", tempPath("in/prop.vpak")));
+    EXPECT_EQ(engine::control::dump(engineNode("prop").graphOwner()),
+              "Standard \"prop\"\n  GeometryOutputLinker \"prop\"\n");
+    EXPECT_EQ(engine::control::dump(computed("prop.outGeo").graphOwner()), former);
 }
 
 TEST_F(PackageImport, ReportsWhatTheEngineRefusesAndHarmsNone)
