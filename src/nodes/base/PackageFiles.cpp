@@ -27,14 +27,22 @@ bool exists(const MString& path)
     return fs::exists(path.asChar(), ignored);
 }
 
-bool copyBytes(File source, File destination)
+/// `error` is the `errno` of an unwritable copy.
+Copy copyBytes(std::FILE* source, File destination, int& error)
 {
     std::vector<char> chunk(65536);
-    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), source.get())) {
-        if (std::fwrite(chunk.data(), 1, count, destination.get()) != count)
-            return false;
+    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), source)) {
+        if (std::fwrite(chunk.data(), 1, count, destination.get()) != count) {
+            error = errno;
+            return Copy::Unwritable;
+        }
     }
-    return !std::ferror(source.get()) && std::fclose(destination.release()) == 0;
+    if (std::ferror(source))
+        return Copy::Unreadable;
+    if (std::fclose(destination.release()) == 0)
+        return Copy::Done;
+    error = errno;
+    return Copy::Unwritable;
 }
 
 } // namespace
@@ -82,10 +90,10 @@ Copy StagedCopy::copyFrom(const MString& source)
 {
     File from = open(source, "rb");
     if (!from)
-        return Copy::Failed;
+        return Copy::Unreadable;
     // Renaming would replace even a file that is protected against writing.
     if (exists(m_Destination) && !open(m_Destination, "r+b"))
-        return Copy::DestinationInUse;
+        return unwritable();
     const fs::path folder = fs::path(m_Destination.asChar()).parent_path();
     std::vector<std::string> missing;
     for (fs::path above = folder; !above.empty() && !exists(above.c_str()); above = above.parent_path())
@@ -94,16 +102,24 @@ Copy StagedCopy::copyFrom(const MString& source)
         m_CreatedFolders = std::move(missing);
     m_Waiting = createScratchFile(folder.c_str(), "partial");
     if (m_Waiting.length() == 0)
-        return exists(m_Destination) ? Copy::DestinationInUse : Copy::Failed;
+        return unwritable();
 
     File to = open(m_Waiting, "wb");
-    return to && copyBytes(std::move(from), std::move(to)) ? Copy::Done : Copy::Failed;
+    return to ? copyBytes(from.get(), std::move(to), m_Error) : unwritable();
+}
+
+Copy StagedCopy::unwritable()
+{
+    m_Error = errno;
+    return Copy::Unwritable;
 }
 
 bool StagedCopy::keep()
 {
-    if (m_Waiting.length() > 0 && std::rename(m_Waiting.asChar(), m_Destination.asChar()) != 0)
+    if (m_Waiting.length() > 0 && std::rename(m_Waiting.asChar(), m_Destination.asChar()) != 0) {
+        m_Error = errno;
         return false;
+    }
     m_Waiting = MString();
     m_CreatedFolders.clear();
     return true;

@@ -23,7 +23,8 @@ MString createScratchFile(const MString& folder, const MString& stem);
 
 bool isSameFile(const MString& one, const MString& other);
 
-enum class Copy { Done, Failed, DestinationInUse };
+/// Whether a copy arrived, and if not, which end failed.
+enum class Copy { Done, Unreadable, Unwritable };
 
 /// A copy of a file that waits under a scratch name beside its destination until it is known to be good. Until it is
 /// kept, and whenever it is not, the destination's folder is as it was: a package that other nodes imported must not
@@ -39,11 +40,17 @@ public:
     Copy copyFrom(const MString& source);
     /// The copy while it waits, else the destination.
     const MString& file() const { return m_Waiting.length() > 0 ? m_Waiting : m_Destination; }
+    const MString& destination() const { return m_Destination; }
     /// Puts the copy, if one waits, in the destination's place.
     bool keep();
+    /// The `errno` of what kept the copy from the destination: of an unwritable copy, or one that was not kept.
+    int error() const { return m_Error; }
 
 private:
+    Copy unwritable();
+
     MString m_Destination, m_Waiting;
+    int m_Error = 0;
     /// The folders that the copy had to create, the deepest first.
     std::vector<std::string> m_CreatedFolders;
 };

@@ -55,9 +55,12 @@ private:
 
     // PackageNodeImport.cpp
     bool readPackage(const MString& file, const MString& folder, MString& text);
-    /// `path` becomes the file's place in the folder. `copy` is what waits to take it, or a proxy's file that is in use
-    /// there; none when the file is there already.
+    /// `path` becomes the file's place in the folder. `copy` is what waits to take it; none when the file is there
+    /// already.
     bool copyToPackageFolder(MString& path, const MString& folder, std::optional<PackageFiles::StagedCopy>& copy);
+    /// A proxy also says what kept the copy from its place; a material's message stays the short one it has always
+    /// been.
+    bool reportCopyError(const PackageFiles::StagedCopy& copy) const;
     void clearGraph();
     bool setText(const MString& text);
     MString aboutNode(const MString& problem) const;

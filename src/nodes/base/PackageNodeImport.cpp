@@ -9,6 +9,8 @@
 #include <vantor/ApiNodeGraph.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 using namespace Vantor;
@@ -50,7 +52,7 @@ bool PackageNodeBase::importVpakFile(MString& path)
         return false;
     if (copy && !copy->keep()) {
         plug.setString(previous);
-        return reportError("Vantor: Error copying VPAK file");
+        return reportCopyError(*copy);
     }
     if (m_Kind.alwaysCopies && copy) {
         // Lets go of what the engine holds of the former package, whose file has just been replaced.
@@ -97,12 +99,29 @@ bool PackageNodeBase::copyToPackageFolder(MString& path, const MString& folder,
         return true;
 
     const Copy result = copy.emplace(path).copyFrom(source);
-    if (result == Copy::Failed || (result == Copy::DestinationInUse && !m_Kind.alwaysCopies))
+    if (result == Copy::Unreadable)
         return reportError("Vantor: Error copying VPAK file");
-    if (result == Copy::DestinationInUse)
-        reportError("Vantor: Error copying VPAK file: the destination file is in use by other VPAK-proxies: " +
-                    inQuotes(path));
-    return true;
+    // Going on with the file that is there would import a package that the user did not choose.
+    return result == Copy::Done || reportCopyError(*copy);
+}
+
+bool PackageNodeBase::reportCopyError(const PackageFiles::StagedCopy& copy) const
+{
+    const MString error = "Vantor: Error copying VPAK file";
+    if (!m_Kind.alwaysCopies)
+        return reportError(error);
+    MString reason;
+    switch (copy.error()) {
+    case EACCES:
+    case EPERM:
+    case EROFS: reason = "the destination file is read-only"; break;
+    case EISDIR: reason = "the destination is a folder"; break;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: reason = "there is no space left for the destination file"; break;
+    default: reason = std::strerror(copy.error());
+    }
+    return reportError(error + ": " + reason + ": " + inQuotes(copy.destination()));
 }
 
 bool PackageNodeBase::storeGraphChanges()

@@ -1,10 +1,17 @@
 // Importing package files into package materials and proxies, and what is kept of them.
 #include "support/PackageFixture.h"
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <maya/MNodeMessage.h>
+#include <maya/MSelectionList.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 using namespace Vantor;
@@ -14,6 +21,19 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Whether the calling thread may write a file that its permissions protect, as root may. Where the thread may not
+/// anyway, it stays so.
+void overridePermissions(bool overrides)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
+    ASSERT_EQ(syscall(SYS_capget, &header, capabilities), 0);
+    const std::uint32_t overriding = 1u << CAP_DAC_OVERRIDE;
+    std::uint32_t& effective = capabilities[0].effective;
+    effective = overrides ? effective | (capabilities[0].permitted & overriding) : effective & ~overriding;
+    ASSERT_EQ(syscall(SYS_capset, &header, capabilities), 0);
+}
 
 class PackageImport : public PackageFixture {
 protected:
@@ -81,6 +101,13 @@ protected:
         mel("setAttr vantorSettings.SceneSpecificSettings 1; setAttr vantorSettings.UnpackVpakRes " +
             std::to_string(unpacks));
         host::control::pumpIdle();
+    }
+
+    static void greenBall(Graph& graph)
+    {
+        Node* ball = add(graph, Type::SphereLight, "ball");
+        ball->setPinValue(Pin::Radius, 2.0f);
+        ball->connectTo(Pin::Material, painted(add(graph, Type::DiffuseMaterial, "green"), {0, 1, 0}));
     }
 
     struct Case {
@@ -203,25 +230,113 @@ TEST_F(PackageImport, ReportsBadFilesAndHarmsNone)
     // A folder opens like a file and then fails to be read.
     fs::create_directories(tempPath("broken/prop.vpak"));
     EXPECT_THAT(failedImport("prop", tempPath("broken/prop.vpak")), ElementsAre("Vantor: Error copying VPAK file"));
-    // A full disk.
+}
+
+TEST_F(PackageImport, SaysWhatKeepsItsCopyFromTheProjectAndImportsNoOtherFile)
+{
+    // Each node has a package in the project that a new one of the same name is to replace.
+    setUnpacking(false);
+    importMaterial();
+    importProxy();
+    fs::create_directories(packageFolder() + "/taken.vpak");
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{16, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const Strings errors = failedImport("prop", tempPath("in/prop.vpak"));
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-    EXPECT_THAT(errors, ElementsAre("Vantor: Error copying VPAK file"));
+    using Block = std::function<void(const std::string& destination, bool blocks)>;
+    const Block readOnly = [](const std::string& destination, bool blocks) {
+        using fs::perms;
+        const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+        fs::permissions(destination, blocks ? readable : readable | perms::owner_write);
+        overridePermissions(!blocks);
+    };
+    const Block folder = [](const std::string&, bool) {};
+    const Block fullDisk = [&usual, handler = SIG_DFL](const std::string&, bool blocks) mutable {
+        const rlimit tiny{16, usual.rlim_max};
+        if (blocks)
+            handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, blocks ? &tiny : &usual);
+        if (!blocks)
+            std::signal(SIGXFSZ, handler);
+    };
 
-    // A proxy goes on with what is there, a material doesn't.
-    fs::create_directories(packageFolder() + "/taken.vpak");
-    const std::string taken = writePackage("taken.vpak", redBall);
-    EXPECT_THAT(failedImport("prop", taken),
-                ElementsAre(HasSubstr("in use by other VPAK-proxies: \"" + packageFolder() + "/taken.vpak\""),
-                            HasSubstr("Can't import")));
+    for (const std::string node : {"skin", "prop"}) {
+        const std::string own = node + ".vpak";
+        const struct {
+            std::string file, reason;
+            const Block& block;
+        } cases[] = {
+            {own, "the destination file is read-only", readOnly},
+            {"taken.vpak", "the destination is a folder", folder},
+            {own, "there is no space left for the destination file", fullDisk},
+        };
+        for (const auto& [file, reason, block] : cases) {
+            const std::string destination = packageFolder() + "/" + file;
+            const std::string source = writePackage("other/" + file, greenBall);
+            block(destination, true);
+            const Strings errors = failedImport(node, source);
+            block(destination, false);
+            // A material says no more, as it always has.
+            const std::string error = "Vantor: Error copying VPAK file";
+            EXPECT_THAT(errors,
+                        ElementsAre(node == "skin" ? error : error + ": " + reason + ": \"" + destination + "\""))
+                << reason;
+        }
+    }
+}
+
+TEST_F(PackageImport, KeepsItsTextWhenItsCopyCanNotTakeThePlaceOfTheProjectsFile)
+{
     setUnpacking(false);
-    EXPECT_THAT(failedImport("skin", taken), ElementsAre("Vantor: Error copying VPAK file"));
+    importMaterial();
+    importProxy();
+    for (const std::string node : {"skin", "prop"}) {
+        const std::string output = node + (node == "skin" ? ".outMaterial" : ".outGeo");
+        const std::string text = melString("getAttr " + node + ".vpakData");
+        const std::string graph = engine::control::dump(computed(output).graphOwner());
+        std::string destination = packageFolder() + "/" + node + ".vpak";
+
+        // Something else puts a folder in the file's place while the new package is read.
+        MSelectionList list;
+        MObject object;
+        list.add(node.c_str());
+        list.getDependNode(0, object);
+        const auto intrude = [](MNodeMessage::AttributeMessage, MPlug&, MPlug&, void* path) {
+            const std::string& file = *static_cast<const std::string*>(path);
+            if (fs::is_regular_file(file) && fs::remove(file))
+                fs::create_directory(file);
+        };
+        const MCallbackId callback = MNodeMessage::addAttributeChangedCallback(object, intrude, &destination);
+        const Strings others = filesBelow(packageFolder());
+        EXPECT_EQ(melInt("catch(`" + importCommand(node, writePackage("other/" + node + ".vpak", greenBall)) + "`)"),
+                  1);
+        MMessage::removeCallback(callback);
+
+        EXPECT_EQ(melString("getAttr " + node + ".vpakData"), text);
+        EXPECT_EQ(engine::control::dump(computed(output).graphOwner()), graph);
+        const std::string error = "Vantor: Error copying VPAK file";
+        EXPECT_THAT(
+            takeErrors(),
+            ElementsAre(node == "skin" ? error : error + ": the destination is a folder: \"" + destination + "\"",
+                        HasSubstr("The command failed.")));
+        Strings left = others;
+        std::erase(left, node + ".vpak");
+        EXPECT_EQ(filesBelow(packageFolder()), left) << "no copy waits";
+    }
+}
+
+TEST_F(PackageImport, AProxyThatCopiesANewPackageLetsGoOfTheFormerAtOnce)
+{
+    importProxy();
+    const std::string former = engine::control::dump(engineNode("prop").graphOwner());
+    // A file in the project is read where it is, and the engine keeps the former package until it is asked for the
+    // new one.
+    mel(importCommand("prop", writePackage("project/assets/VpakFiles/green.vpak", greenBall)));
+    EXPECT_EQ(engine::control::dump(engineNode("prop").graphOwner()), former);
+    EXPECT_THAT(engine::control::dump(&computed("prop.outGeo")), HasSubstr("green"));
+
+    mel(importCommand("prop", tempPath("in/prop.vpak")));
+    EXPECT_EQ(engine::control::dump(engineNode("prop").graphOwner()),
+              "Standard \"prop\"\n  GeometryOutputLinker \"prop\"\n");
+    EXPECT_EQ(engine::control::dump(computed("prop.outGeo").graphOwner()), former);
 }
 
 TEST_F(PackageImport, ReportsWhatTheEngineRefusesAndHarmsNone)
