@@ -90,6 +90,91 @@ TEST_F(Ies, NamesTheFirstFault)
     }
 }
 
+TEST_F(Ies, DrawsEverySoundLayoutAsBefore)
+{
+    const Numbers down{0, 22.5, 45, 67.5, 90};
+    struct Case {
+        std::string layout;
+        int type;
+        Numbers horizontal;
+        /// The solid as it was drawn before the reader refused broken profiles.
+        std::string drawn;
+        Numbers vertical = {0, 22.5, 45, 67.5, 90};
+        std::string tilt = "TILT=NONE", newline = "\n";
+    };
+    const Case cases[] = {
+        {"the same all around", 1, {0}, "Max: 550.0, 4 strips, 360 segments, reach 0.7559 0.7273, sum -142.392"},
+        {"a quadrant", 1, {0, 45, 90}, "Max: 750.0, 4 strips, 72 segments, reach 0.8007 0.8000, sum 3.157"},
+        {"a half", 1, {0, 90, 180}, "Max: 750.0, 4 strips, 36 segments, reach 0.8007 0.8000, sum 12.674"},
+        {"a whole turn",
+         1,
+         {0, 90, 180, 270, 360},
+         "Max: 950.0, 4 strips, 36 segments, reach 0.7368 0.7368, sum 8.682"},
+        {"two thirds of a turn", 1, {0, 120, 240}, "Max: 750.0, 4 strips, 27 segments, reach 0.8007 0.8000, sum 5.309"},
+        {"a half across the axis",
+         1,
+         {90, 180, 270},
+         "Max: 750.0, 4 strips, 36 segments, reach 0.8007 0.8000, sum -10.860"},
+        {"an uplight", 1, {0}, "Max: 450.0, 2 strips, 225 segments, reach 0.0000 0.0000, sum 12.961", {90, 135, 180}},
+        {"type B in a quadrant",
+         2,
+         {0, 45, 90},
+         "Max: 750.0, 4 strips, 44 segments, reach 0.8000 0.0000, sum 117.020",
+         {-90, -45, 0, 45, 90}},
+        {"type B in a half",
+         2,
+         {0, 90, 180},
+         "Max: 750.0, 4 strips, 27 segments, reach 0.0000 0.0000, sum -25.988",
+         {-90, -45, 0, 45, 90}},
+        {"with a tilt block",
+         1,
+         {0, 90},
+         "Max: 650.0, 4 strips, 36 segments, reach 0.7817 0.7692, sum -8.539",
+         down,
+         "TILT=INCLUDE\n1\n7\n0 15 30 45 60 75 90\n1 .99 .97 .95 .92 .9 .87"},
+        {"with CRLF line ends",
+         1,
+         {0, 45, 90},
+         "Max: 750.0, 4 strips, 72 segments, reach 0.8007 0.8000, sum 3.157",
+         down,
+         "TILT=NONE",
+         "\r\n"},
+    };
+    for (const Case& layout : cases) {
+        Numbers candelas;
+        for (std::size_t h = 0; h < layout.horizontal.size(); ++h) {
+            for (std::size_t v = 0; v < layout.vertical.size(); ++v)
+                candelas.push_back(400.0 + 100.0 * h + 50.0 * v * (v % 2 ? 1 : -1));
+        }
+        std::string text = "IESNA:LM-63-1995\n[TEST] " + layout.layout + "\n[MANUFAC] Acme Light Works\n" +
+                           layout.tilt + "\n1 -1 1.0 " + std::to_string(layout.vertical.size()) + " " +
+                           std::to_string(layout.horizontal.size()) + " " + std::to_string(layout.type) +
+                           " 2 0.1 0.1 0.05\n1.0 1.0 25\n" + printedNumbers(layout.vertical) +
+                           printedNumbers(layout.horizontal);
+        for (auto row = candelas.begin(); row != candelas.end(); row += layout.vertical.size())
+            text += printedNumbers(Numbers(row, row + layout.vertical.size()));
+        for (std::size_t at = 0; layout.newline != "\n" && (at = text.find('\n', at)) != std::string::npos; at += 2)
+            text.replace(at, 1, layout.newline);
+
+        const auto file = read(text);
+        ASSERT_TRUE(file) << layout.layout << ": " << testing::PrintToString(takeErrors());
+        const GraphicData data = buildGraphicsData(*file);
+        // Any change to a point or a normal moves this sum.
+        double sum = 0;
+        for (const GraphicData::Strip& strip : data.m_aStrips) {
+            for (unsigned i = 0; i < strip.points.length(); ++i)
+                sum += MVector(strip.points[i]) * MVector(1.7, 2.3, 3.1) + strip.normals[i] * MVector(1, 2, 3);
+        }
+        for (const MPoint& point : data.m_aLines)
+            sum += MVector(point) * MVector(1.1, -1.3, 0.7);
+        char drawn[200];
+        std::snprintf(drawn, sizeof drawn, "%s, %zu strips, %u segments, reach %.4f %.4f, sum %.3f",
+                      data.m_szText.c_str(), data.m_aStrips.size(), data.m_aLines.length() / 2, data.m_fReach,
+                      data.m_fNadirReach, sum);
+        EXPECT_EQ(drawn, layout.drawn) << layout.layout;
+    }
+}
+
 TEST_F(Ies, SurvivesAnyCutAndAnyWrongCharacter)
 {
     const std::string text = IesFile{.horizontal = {0, 90}, .candelas = {1, 2, 3, 4, 5, 6}}.text();
