@@ -118,9 +118,9 @@ private:
             if (!readLine(line))
                 return fail("can't read TILT");
             if (line.starts_with(keyword))
-                tilt = firstWord(line.substr(keyword.size())).substr(0, 7);
+                tilt = firstWord(line.substr(keyword.size()));
         }
-        if (tilt == "INCLUDE")
+        if (tilt.starts_with("INCLUDE"))
             return skipTiltBlock();
         return tilt.starts_with("NONE") || fail("unknown TILT: " + quoted(tilt));
     }
@@ -166,7 +166,9 @@ private:
             return fail("no vertical angles present");
         if (m_iNumHAngles < 1)
             return fail("no horizontal angles present");
+        // Type A is drawn as type C, and a type that LM-63 does not have as type B.
         m_Result.m_eGonimetryType = type == 1 || type == 3 ? Photometry::Type::C : Photometry::Type::B;
+        m_sType = type == 1 ? "\"C\"" : type == 3 ? "\"A\"" : "\"B\"";
         return skipNumbers(3) || fail("can't read ballast factor");
     }
 
@@ -187,9 +189,9 @@ private:
             return m_Result.m_afVAngles.front() == first && m_Result.m_afVAngles.back() == last;
         };
         if (m_Result.m_eGonimetryType == Photometry::Type::C && !spans(0, 90) && !spans(0, 180) && !spans(90, 180))
-            return fail("wrong vertical angles for type \"C\"");
+            return fail("wrong vertical angles for type " + m_sType);
         if (m_Result.m_eGonimetryType == Photometry::Type::B && !spans(-90, 90))
-            return fail("wrong vertical angles for type \"B\"");
+            return fail("wrong vertical angles for type " + m_sType);
 
         if (!append(m_Result.m_afHAngles, m_iNumHAngles, "horizontal angle"))
             return false;
@@ -215,6 +217,8 @@ private:
     /// What is left of the word that the last number came from.
     std::string m_sWord;
     int m_iNumVAngles = 0, m_iNumHAngles = 0;
+    /// The file's photometric type, quoted as the messages name it.
+    std::string m_sType;
 };
 
 } // namespace

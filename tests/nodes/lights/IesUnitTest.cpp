@@ -57,7 +57,7 @@ TEST_F(Ies, NamesTheFirstFault)
         {"", "can't read ID"},
         {"A file of 1986\r\nTILT=NONE\n", "file is not IESNA: \"A file of 1986\""},
         {id + "[TEST] TILT=NONE\n", "can't read TILT"},
-        {id + "TILT=tilt.dat\n", "unknown TILT: \"tilt.da\""},
+        {id + "TILT=tilt.dat\n", "unknown TILT: \"tilt.dat\""},
         {tilt, "INCLUDE: can't read lamp to luminaire geometry"},
         {tilt + " \n", "INCLUDE: can't read lamp to luminaire geometry: \" \""},
         {tilt + "1\nthree\n", "INCLUDE: can't read num of tilt angles: \"three\""},
@@ -75,7 +75,7 @@ TEST_F(Ies, NamesTheFirstFault)
         {counts("2 0 1"), "no horizontal angles present"},
         {head + "1 1 1 2 1 1 1 0 0 0 1 1", "can't read ballast factor"},
         {counts("2147483647 2147483647 1") + "0 90", "can't read vertical angle #2"},
-        {counts("2 1 3") + "0 45", "wrong vertical angles for type \"C\""},
+        {counts("2 1 3") + "0 45", "wrong vertical angles for type \"A\""},
         {counts("2 1 2") + "0 90", "wrong vertical angles for type \"B\""},
         {counts("2 2147483647 1") + "0 180 0", "can't read horizontal angle #1"},
         {counts("2 1 1") + "0 90 5", "first horizontal angle is not 0"},
@@ -87,6 +87,48 @@ TEST_F(Ies, NamesTheFirstFault)
     for (const auto& [text, message] : cases) {
         EXPECT_FALSE(read(text));
         EXPECT_THAT(takeErrors(), ElementsAre("ERROR: IES vis: " + message));
+    }
+}
+
+TEST_F(Ies, RefusesAProfileThatMakesNoSenseAndSaysWhy)
+{
+    // A quadrant of a downlight, in which each row below changes one thing.
+    const std::string sound = R"(IESNA:LM-63-2002
+[TEST] 24-0342
+[TESTLAB] in-house goniophotometer
+[MANUFAC] Acme Light Works
+[LUMCAT] DL-6-840
+[LUMINAIRE] LED downlight, 6 inch, wide beam
+[LAMP] 1 LED module, 1500 lm
+TILT=NONE
+1 -1 1.0 5 4 1 2 0.150 0.150 0.080
+1.0 1.0 18.0
+   0.0  22.5  45.0  67.5  90.0
+   0.0  30.0  60.0  90.0
+  1166.7  1020.4   610.2   120.5     0.0
+  1166.7  1011.9   598.3   115.0     0.0
+  1166.7  1001.9   590.0   110.0     0.0
+  1166.7   990.0   580.1   101.3     0.0
+)";
+    ASSERT_TRUE(read(sound));
+    const struct {
+        std::string fault;
+        std::vector<std::pair<std::string, std::string>> changes;
+        std::string message;
+    } cases[] = {
+        {"type A",
+         {{"5 4 1 2", "5 4 3 2"}, {"0.0  22.5  45.0  67.5  90.0", "-90.0 -45.0 0.0 45.0 90.0"}},
+         "wrong vertical angles for type \"A\""},
+        {"a tilt file", {{"TILT=NONE", "TILT=DL-6-840.tilt"}}, "unknown TILT: \"DL-6-840.tilt\""},
+    };
+    for (const auto& [fault, changes, message] : cases) {
+        std::string text = sound;
+        for (const auto& [was, is] : changes) {
+            ASSERT_NE(text.find(was), std::string::npos) << fault;
+            text.replace(text.find(was), was.size(), is);
+        }
+        EXPECT_FALSE(read(text)) << fault;
+        EXPECT_THAT(takeErrors(), ElementsAre("ERROR: IES vis: " + message)) << fault;
     }
 }
 
