@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -181,6 +182,15 @@ private:
         return true;
     }
 
+    static bool rise(const std::vector<float>& angles, const std::string& name)
+    {
+        const auto fall = std::ranges::adjacent_find(angles, std::greater_equal<>());
+        if (fall == angles.end())
+            return true;
+        const std::size_t at = static_cast<std::size_t>(fall - angles.begin()) + 1;
+        return fail(name + " #" + std::to_string(at) + " is not greater than #" + std::to_string(at - 1));
+    }
+
     bool readAngles()
     {
         if (!append(m_Result.m_afVAngles, m_iNumVAngles, "vertical angle"))
@@ -192,6 +202,8 @@ private:
             return fail("wrong vertical angles for type " + m_sType);
         if (m_Result.m_eGonimetryType == Photometry::Type::B && !spans(-90, 90))
             return fail("wrong vertical angles for type " + m_sType);
+        if (!rise(m_Result.m_afVAngles, "vertical angle"))
+            return false;
 
         if (!append(m_Result.m_afHAngles, m_iNumHAngles, "horizontal angle"))
             return false;
@@ -199,7 +211,9 @@ private:
         const std::vector<float>& horizontal = m_Result.m_afHAngles;
         const bool isMirroredAcross =
             m_Result.m_eGonimetryType == Photometry::Type::C && horizontal.front() == 90 && horizontal.back() == 270;
-        return horizontal.front() == 0 || isMirroredAcross || fail("first horizontal angle is not 0");
+        if (horizontal.front() != 0 && !isMirroredAcross)
+            return fail("first horizontal angle is not 0");
+        return rise(horizontal, "horizontal angle");
     }
 
     bool readCandelas()

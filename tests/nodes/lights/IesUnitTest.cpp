@@ -116,6 +116,15 @@ TILT=NONE
         std::vector<std::pair<std::string, std::string>> changes;
         std::string message;
     } cases[] = {
+        {"vertical angles out of order",
+         {{"22.5  45.0  67.5", "22.5  67.5  45.0"}},
+         "vertical angle #3 is not greater than #2"},
+        {"a vertical angle twice",
+         {{"45.0  67.5  90.0", "45.0  45.0  90.0"}},
+         "vertical angle #3 is not greater than #2"},
+        {"horizontal angles out of order",
+         {{"0.0  30.0  60.0  90.0", "0.0  60.0  30.0  90.0"}},
+         "horizontal angle #2 is not greater than #1"},
         {"type A",
          {{"5 4 1 2", "5 4 3 2"}, {"0.0  22.5  45.0  67.5  90.0", "-90.0 -45.0 0.0 45.0 90.0"}},
          "wrong vertical angles for type \"A\""},
