@@ -223,8 +223,17 @@ private:
                         "candela for H-angle #" + std::to_string(h) + ", V-angle"))
                 return false;
         }
-        m_Result.m_fMaxCandela = std::ranges::max(m_Result.m_afCandelas);
-        return m_Result.m_fMaxCandela > 0 || fail("wrong max. candela");
+        const std::vector<float>& candelas = m_Result.m_afCandelas;
+        m_Result.m_fMaxCandela = std::ranges::max(candelas);
+        if (!(m_Result.m_fMaxCandela > 0))
+            return fail("wrong max. candela");
+        // A negative intensity would be drawn through the centre, on the other side.
+        const auto negative = std::ranges::find_if(candelas, [](float candela) { return candela < 0; });
+        if (negative == candelas.end())
+            return true;
+        const auto at = static_cast<std::size_t>(negative - candelas.begin()), count = m_Result.m_afVAngles.size();
+        return fail("negative candela for H-angle #" + std::to_string(at / count) + ", V-angle #" +
+                    std::to_string(at % count));
     }
 
     std::FILE* m_pFile;

@@ -125,6 +125,7 @@ TILT=NONE
         {"horizontal angles out of order",
          {{"0.0  30.0  60.0  90.0", "0.0  60.0  30.0  90.0"}},
          "horizontal angle #2 is not greater than #1"},
+        {"a negative intensity", {{"101.3     0.0", "101.3    -0.4"}}, "negative candela for H-angle #3, V-angle #4"},
         {"type A",
          {{"5 4 1 2", "5 4 3 2"}, {"0.0  22.5  45.0  67.5  90.0", "-90.0 -45.0 0.0 45.0 90.0"}},
          "wrong vertical angles for type \"A\""},
