@@ -213,7 +213,15 @@ private:
             m_Result.m_eGonimetryType == Photometry::Type::C && horizontal.front() == 90 && horizontal.back() == 270;
         if (horizontal.front() != 0 && !isMirroredAcross)
             return fail("first horizontal angle is not 0");
-        return rise(horizontal, "horizontal angle");
+        if (!rise(horizontal, "horizontal angle"))
+            return false;
+        // The last angle of type C tells which symmetry completes the solid: the same all around, a quadrant, a half,
+        // or none, up to a whole turn. A count other than the number of angles given takes in or leaves out numbers,
+        // and mostly ends them elsewhere too.
+        const float last = horizontal.back();
+        const bool isLayout = isMirroredAcross || last == 0 || last == 90 || (last >= 180 && last <= 360);
+        return m_Result.m_eGonimetryType == Photometry::Type::B || isLayout ||
+               fail("wrong horizontal angles for type " + m_sType);
     }
 
     bool readCandelas()

@@ -126,6 +126,21 @@ TILT=NONE
          {{"0.0  30.0  60.0  90.0", "0.0  60.0  30.0  90.0"}},
          "horizontal angle #2 is not greater than #1"},
         {"a negative intensity", {{"101.3     0.0", "101.3    -0.4"}}, "negative candela for H-angle #3, V-angle #4"},
+        {"more horizontal angles counted than given",
+         {{"5 4 1 2", "5 5 1 2"}},
+         "wrong horizontal angles for type \"C\""},
+        {"fewer horizontal angles counted than given",
+         {{"5 4 1 2", "5 3 1 2"}},
+         "wrong horizontal angles for type \"C\""},
+        {"horizontal angles ending at 45",
+         {{"0.0  30.0  60.0  90.0", "0.0  15.0  30.0  45.0"}},
+         "wrong horizontal angles for type \"C\""},
+        {"horizontal angles ending at 135",
+         {{"0.0  30.0  60.0  90.0", "0.0  60.0  90.0 135.0"}},
+         "wrong horizontal angles for type \"C\""},
+        {"horizontal angles beyond a turn",
+         {{"0.0  30.0  60.0  90.0", "0.0 120.0 240.0 400.0"}},
+         "wrong horizontal angles for type \"C\""},
         {"type A",
          {{"5 4 1 2", "5 4 3 2"}, {"0.0  22.5  45.0  67.5  90.0", "-90.0 -45.0 0.0 45.0 90.0"}},
          "wrong vertical angles for type \"A\""},
@@ -253,7 +268,6 @@ TEST_F(Ies, CompletesTheSolidByItsSymmetry)
         {1, {0, 60, 180}, {{0, 0}, {60, 1}, {180, 2}, {300, 1}}},
         {1, {0, 120, 360}, {{0, 0}, {120, 1}}},
         {1, {0, 120, 240}, {{0, 0}, {120, 1}, {240, 2}}},
-        {1, {0, 20, 45}, {}},
         {1, {90, 180, 270}, {{90, 0}, {180, 1}, {270, 2}, {360, 1}}},
         {1, {90, 135, 225, 270}, {{90, 0}, {135, 1}, {225, 2}, {270, 3}, {315, 2}, {405, 1}}},
         {2, {0, 45, 90}, {{-90, 2}, {-45, 1}, {0, 0}, {45, 1}, {90, 2}}},
@@ -316,7 +330,9 @@ TEST_F(Ies, DrawsTheArrowOnlyWhereTheSolidLeavesRoom)
     EXPECT_NEAR(drawn(view).all(DrawnShape::Triangles).bounds().max().y, 10, 1e-5);
     EXPECT_EQ(drawn(view).all(DrawnShape::Text).points.at(0).y, 0);
 
-    view.loadFile(writeFile("odd.ies", IesFile{.horizontal = {0, 45}, .candelas = {1, 1, 1, 1, 1, 1}}.text()));
+    view.loadFile(writeFile(
+        "odd.ies",
+        IesFile{.type = 2, .vertical = {-90, 0, 90}, .horizontal = {0, 45}, .candelas = {1, 1, 1, 1, 1, 1}}.text()));
     EXPECT_EQ(drawn(view, true).shapes.size(), 0u);
     EXPECT_EQ(drawn(view).shapes.size(), 1u);
 }
