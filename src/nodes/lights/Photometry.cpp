@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -118,9 +119,9 @@ private:
             if (!readLine(line))
                 return fail("can't read TILT");
             if (line.starts_with(keyword))
-                tilt = firstWord(line.substr(keyword.size())).substr(0, 7);
+                tilt = firstWord(line.substr(keyword.size()));
         }
-        if (tilt == "INCLUDE")
+        if (tilt.starts_with("INCLUDE"))
             return skipTiltBlock();
         return tilt.starts_with("NONE") || fail("unknown TILT: " + quoted(tilt));
     }
@@ -166,7 +167,9 @@ private:
             return fail("no vertical angles present");
         if (m_iNumHAngles < 1)
             return fail("no horizontal angles present");
+        // Type A is drawn as type C, and a type that LM-63 does not have as type B.
         m_Result.m_eGonimetryType = type == 1 || type == 3 ? Photometry::Type::C : Photometry::Type::B;
+        m_sType = type == 1 ? "\"C\"" : type == 3 ? "\"A\"" : "\"B\"";
         return skipNumbers(3) || fail("can't read ballast factor");
     }
 
@@ -179,6 +182,15 @@ private:
         return true;
     }
 
+    static bool rise(const std::vector<float>& angles, const std::string& name)
+    {
+        const auto fall = std::ranges::adjacent_find(angles, std::greater_equal<>());
+        if (fall == angles.end())
+            return true;
+        const std::size_t at = static_cast<std::size_t>(fall - angles.begin()) + 1;
+        return fail(name + " #" + std::to_string(at) + " is not greater than #" + std::to_string(at - 1));
+    }
+
     bool readAngles()
     {
         if (!append(m_Result.m_afVAngles, m_iNumVAngles, "vertical angle"))
@@ -187,9 +199,11 @@ private:
             return m_Result.m_afVAngles.front() == first && m_Result.m_afVAngles.back() == last;
         };
         if (m_Result.m_eGonimetryType == Photometry::Type::C && !spans(0, 90) && !spans(0, 180) && !spans(90, 180))
-            return fail("wrong vertical angles for type \"C\"");
+            return fail("wrong vertical angles for type " + m_sType);
         if (m_Result.m_eGonimetryType == Photometry::Type::B && !spans(-90, 90))
-            return fail("wrong vertical angles for type \"B\"");
+            return fail("wrong vertical angles for type " + m_sType);
+        if (!rise(m_Result.m_afVAngles, "vertical angle"))
+            return false;
 
         if (!append(m_Result.m_afHAngles, m_iNumHAngles, "horizontal angle"))
             return false;
@@ -197,7 +211,17 @@ private:
         const std::vector<float>& horizontal = m_Result.m_afHAngles;
         const bool isMirroredAcross =
             m_Result.m_eGonimetryType == Photometry::Type::C && horizontal.front() == 90 && horizontal.back() == 270;
-        return horizontal.front() == 0 || isMirroredAcross || fail("first horizontal angle is not 0");
+        if (horizontal.front() != 0 && !isMirroredAcross)
+            return fail("first horizontal angle is not 0");
+        if (!rise(horizontal, "horizontal angle"))
+            return false;
+        // The last angle of type C tells which symmetry completes the solid: the same all around, a quadrant, a half,
+        // or none, up to a whole turn. A count other than the number of angles given takes in or leaves out numbers,
+        // and mostly ends them elsewhere too.
+        const float last = horizontal.back();
+        const bool isLayout = isMirroredAcross || last == 0 || last == 90 || (last >= 180 && last <= 360);
+        return m_Result.m_eGonimetryType == Photometry::Type::B || isLayout ||
+               fail("wrong horizontal angles for type " + m_sType);
     }
 
     bool readCandelas()
@@ -207,14 +231,25 @@ private:
                         "candela for H-angle #" + std::to_string(h) + ", V-angle"))
                 return false;
         }
-        m_Result.m_fMaxCandela = std::ranges::max(m_Result.m_afCandelas);
-        return m_Result.m_fMaxCandela > 0 || fail("wrong max. candela");
+        const std::vector<float>& candelas = m_Result.m_afCandelas;
+        m_Result.m_fMaxCandela = std::ranges::max(candelas);
+        if (!(m_Result.m_fMaxCandela > 0))
+            return fail("wrong max. candela");
+        // A negative intensity would be drawn through the centre, on the other side.
+        const auto negative = std::ranges::find_if(candelas, [](float candela) { return candela < 0; });
+        if (negative == candelas.end())
+            return true;
+        const auto at = static_cast<std::size_t>(negative - candelas.begin()), count = m_Result.m_afVAngles.size();
+        return fail("negative candela for H-angle #" + std::to_string(at / count) + ", V-angle #" +
+                    std::to_string(at % count));
     }
 
     std::FILE* m_pFile;
     /// What is left of the word that the last number came from.
     std::string m_sWord;
     int m_iNumVAngles = 0, m_iNumHAngles = 0;
+    /// The file's photometric type, quoted as the messages name it.
+    std::string m_sType;
 };
 
 } // namespace

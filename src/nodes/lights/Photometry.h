@@ -17,8 +17,8 @@ struct Photometry {
     }
 
     Type m_eGonimetryType = Type::C;
-    /// In degrees, in the file's order. Neither is empty. The horizontal angles begin at 0, or run from 90 to 270 for
-    /// type C.
+    /// In degrees, each greater than the one before. Neither is empty. The horizontal angles begin at 0; those of type
+    /// C end at 0, at 90 or from 180 to 360, or run from 90 to 270.
     std::vector<float> m_afVAngles, m_afHAngles;
     /// Without the file's multiplier.
     std::vector<float> m_afCandelas;

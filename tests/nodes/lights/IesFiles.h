@@ -1,6 +1,7 @@
 // Small IES files for tests.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,18 @@ struct IesFile {
     int type = 1;
     std::vector<double> vertical{0, 45, 90}, horizontal{0}, candelas{12.34, 6, 0};
 };
+
+/// Numbers as a maker's program prints them: one decimal, right-aligned, at most ten to a line.
+inline std::string printedNumbers(const std::vector<double>& values, const std::string& newline = "\n")
+{
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%8.1f", values[i]);
+        text += number + std::string(i % 10 == 9 || i + 1 == values.size() ? newline : "");
+    }
+    return text;
+}
 
 /// Twice as deep at 60 degrees as straight down.
 inline const IesFile kBatwing{.vertical = {0, 60, 90}, .candelas = {100, 400, 0}};
