@@ -137,6 +137,36 @@ TEST_F(DynamicPins, LinksOnlyWhatASourceOfTheRightSortPublishes)
     }
 }
 
+TEST_F(DynamicPins, ATextureInputThatNothingFeedsSendsItsConstant)
+{
+    ASSERT_TRUE(compile("color tex = color(1, 0, 0)"));
+    EXPECT_TRUE(send("tex"));
+    EXPECT_EQ(shader->inputNode("tex"), nullptr);
+
+    mel("vantor -tfp n.tex 0.5");
+    EXPECT_TRUE(send("tex"));
+    ASSERT_NE(shader->inputNode("tex"), nullptr);
+    EXPECT_EQ(shader->inputNode("tex")->type(), Type::FloatTexture);
+    EXPECT_EQ(shader->getPinFloat("tex"), 0.5f);
+
+    // Also while it feeds another node's input onward.
+    mel("createNode vantorChecksTexture -n other; vantor -tcp n.tex 0.25 0.5 0.75");
+    ASSERT_TRUE(Utils::createDynInputs(shader, nodeNamed("other"), {}));
+    mel("connectAttr n.tex other.tex");
+    EXPECT_TRUE(send("tex"));
+    EXPECT_TRUE(shader->inputNode("tex")->pinOwned());
+    EXPECT_EQ(shader->getPinFloat3("tex"), (Vec3<float>{0.25, 0.5, 0.75}));
+
+    // Through the input linker of a graph.
+    ApiNode* linker = ApiNode::create(static_cast<NodeType>(int{Type::InputLinkerBase} + int{PinType::Texture}), graph);
+    linker->setName("tint");
+    shader->connectTo("tex", linker);
+    ASSERT_TRUE(Utils::createDynInputs(graph, nodeNamed("other"), {}));
+    mel("vantor -tcp other.tint 0 0.5 1");
+    EXPECT_TRUE(Utils::setOutNodePinFromDynamicPlug(graph, nodeNamed("other"), plugNamed("other.tint"), {}));
+    EXPECT_EQ(shader->getPinFloat3("tex"), (Vec3<float>{0, 0.5, 1}));
+}
+
 TEST_F(DynamicPins, RecompilingKeepsWhatFitsAndReplacesTheRest)
 {
     ASSERT_TRUE(compile("float kept = 1, color changed = 0, color gone = 0 [[string widget = \"color\"]]"));

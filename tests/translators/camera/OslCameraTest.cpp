@@ -87,6 +87,26 @@ TEST_F(OslCamera, KeepsItsParameterValuesInASavedScene)
     EXPECT_EQ(camera().getPinFloat("bend"), 0.25f);
 }
 
+TEST_F(OslCamera, AnUnconnectedColourParameterSendsTheUsersConstant)
+{
+    const auto tint = [] {
+        const Vec3<float> rgb = camera().getPinFloat3("tint");
+        return std::vector<float>{rgb.x, rgb.y, rgb.z};
+    };
+    edit(set("vntOslCode", shaderWith("color tint = color(1, 0, 0)")) + "setAttr shot.vntCamType 3");
+    startIpr();
+    EXPECT_THAT(tint(), testing::ElementsAre(1, 0, 0));
+    edit("vantor -tcp shotShape.tint 0.25 0.5 0.75");
+    EXPECT_THAT(tint(), testing::ElementsAre(0.25, 0.5, 0.75));
+    edit("setAttr shot.translateX 1");
+    EXPECT_THAT(tint(), testing::ElementsAre(0.25, 0.5, 0.75));
+
+    mel("file -rename \"" + tempPath("tint.ma") + "\"; file -save -type mayaAscii");
+    edit("file -force -new; file -open \"" + tempPath("tint.ma") + "\"");
+    startIpr();
+    EXPECT_THAT(tint(), testing::ElementsAre(0.25, 0.5, 0.75));
+}
+
 TEST_F(OslCamera, ReadsAFileOfTheProjectAgainOnlyOnRequest)
 {
     const std::string path = writeFile("project/lens.osl", shaderWith("float first = 1"));
