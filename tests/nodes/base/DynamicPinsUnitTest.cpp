@@ -269,6 +269,16 @@ TEST_F(DynamicPins, AGraphsInputLinkersCountAsPins)
     EXPECT_TRUE(Utils::setOutNodePinFromDynamicPlug(graph, nodeNamed("n"), plugNamed("n.Cell_count"), {}));
     EXPECT_EQ(shader->inputNode("count"), linker);
     EXPECT_EQ(shader->getPinInt("count"), 9);
+
+    // A text starts as the one that the linker's pin holds by default.
+    shader->set(Attr::OslCode, "shader test(int count = 4, string wrap = \"periodic\") {}");
+    ApiNode* text = ApiNode::create(static_cast<NodeType>(int{Type::InputLinkerBase} + int{PinType::String}), graph);
+    text->setName("Wrap mode");
+    shader->connectTo("wrap", text);
+    ASSERT_TRUE(Utils::createDynInputs(graph, nodeNamed("n"), {}));
+    EXPECT_EQ(melString("getAttr n.Wrap_mode"), "periodic");
+    EXPECT_TRUE(Utils::setOutNodePinFromDynamicPlug(graph, nodeNamed("n"), plugNamed("n.Wrap_mode"), {}));
+    EXPECT_EQ(shader->getPinString("wrap"), "periodic");
 }
 
 } // namespace

@@ -143,6 +143,37 @@ TEST_F(OslNodes, NoEditOfAParameterIsLost)
     }
 }
 
+TEST_F(OslNodes, AStringParameterStartsWithTheShadersTextAndKeepsTheUsersThroughARecompileAndAReopen)
+{
+    mel("createNode vantorOslTexture -n osl");
+    const std::string strings = "string wrap = \\\"periodic\\\", string space = \\\"linear\\\", "
+                                "string label = \\\"bark\\\", string none = \\\"\\\"";
+    setCode("shader s(" + strings + ", output color c = 0) {}");
+    pumpIdle();
+    const auto expectTexts = [](const Strings& texts) {
+        const ApiNode& shader = engineNode("osl");
+        const char* names[] = {"wrap", "space", "label", "none"};
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            EXPECT_EQ(melString(std::string("getAttr osl.") + names[i]), texts[i]) << names[i];
+            EXPECT_EQ(shader.getPinString(names[i]), texts[i]) << names[i];
+        }
+    };
+    expectTexts({"periodic", "linear", "bark", ""});
+
+    // The user's texts, an empty one among them, outlast a recompile and the shader's own texts.
+    mel("setAttr -type \"string\" osl.space sRGB; setAttr -type \"string\" osl.label \"\"");
+    pumpIdle();
+    setCode("shader s(float gain = 1, " + strings + ", output color c = 0) {}");
+    pumpIdle();
+    expectTexts({"periodic", "sRGB", "", ""});
+
+    const std::string scene = '"' + tempPath("strings.ma") + '"';
+    mel("file -rename " + scene + "; file -save -type mayaAscii; file -f -new; file -f -o " + scene);
+    computed("osl.outTex");
+    pumpIdle();
+    expectTexts({"periodic", "sRGB", "", ""});
+}
+
 TEST_F(OslNodes, AnUnconnectedColourInputOfEachKindSendsTheUsersConstant)
 {
     const std::string kinds[][2] = {

@@ -80,11 +80,14 @@ TEST_F(OslCamera, TakesANewShaderWithoutIdleTimeButKeepsWhatTheEnginesEditorHold
 
 TEST_F(OslCamera, KeepsItsParameterValuesInASavedScene)
 {
-    edit(set("vntOslCode", shaderWith("float bend = 0.5")) + "setAttr shot.vntCamType 3");
+    edit(set("vntOslCode", shaderWith("float bend = 0.5, string lens = \\\"fisheye\\\"")) +
+         "setAttr shot.vntCamType 3");
+    EXPECT_EQ(melString("getAttr shotShape.lens"), "fisheye");
     mel("setAttr shotShape.bend 0.25; file -rename \"" + tempPath("lens.ma") + "\"; file -save -type mayaAscii");
     edit("file -force -new; file -open \"" + tempPath("lens.ma") + "\"");
     startIpr();
     EXPECT_EQ(camera().getPinFloat("bend"), 0.25f);
+    EXPECT_EQ(camera().getPinString("lens"), "fisheye");
 }
 
 TEST_F(OslCamera, AnUnconnectedColourParameterSendsTheUsersConstant)
