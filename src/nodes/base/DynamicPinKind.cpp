@@ -6,6 +6,7 @@
 
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnNumericAttribute.h>
+#include <maya/MPlug.h>
 #include <vantor/ApiNode.h>
 
 #include <algorithm>
@@ -124,6 +125,18 @@ bool DynamicPin::fits(const MObject& attribute) const
     return attribute.hasFn(MFn::kNumericAttribute) && MFnNumericAttribute(attribute).unitType() == numericType();
 }
 
+MObject DynamicPin::createStringAttribute(const AttributeNames& names, const MObject& mayaNode,
+                                          const AttributeOwner& owner) const
+{
+    const MObject attribute = NodeAttributes::createStringInAttribute(names, m_Info.stringInfo.isFile, {}, owner);
+    // A scene file keeps no default of a dynamic string, but it keeps a value that was set, also an empty one that
+    // the user set later.
+    const std::string& text = m_Info.stringInfo.defaultValue;
+    if (!attribute.isNull() && !text.empty())
+        MPlug(mayaNode, attribute).setString(text.c_str());
+    return attribute;
+}
+
 MObject DynamicPin::createAttribute(const MObject& mayaNode, const MObject& outAttribute) const
 {
     const AttributeNames names{name(), name(), m_Info.label.c_str()};
@@ -134,7 +147,7 @@ MObject DynamicPin::createAttribute(const MObject& mayaNode, const MObject& outA
     if (type() == PinType::Enum)
         return NodeAttributes::createEnumInAttribute(names, m_Info, {}, owner);
     if (type() == PinType::String)
-        return NodeAttributes::createStringInAttribute(names, m_Info.stringInfo.isFile, {}, owner);
+        return createStringAttribute(names, mayaNode, owner);
     if (type() == PinType::Bool)
         return NodeAttributes::createNumInAttribute(names, m_Info.boolInfo.defaultValue, numberFlags, owner);
 

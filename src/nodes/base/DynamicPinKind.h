@@ -8,6 +8,8 @@
 #include <optional>
 
 class MObject;
+struct AttributeNames;
+struct AttributeOwner;
 struct PinDataKind;
 namespace Vantor {
 class ApiNode;
@@ -40,6 +42,9 @@ public:
     MObject createAttribute(const MObject& mayaNode, const MObject& outAttribute) const;
 
 private:
+    /// It holds the pin's default text.
+    MObject createStringAttribute(const AttributeNames& names, const MObject& mayaNode,
+                                  const AttributeOwner& owner) const;
     int dimensions() const;
     bool isColor() const;
 

@@ -1,12 +1,14 @@
 // Sends the value or the link of a dynamic attribute to its run-time pin.
 #include "nodes/base/DynamicPins.h"
 
+#include "core/DataVantor.h"
 #include "core/Report.h"
 #include "nodes/base/DynamicPinKind.h"
 #include "nodes/base/NodeVantor.h"
 
 #include <maya/MFnAttribute.h>
 #include <maya/MFnDependencyNode.h>
+#include <maya/MFnPluginData.h>
 #include <maya/MPlug.h>
 #include <maya/MPxHardwareShader.h>
 #include <vantor/ApiNodeGraph.h>
@@ -59,9 +61,26 @@ ApiNode* upstreamNode(NodePinType type, const MObject& source)
     return NodeVantorBase::getOutNode(NodeVantorBase::of<NodeVantor<MPxNode>>(source));
 }
 
+/// The pin data that an input holds, kept alive by `holder`. Null when it holds none.
+const DataVantor* pinDataOf(const MPlug& plug, MObject& holder)
+{
+    if (!plug.getValue(holder) || !holder.hasFn(MFn::kPluginData))
+        return nullptr;
+    MStatus status;
+    const MFnPluginData fnData(holder, &status);
+    return status ? DataVantor::valid(fnData.constData()) : nullptr;
+}
+
 void sendLink(const Destination& to, const MPlug& plug, const MPlug& source)
 {
-    ApiNode* upstream = plug.isConnected() && !source.isNull() ? upstreamNode(to.pin.type(), source.node()) : nullptr;
+    // An input that nothing feeds holds a constant, or nothing, which leaves the shader's default. What a broken link
+    // left in the data names an engine node that may be gone.
+    if (!plug.isConnected() || source.isNull()) {
+        MObject holder;
+        NodeVantorBase::setPinConstant(*to.node, PinRef(to.index), pinDataOf(plug, holder));
+        return;
+    }
+    ApiNode* upstream = upstreamNode(to.pin.type(), source.node());
     if (upstream && !to.node->canConnectTo(PinRef(to.index), upstream))
         upstream = nullptr;
     to.node->connectToIx(to.index, upstream);

@@ -13,6 +13,9 @@
 #include <optional>
 
 class DataVantor;
+namespace Vantor {
+struct PinRef;
+}
 class MStringArray;
 
 class NodeVantorBase : public NodeAttributes {
@@ -57,6 +60,8 @@ public:
     /// Links the engine node that `data` carries, or sends its constant to a texture pin, or unlinks the pin.
     /// In all three functions a null `target` means the node's own engine node.
     bool setPinValue(Vantor::PinId pin, const DataVantor* data, Vantor::ApiNode* target = nullptr);
+    /// What setPinValue() does with data that carries no engine node, also for a pin that is known by its index.
+    static void setPinConstant(Vantor::ApiNode& target, const Vantor::PinRef& pin, const DataVantor* data);
     bool setPinAnimValues(std::span<const PinDataPin> inputs, MDataBlock& data, Vantor::ApiNode* target = nullptr);
     bool setAttrAnimValues(std::span<const PinDataAttr> inputs, MDataBlock& data, Vantor::ApiNode* target = nullptr);
 

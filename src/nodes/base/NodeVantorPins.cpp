@@ -11,14 +11,14 @@ using namespace Vantor;
 namespace {
 
 /// Only a pin-owned node is ours to overwrite; a linked one of the same type is another Maya node's.
-ApiNode* constantTextureOn(ApiNode& target, PinId pin, NodeType type)
+ApiNode* constantTextureOn(ApiNode& target, const PinRef& pin, NodeType type)
 {
     ApiNode* texture = target.connectedNode(pin, false);
     const bool reusable = texture && texture->type() == type && texture->pinOwned();
     return reusable ? texture : target.createInternal(pin, type, false, true);
 }
 
-void sendConstant(ApiNode& target, PinId pin, const VantorValue& value)
+void sendConstant(ApiNode& target, const PinRef& pin, const VantorValue& value)
 {
     const auto [red, green, blue] = value.getFloat3();
     if (value.type() == VantorValue::ValueType::FloatTexture) {
@@ -50,12 +50,18 @@ bool NodeVantorBase::setPinValue(PinId pin, const DataVantor* data, ApiNode* tar
     if (data && data->m_pNode) {
         if (target->canConnectTo(pin, data->m_pNode, false) && target->inputNode(pin, false) != data->m_pNode)
             target->connectTo(pin, data->m_pNode, false, false);
-    } else if (data && data->m_Value.isTextureConstant() && target->pinType(pin) == PinType::Texture) {
-        sendConstant(*target, pin, data->m_Value);
-    } else if (target->inputNode(pin, false)) {
-        target->connectTo(pin, nullptr, false, false);
+    } else {
+        setPinConstant(*target, pin, data);
     }
     return true;
+}
+
+void NodeVantorBase::setPinConstant(ApiNode& target, const PinRef& pin, const DataVantor* data)
+{
+    if (data && data->m_Value.isTextureConstant() && target.pinType(pin) == PinType::Texture)
+        sendConstant(target, pin, data->m_Value);
+    else if (target.inputNode(pin, false))
+        target.connectTo(pin, nullptr, false, false);
 }
 
 bool NodeVantorBase::setPinAnimValues(std::span<const PinDataPin> inputs, MDataBlock& data, ApiNode* target)

@@ -137,6 +137,36 @@ TEST_F(DynamicPins, LinksOnlyWhatASourceOfTheRightSortPublishes)
     }
 }
 
+TEST_F(DynamicPins, ATextureInputThatNothingFeedsSendsItsConstant)
+{
+    ASSERT_TRUE(compile("color tex = color(1, 0, 0)"));
+    EXPECT_TRUE(send("tex"));
+    EXPECT_EQ(shader->inputNode("tex"), nullptr);
+
+    mel("vantor -tfp n.tex 0.5");
+    EXPECT_TRUE(send("tex"));
+    ASSERT_NE(shader->inputNode("tex"), nullptr);
+    EXPECT_EQ(shader->inputNode("tex")->type(), Type::FloatTexture);
+    EXPECT_EQ(shader->getPinFloat("tex"), 0.5f);
+
+    // Also while it feeds another node's input onward.
+    mel("createNode vantorChecksTexture -n other; vantor -tcp n.tex 0.25 0.5 0.75");
+    ASSERT_TRUE(Utils::createDynInputs(shader, nodeNamed("other"), {}));
+    mel("connectAttr n.tex other.tex");
+    EXPECT_TRUE(send("tex"));
+    EXPECT_TRUE(shader->inputNode("tex")->pinOwned());
+    EXPECT_EQ(shader->getPinFloat3("tex"), (Vec3<float>{0.25, 0.5, 0.75}));
+
+    // Through the input linker of a graph.
+    ApiNode* linker = ApiNode::create(static_cast<NodeType>(int{Type::InputLinkerBase} + int{PinType::Texture}), graph);
+    linker->setName("tint");
+    shader->connectTo("tex", linker);
+    ASSERT_TRUE(Utils::createDynInputs(graph, nodeNamed("other"), {}));
+    mel("vantor -tcp other.tint 0 0.5 1");
+    EXPECT_TRUE(Utils::setOutNodePinFromDynamicPlug(graph, nodeNamed("other"), plugNamed("other.tint"), {}));
+    EXPECT_EQ(shader->getPinFloat3("tex"), (Vec3<float>{0, 0.5, 1}));
+}
+
 TEST_F(DynamicPins, RecompilingKeepsWhatFitsAndReplacesTheRest)
 {
     ASSERT_TRUE(compile("float kept = 1, color changed = 0, color gone = 0 [[string widget = \"color\"]]"));
@@ -239,6 +269,16 @@ TEST_F(DynamicPins, AGraphsInputLinkersCountAsPins)
     EXPECT_TRUE(Utils::setOutNodePinFromDynamicPlug(graph, nodeNamed("n"), plugNamed("n.Cell_count"), {}));
     EXPECT_EQ(shader->inputNode("count"), linker);
     EXPECT_EQ(shader->getPinInt("count"), 9);
+
+    // A text starts as the one that the linker's pin holds by default.
+    shader->set(Attr::OslCode, "shader test(int count = 4, string wrap = \"periodic\") {}");
+    ApiNode* text = ApiNode::create(static_cast<NodeType>(int{Type::InputLinkerBase} + int{PinType::String}), graph);
+    text->setName("Wrap mode");
+    shader->connectTo("wrap", text);
+    ASSERT_TRUE(Utils::createDynInputs(graph, nodeNamed("n"), {}));
+    EXPECT_EQ(melString("getAttr n.Wrap_mode"), "periodic");
+    EXPECT_TRUE(Utils::setOutNodePinFromDynamicPlug(graph, nodeNamed("n"), plugNamed("n.Wrap_mode"), {}));
+    EXPECT_EQ(shader->getPinString("wrap"), "periodic");
 }
 
 } // namespace

@@ -143,6 +143,86 @@ TEST_F(OslNodes, NoEditOfAParameterIsLost)
     }
 }
 
+TEST_F(OslNodes, AStringParameterStartsWithTheShadersTextAndKeepsTheUsersThroughARecompileAndAReopen)
+{
+    mel("createNode vantorOslTexture -n osl");
+    const std::string strings = "string wrap = \\\"periodic\\\", string space = \\\"linear\\\", "
+                                "string label = \\\"bark\\\", string none = \\\"\\\"";
+    setCode("shader s(" + strings + ", output color c = 0) {}");
+    pumpIdle();
+    const auto expectTexts = [](const Strings& texts) {
+        const ApiNode& shader = engineNode("osl");
+        const char* names[] = {"wrap", "space", "label", "none"};
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            EXPECT_EQ(melString(std::string("getAttr osl.") + names[i]), texts[i]) << names[i];
+            EXPECT_EQ(shader.getPinString(names[i]), texts[i]) << names[i];
+        }
+    };
+    expectTexts({"periodic", "linear", "bark", ""});
+
+    // The user's texts, an empty one among them, outlast a recompile and the shader's own texts.
+    mel("setAttr -type \"string\" osl.space sRGB; setAttr -type \"string\" osl.label \"\"");
+    pumpIdle();
+    setCode("shader s(float gain = 1, " + strings + ", output color c = 0) {}");
+    pumpIdle();
+    expectTexts({"periodic", "sRGB", "", ""});
+
+    const std::string scene = '"' + tempPath("strings.ma") + '"';
+    mel("file -rename " + scene + "; file -save -type mayaAscii; file -f -new; file -f -o " + scene);
+    computed("osl.outTex");
+    pumpIdle();
+    expectTexts({"periodic", "sRGB", "", ""});
+}
+
+TEST_F(OslNodes, AnUnconnectedColourInputOfEachKindSendsTheUsersConstant)
+{
+    const std::string kinds[][2] = {
+        {"vantorOslTexture", "outTex"}, {"vantorOslProjection", "outProj"}, {"vantorOslGeometry", "outGeo"}};
+    const std::string shader = "shader s(color Cs = color(1, 0, 0), float k = 1, output color c = 0) { c = Cs * k; }";
+    const auto colour = [] {
+        const Vec3<float> rgb = engineNode("osl").getPinFloat3("Cs");
+        return std::vector<float>{rgb.x, rgb.y, rgb.z};
+    };
+    for (const auto& [type, output] : kinds) {
+        SCOPED_TRACE(type);
+        mel("createNode " + type + " -n osl; createNode vantorChecksTexture -n checks");
+        setCode(shader);
+        pumpIdle();
+        // Until the user gives one, the shader's own colour stands.
+        EXPECT_THAT(colour(), ElementsAre(1, 0, 0));
+        EXPECT_EQ(engineNode("osl").inputNode("Cs"), nullptr);
+
+        mel("vantor -tcp osl.Cs 0.25 0.5 0.75");
+        pumpIdle();
+        EXPECT_THAT(colour(), ElementsAre(0.25, 0.5, 0.75));
+        mel("setAttr osl.k 2");
+        pumpIdle();
+        setCode("shader s(color Cs = color(1, 0, 0), float k = 1, float extra = 0, output color c = 0) {}");
+        pumpIdle();
+        EXPECT_THAT(colour(), ElementsAre(0.25, 0.5, 0.75));
+        EXPECT_TRUE(engineNode("osl").inputNode("Cs")->pinOwned());
+
+        // As in Maya, a broken link leaves in the input what came along it last, which holds no constant.
+        mel("connectAttr checks.outTex osl.Cs");
+        pumpIdle();
+        EXPECT_EQ(engineNode("osl").inputNode("Cs"), &engineNode("checks"));
+        mel("disconnectAttr checks.outTex osl.Cs; delete checks");
+        pumpIdle();
+        EXPECT_THAT(colour(), ElementsAre(1, 0, 0));
+        mel("vantor -tcp osl.Cs 0.25 0.5 0.75");
+        pumpIdle();
+        EXPECT_THAT(colour(), ElementsAre(0.25, 0.5, 0.75));
+
+        const std::string scene = '"' + tempPath("colour.ma") + '"';
+        mel("file -rename " + scene + "; file -save -type mayaAscii; file -f -new; file -f -o " + scene);
+        computed("osl." + output);
+        pumpIdle();
+        EXPECT_THAT(colour(), ElementsAre(0.25, 0.5, 0.75));
+        EXPECT_THAT(melNumbers("vantor -gpc osl.Cs"), ElementsAre(0.25, 0.5, 0.75));
+        mel("file -f -new");
+    }
+}
+
 TEST_F(OslNodes, TheCommandStoresWhatTheEnginesEditorLeft)
 {
     mel("createNode vantorOslTexture -n osl");

@@ -80,11 +80,34 @@ TEST_F(OslCamera, TakesANewShaderWithoutIdleTimeButKeepsWhatTheEnginesEditorHold
 
 TEST_F(OslCamera, KeepsItsParameterValuesInASavedScene)
 {
-    edit(set("vntOslCode", shaderWith("float bend = 0.5")) + "setAttr shot.vntCamType 3");
+    edit(set("vntOslCode", shaderWith("float bend = 0.5, string lens = \\\"fisheye\\\"")) +
+         "setAttr shot.vntCamType 3");
+    EXPECT_EQ(melString("getAttr shotShape.lens"), "fisheye");
     mel("setAttr shotShape.bend 0.25; file -rename \"" + tempPath("lens.ma") + "\"; file -save -type mayaAscii");
     edit("file -force -new; file -open \"" + tempPath("lens.ma") + "\"");
     startIpr();
     EXPECT_EQ(camera().getPinFloat("bend"), 0.25f);
+    EXPECT_EQ(camera().getPinString("lens"), "fisheye");
+}
+
+TEST_F(OslCamera, AnUnconnectedColourParameterSendsTheUsersConstant)
+{
+    const auto tint = [] {
+        const Vec3<float> rgb = camera().getPinFloat3("tint");
+        return std::vector<float>{rgb.x, rgb.y, rgb.z};
+    };
+    edit(set("vntOslCode", shaderWith("color tint = color(1, 0, 0)")) + "setAttr shot.vntCamType 3");
+    startIpr();
+    EXPECT_THAT(tint(), testing::ElementsAre(1, 0, 0));
+    edit("vantor -tcp shotShape.tint 0.25 0.5 0.75");
+    EXPECT_THAT(tint(), testing::ElementsAre(0.25, 0.5, 0.75));
+    edit("setAttr shot.translateX 1");
+    EXPECT_THAT(tint(), testing::ElementsAre(0.25, 0.5, 0.75));
+
+    mel("file -rename \"" + tempPath("tint.ma") + "\"; file -save -type mayaAscii");
+    edit("file -force -new; file -open \"" + tempPath("tint.ma") + "\"");
+    startIpr();
+    EXPECT_THAT(tint(), testing::ElementsAre(0.25, 0.5, 0.75));
 }
 
 TEST_F(OslCamera, ReadsAFileOfTheProjectAgainOnlyOnRequest)
