@@ -225,6 +225,25 @@ TEST_F(HostSceneFiles, AGarbledFileOpensOrNamesALine)
     }
 }
 
+TEST_F(HostSceneFiles, AFileIsSavedOnlyUnderTheNameOfAFile)
+{
+    mel("polyCube; file -rename kept.ma");
+    std::filesystem::create_directory(tempPath("project/scenes"));
+    const std::pair<const char*, const char*> names[] = {
+        {"", "needs a file name"},  {".", "is a folder"},         {"scenes", "is a folder"},
+        {"scenes/", "is a folder"}, {"scenes/..", "is a folder"},
+    };
+    for (const auto& [name, error] : names) {
+        for (const char* command : {"file -rename ", "file -exportAll "})
+            EXPECT_THAT(melError(command + ("\"" + std::string(name) + "\"")), HasSubstr(error)) << command << name;
+        EXPECT_EQ(melString("file -q -sn"), tempPath("project/kept.ma")) << name;
+    }
+    std::filesystem::create_directory(tempPath("project/kept.ma"));
+    EXPECT_THAT(melError("file -save"), HasSubstr("is a folder"));
+    EXPECT_TRUE(melInt("file -q -modified"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tempPath("project")), {}), 2) << "Nothing was written";
+}
+
 TEST_F(HostSceneFiles, AFailedSaveLeavesTheOldFile)
 {
     mel("file -rename old.ma; file -save; polySphere -ch off");
