@@ -111,4 +111,35 @@ TEST_F(PinDataInScene, SurvivesSceneFilesWithoutItsEngineNode)
     EXPECT_EQ(melInt("objExists injected"), 0);
 }
 
+// A value that texture data cannot read refuses the whole file before anything changes: the scene that was open keeps
+// its name, its edits and the engine nodes of its plug-in nodes.
+TEST_F(PinDataInScene, AFileWithAValueThatCannotBeReadLeavesTheOpenScene)
+{
+    put("a.Power", VantorValue::floatTexture(0.5f));
+    const ApiNode* engine = &computed("a.outTex");
+    mel("file -rename kept.ma; file -save; createNode transform -n edit");
+    using namespace std::string_literals;
+    const std::string values[] = {
+        "\"t\"\tseventeen\n\t\t\"f\"\t0.5\t0\t0",
+        "\"t\"\t17\n\t\t\"f\"\t0.5\t0",
+        "\"t\"\t17\n\t\t\"f\"\t1e999\t0\t0",
+        "\"t\"\t\"\0\"\n\t\t\"f\"\t0.5\t0\t0"s,
+    };
+    for (const std::string& value : values) {
+        const std::string path =
+            writeFile("broken.ma", "//Maya ASCII 2017 scene\n//Name: broken.ma\nrequires maya \"2017\";\n"
+                                   "requires \"vantor\" \"1.0\";\ncurrentUnit -l centimeter -a degree -t film;\n"
+                                   "createNode vantorMarbleTexture -n \"c\";\n\tsetAttr \".Power\" -type "
+                                   "\"vantorTextureData\" \n\t\t" +
+                                       value + ";\n// End of broken.ma\n");
+        EXPECT_THAT(host::control::runMel("file -f -o \"" + path + "\"").error, testing::HasSubstr("broken.ma line 7"))
+            << value;
+        EXPECT_EQ(melString("file -q -sn"), tempPath("project/kept.ma")) << value;
+        EXPECT_TRUE(melInt("file -q -modified")) << value;
+        EXPECT_EQ(melInt("objExists edit") + melInt("objExists c"), 1) << value;
+        EXPECT_EQ(findEngineNode("a"), engine) << value;
+        EXPECT_EQ(dataOf("a.Power").m_Value.getFloat(), 0.5f) << value;
+    }
+}
+
 } // namespace

@@ -234,6 +234,31 @@ std::optional<std::vector<Value>> parseValues(const std::string& type, std::span
     return std::nullopt;
 }
 
+void checkValues(const std::string& type, std::span<const mel::Value> values)
+{
+    if (values.empty() || (type == "matrix" && values.front() == mel::Value("xform")))
+        return;
+    // As many plugs as the values fill, and one for fewer.
+    const auto plugsFor = [&](std::size_t valuesPerPlug) {
+        return std::max<std::size_t>(1, values.size() / valuesPerPlug);
+    };
+    std::size_t plugs = 1;
+    if (type == "string")
+        plugs = values.size();
+    else if (type == "matrix")
+        plugs = plugsFor(16);
+    else if (Attribute tuple; setAttributeType(tuple, type) && tuple.kind == Attribute::Kind::Numeric)
+        plugs = plugsFor(attr::componentsOf(tuple.numericType).count);
+    for (const ListType& list : kListTypes) {
+        if (type == list.name) {
+            for (ValueReader reader(values); reader.remaining() > 0;)
+                list.read(reader, list.kind);
+            return;
+        }
+    }
+    parseValues(type, values, plugs);
+}
+
 std::string numberText(double number)
 {
     return shortestText(number);

@@ -35,6 +35,10 @@ private:
 std::optional<std::vector<Value>> parseValues(const std::string& type, std::span<const mel::Value> values,
                                               std::size_t plugCount);
 
+/// Reads the values that follow `-type` as parseValues does, before it is known which plugs take them, and throws Error
+/// for those that no plug could take: a number that is none, a tuple or list cut short, data that its reader refuses.
+void checkValues(const std::string& type, std::span<const mel::Value> values);
+
 /// What follows the plug's name in a setAttr statement. Empty if such a value cannot be written.
 std::string valueText(const Attribute& attribute, const Value& value);
 /// The shortest text that reads back as the same number.

@@ -96,9 +96,21 @@ std::unique_ptr<MPxFileTranslator> translatorFor(const std::string& path, const 
     return nullptr;
 }
 
+/// A folder's name would otherwise become that of a hidden file in it, or the save would fail only once it is under
+/// way.
+void refuseFolder(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    if (!path.has_filename() || std::filesystem::is_directory(path, ignored))
+        throw Error("A scene is saved as a file, and this is a folder: " + path.string());
+}
+
 std::string pathToSave(const std::string& fileName)
 {
+    if (fileName.empty())
+        throw Error("A scene needs a file name.");
     const std::string path = std::filesystem::path(resolveInProject(fileName)).lexically_normal().string();
+    refuseFolder(path);
     if (path.ends_with(".mb"))
         throw Error("Maya's binary format is not supported: " + path);
     return std::filesystem::path(path).has_extension() ? path : path + ".ma";
@@ -200,6 +212,7 @@ void saveScene()
     SceneFile& file = service<SceneFile>();
     if (file.path.empty())
         throw Error("The scene has no name. Give it one with file -rename.");
+    refuseFolder(file.path);
     const Raised underWay(file.isWriting);
     instance().emit(MSceneMessage::kBeforeSave);
     replaceFile(file.path, sceneText(file.path));

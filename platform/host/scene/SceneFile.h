@@ -23,8 +23,9 @@ struct SceneFile {
 
 // Without `force` these two refuse to drop unsaved changes.
 void newScene(bool force);
-/// A file that is cut off or not made of plain statements is refused before the old scene goes. After any other error
-/// the scene holds what was read until then, and is untitled so that saving cannot replace the file by a part of it.
+/// A file that is cut off, is not made of plain statements or holds a value that cannot be read is refused before the
+/// old scene goes. After any other error the scene holds what was read until then, and is untitled so that saving
+/// cannot replace the file by a part of it.
 void openScene(const std::string& fileName, bool force);
 
 /// `type` is "mayaAscii" or the name of a plug-in's file translator; if it is empty the file is asked.

@@ -2,6 +2,7 @@
 
 #include "commands/AnimationCommands.h"
 #include "commands/Uuid.h"
+#include "commands/ValueText.h"
 #include "graph/Graph.h"
 #include "graph/Host.h"
 #include "graph/Plugins.h"
@@ -110,11 +111,16 @@ void SceneReader::check()
         isEmpty = false;
         atLine(statement->line, [&] {
             const Handler handler = handlerOf(statement->name);
-            if (handler == &SceneReader::createNode)
+            if (handler == &SceneReader::createNode) {
                 m_parentNames.insert(
                     lastStep(mel::Arguments(kCreateNodeSyntax, statement->arguments).string("parent")));
-            else if (handler == &SceneReader::addParent && !statement->arguments.empty())
+            } else if (handler == &SceneReader::addParent && !statement->arguments.empty()) {
                 m_parentNames.insert(lastStep(statement->arguments.back().value.toString()));
+            } else if (handler == &SceneReader::setAttribute) {
+                // Read now, so that a value that cannot be read refuses the file before the open scene goes.
+                const SetAttrCall call(statement->arguments);
+                checkValues(call.type, call.values);
+            }
         });
     }
     // A file that names itself in its header ends with a comment too. One that was written by hand need have neither.

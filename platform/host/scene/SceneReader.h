@@ -16,7 +16,8 @@ public:
     /// An import leaves the default nodes, the units and the playback range as they are.
     enum class Mode { Open, Import };
 
-    /// Loads the file and checks that it is whole and made of known statements. Changes nothing. Throws Error.
+    /// Loads the file and checks that it is whole, made of known statements and that their values can be read. Changes
+    /// nothing. Throws Error.
     SceneReader(std::string path, Mode mode);
 
     /// Throws Error.

@@ -211,6 +211,32 @@ TEST_F(HostSceneFiles, ACutOffFileIsRefusedBeforeTheSceneIsTouched)
     EXPECT_TRUE(melInt("objExists pCube1"));
 }
 
+// The values are read before anything changes, so that a file that cannot be read whole neither replaces the open
+// scene nor adds to it.
+TEST_F(HostSceneFiles, AValueThatCannotBeReadLeavesTheOpenSceneAsItWas)
+{
+    mel("polyCube; file -rename kept.ma; file -save; setAttr pCube1.tx 2");
+    const char* values[] = {
+        R"(".tx" 1x)",
+        R"(".t" -type "double3" 1 2)",
+        R"(".t" -type "double3" 1 2 3 4)",
+        R"(".samples" -type "doubleArray" 3 1 2)",
+        R"(".frame" -type "matrix" 1 0 0 0 1)",
+    };
+    for (const char* value : values) {
+        const std::string text = std::string("//Maya ASCII 2017 scene\n//Name: scene.ma\nrequires maya \"2017\";\n") +
+                                 "createNode transform -n \"t\";\n\taddAttr -ln \"samples\" -dt \"doubleArray\";\n" +
+                                 "\taddAttr -ln \"frame\" -dt \"matrix\";\n\tsetAttr " + value +
+                                 ";\n// End of scene.ma\n";
+        EXPECT_THAT(open(text).error, HasSubstr("scene.ma line 7")) << value;
+        EXPECT_THAT(control::runMel("file -i \"" + tempPath("scene.ma") + "\"").error, HasSubstr("scene.ma line 7"));
+        EXPECT_EQ(melString("file -q -sn"), tempPath("project/kept.ma")) << value;
+        EXPECT_TRUE(melInt("file -q -modified")) << value;
+        EXPECT_EQ(melNumber("getAttr pCube1.tx"), 2) << value;
+        EXPECT_FALSE(melInt("objExists t")) << value;
+    }
+}
+
 TEST_F(HostSceneFiles, AGarbledFileOpensOrNamesALine)
 {
     const std::string whole = readFile(kWorkshop);
@@ -223,6 +249,25 @@ TEST_F(HostSceneFiles, AGarbledFileOpensOrNamesALine)
             EXPECT_THAT(result.error, HasSubstr("scene.ma line ")) << round;
         }
     }
+}
+
+TEST_F(HostSceneFiles, AFileIsSavedOnlyUnderTheNameOfAFile)
+{
+    mel("polyCube; file -rename kept.ma");
+    std::filesystem::create_directory(tempPath("project/scenes"));
+    const std::pair<const char*, const char*> names[] = {
+        {"", "needs a file name"},  {".", "is a folder"},         {"scenes", "is a folder"},
+        {"scenes/", "is a folder"}, {"scenes/..", "is a folder"},
+    };
+    for (const auto& [name, error] : names) {
+        for (const char* command : {"file -rename ", "file -exportAll "})
+            EXPECT_THAT(melError(command + ("\"" + std::string(name) + "\"")), HasSubstr(error)) << command << name;
+        EXPECT_EQ(melString("file -q -sn"), tempPath("project/kept.ma")) << name;
+    }
+    std::filesystem::create_directory(tempPath("project/kept.ma"));
+    EXPECT_THAT(melError("file -save"), HasSubstr("is a folder"));
+    EXPECT_TRUE(melInt("file -q -modified"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tempPath("project")), {}), 2) << "Nothing was written";
 }
 
 TEST_F(HostSceneFiles, AFailedSaveLeavesTheOldFile)

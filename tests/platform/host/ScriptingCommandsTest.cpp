@@ -96,4 +96,24 @@ TEST_F(ScriptingCommands, ANameResolvesToTheSameFileHoweverOftenAndWhoeverResolv
     EXPECT_EQ(melString("workspace -q -rootDirectory"), tempPath("proj$VANTOR_SHOT/"));
 }
 
+// A variable may stand inside the project's name, and a name that a variable makes absolute leaves the project.
+TEST_F(ScriptingCommands, ANameResolvesThroughTheVariablesInItAndInTheProject)
+{
+    setVariable("VANTOR_SHOT", "/seq");
+    setVariable("VANTOR_LIBRARY", tempPath("library"));
+    std::filesystem::create_directory(tempPath("proj${VANTOR_SHOT}take"));
+    mel("workspace -openWorkspace \"" + tempPath("proj${VANTOR_SHOT}take") + "\"");
+    const std::pair<const char*, std::string> names[] = {
+        {"images/a.png", tempPath("proj/seqtake/images/a.png")},
+        {"$VANTOR_LIBRARY/a.png", tempPath("library/a.png")},
+        {"${VANTOR_LIBRARY}/a.png", tempPath("library/a.png")},
+    };
+    for (const auto& [name, expected] : names) {
+        MFileObject file;
+        file.setRawFullName(name);
+        EXPECT_EQ(file.resolvedFullName().asChar(), expected) << name;
+        EXPECT_EQ(melString("workspace -expandName \"" + std::string(name) + "\""), expected) << name;
+    }
+}
+
 } // namespace

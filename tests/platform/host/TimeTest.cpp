@@ -65,6 +65,15 @@ TEST_F(HostTime, ATimeWarpIsKeyedOnItsCurveInFrames)
                 HasSubstr("not driven by time"));
 }
 
+// The curve of a driven key follows another attribute, not time, so a key at a time has no place on it.
+TEST_F(HostTime, AnAttributeThatACurveOfAnotherInputDrivesIsNotKeyed)
+{
+    mel("createNode animCurveUL -n byHeight; createNode transform -n t; connectAttr byHeight.output t.tx");
+    EXPECT_THAT(melError("setKeyframe -t 1 -v 2 t.tx"), HasSubstr("cannot be keyed"));
+    EXPECT_EQ(melInt("keyframe -q -keyframeCount t.tx"), 0);
+    EXPECT_EQ(melStrings("listConnections -s 1 -d 0 t.tx"), Strings{"byHeight"});
+}
+
 TEST_F(HostTime, ExpressionsFollowTheFrameAndOtherAttributes)
 {
     mel(R"(createNode transform -n t; expression -s "t.tx=frame"; expression -o t -s "rz = t.ty * 2 + time";
