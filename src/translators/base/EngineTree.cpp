@@ -208,6 +208,8 @@ void EngineTree::unlink(ApiNode& node, const Links& kept)
             if (map)
                 unlinkSource(*map, kept);
         }
+        if (data->m_pTreeGroup)
+            unlinkSource(*data->m_pTreeGroup, kept);
     }
 }
 

@@ -2,6 +2,9 @@
 //
 //     render target <- main placement <- main group <- placement <- [child group] <- material map <- geometry
 //
+// An instancer hangs as its output linker, or while anything is below it, as a group of the linker and a placement
+// for what is below.
+//
 // A "holder" is a node in which objects hang: the main group, a transform's placement or its child group. Linking an
 // object takes the same time however many siblings it has. SceneTree.cpp decides what hangs where.
 #pragma once
@@ -35,7 +38,7 @@ Vantor::ApiNode* linkAsChild(Vantor::ApiNode& source, const MObject& child, Vant
 /// For each holder of an object, the node of that object which hangs in it.
 using Links = std::unordered_map<const Vantor::ApiNode*, const Vantor::ApiNode*>;
 
-/// Takes the node and its material maps out of every holder, but for the links in `kept`.
+/// Takes the node and its material maps, or an instancer's group, out of every holder, but for the links in `kept`.
 void unlink(Vantor::ApiNode& node, const Links& kept = {});
 
 /// Moves the main group's inputs down over those that were unlinked. That takes a walk over the whole group, so it is

@@ -20,6 +20,11 @@ NodePluginData::~NodePluginData()
 {
     resizeNodes(0);
     destroyGroup();
+    destroyTreeGroup();
+    if (Vantor::ApiNode* placement = std::exchange(m_pPlacement, nullptr)) {
+        delete of(placement);
+        placement->destroy();
+    }
 }
 
 void NodePluginData::resizeNodes(std::size_t count)
@@ -35,4 +40,10 @@ void NodePluginData::destroyGroup()
 {
     if (m_pGroup)
         std::exchange(m_pGroup, nullptr)->destroy();
+}
+
+void NodePluginData::destroyTreeGroup()
+{
+    if (m_pTreeGroup)
+        std::exchange(m_pTreeGroup, nullptr)->destroy();
 }

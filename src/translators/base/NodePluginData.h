@@ -31,6 +31,7 @@ struct NodePluginData {
     /// Destroys the material maps beyond `count`. New ones are null.
     void resizeNodes(std::size_t count);
     void destroyGroup();
+    void destroyTreeGroup();
 
     /// Of geometry: the material map for each parent of the shape.
     std::vector<Vantor::ApiNode*> m_Nodes;
@@ -41,6 +42,11 @@ struct NodePluginData {
     ObjectMap<unsigned> m_ChildIndices;
     /// Of a placement: it was left out of the tree only because nothing renderable was below it.
     bool m_bAwaitsContent = false;
+
+    /// Of an instancer's output linker: the placement that carries the instancer's matrix to the objects below it,
+    /// and the group that holds the linker and that placement while anything is below. Neither is in the registry.
+    Vantor::ApiNode* m_pPlacement = nullptr;
+    Vantor::ApiNode* m_pTreeGroup = nullptr;
 
     /// Of an OSL camera: the file name and the code that its node was last given.
     std::string m_OslFile, m_OslCode;

@@ -8,6 +8,7 @@
 
 #include <maya/MAnimControl.h>
 #include <maya/MAnimUtil.h>
+#include <vantor/ApiNode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +39,12 @@ int TranslatorBase::translate()
     const bool translated = !isSampled() ? translateHidden()
                             : needsData  ? translateSampled(now)
                                          : translateWithoutData(now.as(MTime::uiUnit()));
+    const bool isInstancersOwn = m_Node.hasFn(MFn::kInstancer) && m_pVntNode == getVntNode(m_Node);
     release();
     if (translated)
         ++m_uiObjectsTranslated;
+    if (translated && isInstancersOwn)
+        translatePlacementBelow(m_Node);
     return translated ? 1 : 0;
 }
 
@@ -53,8 +57,10 @@ bool TranslatorBase::takeDirtyFlag() const
 
 bool TranslatorBase::isSampled() const
 {
-    // An instancer is a transform to Maya, but has no placement that could hide it.
-    return m_bIsVisible || (m_Node.hasFn(MFn::kTransform) && !m_Node.hasFn(MFn::kInstancer));
+    // A hidden transform is sampled all the same, so that its placement hides what is below it. An instancer's own
+    // engine node is not such a placement.
+    return m_bIsVisible ||
+           (m_Node.hasFn(MFn::kTransform) && m_pVntNode && m_pVntNode->type() == Vantor::Type::Placement);
 }
 
 int TranslatorBase::animatorDataMode() const

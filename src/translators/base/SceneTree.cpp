@@ -8,6 +8,7 @@
 
 #include <maya/MFnDagNode.h>
 #include <vantor/ApiNode.h>
+#include <vantor/ApiProjectManager.h>
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ using namespace Vantor;
 
 namespace {
 
-/// An instancer is a transform to Maya, but geometry to the engine.
+/// An instancer is a transform to Maya, but geometry to the engine. What is below it hangs in a placement of its own.
 bool isPlainTransform(const MObject& object)
 {
     return object.hasFn(MFn::kTransform) && !object.hasFn(MFn::kInstancer);
@@ -69,7 +70,8 @@ ApiNode& sourceFor(ApiNode& node, unsigned parentIndex)
 
 ApiNode* linkUnder(const MObject& parent, ApiNode& source, const MObject& object)
 {
-    ApiNode* placement = TranslatorBase::requestVntNode(parent, Type::Placement);
+    ApiNode* placement = isPlainTransform(parent) ? TranslatorBase::requestVntNode(parent, Type::Placement)
+                                                  : TranslatorBase::requestPlacementBelow(parent);
     ApiNode* holder = placement ? EngineTree::linkAsChild(source, object, *placement, parent) : nullptr;
     // Maya does not notify a group that gains a child.
     if (holder && NodePluginData::of(placement)->m_bAwaitsContent)
@@ -86,7 +88,7 @@ EngineTree::Links linkUnderParents(ApiNode& node, const MObject& object)
     for (unsigned i = 0; i < parents; ++i) {
         const MObject parent = dagNode.parent(i);
         ApiNode& source = sourceFor(node, i);
-        if (!isPlainTransform(parent))
+        if (!parent.hasFn(MFn::kTransform))
             isAlsoTopLevel |= parent.hasFn(MFn::kWorld);
         else if (const ApiNode* holder = linkUnder(parent, source, object))
             links.emplace(holder, &source);
@@ -96,7 +98,82 @@ EngineTree::Links linkUnderParents(ApiNode& node, const MObject& object)
     return links;
 }
 
+/// The instancer's own copies keep to the transforms above it. While anything is below it, a group holds them beside
+/// the placement of what is below.
+ApiNode* requireTreeGroup(ApiNode& linker, NodePluginData& data)
+{
+    ApiNode*& group = data.m_pTreeGroup;
+    if (!group && (group = ApiNode::create(Type::GeometryGroup, ApiProjectManager::rootNodeGraph(), true)))
+        group->set(Attr::PinCount, 2, true);
+    if (!group)
+        return nullptr;
+    for (const auto& [index, input] : {std::pair{0u, &linker}, {1u, data.m_pPlacement}}) {
+        if (group->inputNodeIx(index) != input)
+            group->connectToIx(index, input);
+    }
+    return group;
+}
+
+void connectInstancer(const MObject& instancer)
+{
+    ApiNode* linker = TranslatorBase::getVntNode(instancer);
+    if (!linker)
+        return;
+    NodePluginData* data = NodePluginData::of(linker);
+    const bool hasContent = data && data->m_pPlacement && hasRenderableBelow(instancer);
+    if (data && data->m_pPlacement)
+        NodePluginData::require(*data->m_pPlacement).m_bAwaitsContent = !hasContent;
+    ApiNode* group = hasContent ? requireTreeGroup(*linker, *data) : nullptr;
+    EngineTree::unlink(*linker, linkUnderParents(group ? *group : *linker, instancer));
+    if (!group && data)
+        data->destroyTreeGroup();
+    EngineTree::closeGaps();
+}
+
+void connectChildren(const MFnDagNode& parent)
+{
+    for (unsigned i = 0, count = parent.childCount(); i < count; ++i) {
+        const MObject child = parent.child(i);
+        if (ApiNode* node = PassObjects::treeNodeOf(child); node && PassObjects::isInLayer(child)) {
+            TranslatorBase::connectToParentTransforms(node, child);
+            EngineTree::pushChange();
+        }
+    }
+}
+
 } // namespace
+
+ApiNode* TranslatorBase::requestPlacementBelow(const MObject& instancer)
+{
+    ApiNode* linker = getVntNode(instancer);
+    if (!linker)
+        return nullptr;
+    NodePluginData& data = NodePluginData::require(*linker);
+    if (data.m_pPlacement)
+        return data.m_pPlacement;
+    if (!(data.m_pPlacement = ApiNode::create(Type::Placement, ApiProjectManager::rootNodeGraph(), true)))
+        return nullptr;
+    data.m_pPlacement->setName(MFnDependencyNode(instancer).name().asChar());
+    // What was translated before the instancer has fallen to the top level.
+    const EngineTree::Batch batch;
+    connectChildren(MFnDagNode(instancer));
+    return data.m_pPlacement;
+}
+
+void TranslatorBase::translatePlacementBelow(const MObject& instancer)
+{
+    const NodePluginData* data = NodePluginData::of(getVntNode(instancer));
+    if (!(data && data->m_pPlacement) && !hasRenderableBelow(instancer))
+        return;
+    for (const TranslatorKind& kind : translatorKinds()) {
+        if (kind.pass.type != MFn::kTransform)
+            continue;
+        // The instancer's own translation has just taken the mark that the placement's needs.
+        bool dirty = true;
+        setNodeDirty(instancer, dirty);
+        kind.pass.createPrototype()->create(instancer)->translate();
+    }
+}
 
 ApiNode* TranslatorBase::requestMainPlacement(bool emptyMainGroup)
 {
@@ -122,6 +199,8 @@ void TranslatorBase::connectToParentTransforms(ApiNode* node, const MObject& obj
         return;
     if (object.hasFn(MFn::kCamera))
         return connectCamera(*node, object == m_Camera);
+    if (object.hasFn(MFn::kInstancer))
+        return connectInstancer(object);
 
     bool isEmpty = false;
     if (isPlainTransform(object))
@@ -135,12 +214,5 @@ void TranslatorBase::connectToChildTransforms(const MObject& object)
     if (!isPlainTransform(object))
         return;
     const EngineTree::Batch batch;
-    const MFnDagNode parent(object);
-    for (unsigned i = 0, count = parent.childCount(); i < count; ++i) {
-        const MObject child = parent.child(i);
-        if (ApiNode* node = PassObjects::treeNodeOf(child); node && PassObjects::isInLayer(child)) {
-            connectToParentTransforms(node, child);
-            EngineTree::pushChange();
-        }
-    }
+    connectChildren(MFnDagNode(object));
 }

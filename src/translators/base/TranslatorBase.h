@@ -67,6 +67,9 @@ public:
     /// node feeds the render target if it is m_Camera, and otherwise nothing.
     static void connectToParentTransforms(Vantor::ApiNode* node, const MObject& object);
     static void connectToChildTransforms(const MObject& object);
+    /// The placement in which the objects below an instancer hang, made if it is missing. It has the instancer's
+    /// matrix once the transform translator has translated the instancer. Null while the instancer has no engine node.
+    static Vantor::ApiNode* requestPlacementBelow(const MObject& instancer);
     /// Sends the settings' scale factor to the main placement.
     static bool setSceneScale();
     static bool readGlobalSettings() { return setSceneScale(); }
@@ -220,6 +223,9 @@ private:
     bool finishTranslation();
     bool compileAll();
     void release();
+    /// An instancer is a transform too: once it is translated, the transform translator gives the placement of what
+    /// is below it the instancer's matrix.
+    static void translatePlacementBelow(const MObject& instancer);
 
     /// Where Maya's time stood before readAtRealTime() first moved it.
     double m_dInitialFrame = 0;

@@ -85,7 +85,10 @@ bool TranslatorTransform::setNode(const MObject& node)
 bool TranslatorTransform::createVantorNode(bool& needsData)
 {
     m_pObjectLayerWrapper = nullptr;
-    m_pVntNode = requestVntNode(m_Node, Type::Placement, nullptr, nodeCallbacks());
+    // An instancer's registered node shows its copies, and the callbacks on it bring this translation along.
+    const bool isInstancer = m_Node.hasFn(MFn::kInstancer);
+    m_pVntNode =
+        isInstancer ? requestPlacementBelow(m_Node) : requestVntNode(m_Node, Type::Placement, nullptr, nodeCallbacks());
     if (m_pVntNode) {
         const ApiNode* matrix = m_pVntNode->inputNode(Pin::Transform);
         if ((matrix && matrix->type() == Type::TransformValue) ||
@@ -93,7 +96,8 @@ bool TranslatorTransform::createVantorNode(bool& needsData)
             needsData = true;
             return true;
         }
-        deleteVntNode(m_Node);
+        if (!isInstancer)
+            deleteVntNode(m_Node);
         m_pVntNode = nullptr;
     }
     return reportError("Vantor: Error creating Vantor node: " + inQuotes(m_NodeName));

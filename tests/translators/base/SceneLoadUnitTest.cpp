@@ -1,5 +1,6 @@
 // Full loads: which objects they take, the tree they build, and what is left when they fail or the scene closes.
 #include "settings/NodeVantorSettings.h"
+#include "support/InstancerScript.h"
 #include "support/ReachedScene.h"
 #include "support/TranslationFixture.h"
 #include "translators/base/EngineTree.h"
@@ -7,6 +8,9 @@
 
 #include <control/Progress.h>
 #include <maya/MFnRenderLayer.h>
+
+#include <cmath>
+#include <map>
 
 using namespace Vantor;
 using testing::Contains;
@@ -45,6 +49,94 @@ protected:
     static Strings topLevel() { return inputsOf(&engineNode("defaultRenderLayer")); }
     static ApiNode* contentOf(const char* transform) { return engineNode(transform).inputNode(Pin::Geometry); }
 };
+
+/// Each object layer and instancer that the render target reaches, by name, with the placements above it multiplied.
+using WorldMatrices = std::multimap<std::string, Matrix<float>>;
+
+Matrix<float> product(const Matrix<float>& outer, const Matrix<float>& inner)
+{
+    Matrix<float> result;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            for (int k = 0; k < 3; ++k)
+                result.m[row][column] += outer.m[row][k] * inner.m[k][column];
+        }
+        result.m[row][3] += outer.m[row][3];
+    }
+    return result;
+}
+
+void placeBelow(const ApiNode* node, const Matrix<float>& world, WorldMatrices& placed)
+{
+    if (!node)
+        return;
+    switch (node->type()) {
+    case Type::GeometryGroup:
+        for (unsigned i = 0; i < node->pinCount(); ++i)
+            placeBelow(node->inputNodeIx(i), world, placed);
+        break;
+    case Type::Placement: {
+        const ApiNode* transform = node->inputNode(Pin::Transform);
+        const bool isMatrix = transform && transform->type() == Type::TransformValue;
+        placeBelow(node->inputNode(Pin::Geometry),
+                   isMatrix ? product(world, transform->getMatrix(Attr::Transform)) : world, placed);
+        break;
+    }
+    case Type::MaterialMap: placeBelow(node->inputNodeIx(0), world, placed); break;
+    case Type::ObjectLayerMap:
+    case Type::GeometryOutputLinker: placed.emplace(node->name(), world); break;
+    default: break;
+    }
+}
+
+/// Row by row.
+std::vector<float> flattened(const Matrix<float>& matrix)
+{
+    std::vector<float> rows;
+    for (const auto& row : matrix.m)
+        rows.insert(rows.end(), std::begin(row), std::end(row));
+    return rows;
+}
+
+/// Maya's matrix multiplies row vectors, so its translation is the last row.
+std::vector<float> flattened(const std::vector<double>& maya)
+{
+    std::vector<float> rows;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column)
+            rows.push_back(static_cast<float>(maya.at(column * 4 + row)));
+    }
+    return rows;
+}
+
+WorldMatrices placedObjects(const ApiNode& target)
+{
+    WorldMatrices placed;
+    placeBelow(target.inputNode(Pin::Mesh), Matrix<float>::identity(), placed);
+    return placed;
+}
+
+/// As exactWorldBoundingBox gives it: the lowest x, y and z of the mesh's points, then the highest.
+std::vector<double> engineBounds(const ApiNode& target, const ApiNode& wrapper)
+{
+    std::vector<double> bounds{HUGE_VAL, HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    const WorldMatrices placed = placedObjects(target);
+    const auto [first, last] = placed.equal_range(wrapper.name());
+    for (auto it = first; it != last; ++it) {
+        const ApiNode* mesh = wrapper.inputNode(Pin::Geometry);
+        for (const Vec3<float>& point : mesh->getElements<Vec3<float>>(Attr::Points)) {
+            const float local[] = {point.x, point.y, point.z};
+            for (int axis = 0; axis < 3; ++axis) {
+                const Matrix<float>& m = it->second;
+                const double value =
+                    m.m[axis][0] * local[0] + m.m[axis][1] * local[1] + m.m[axis][2] * local[2] + m.m[axis][3];
+                bounds[axis] = std::min(bounds[axis], value);
+                bounds[axis + 3] = std::max(bounds[axis + 3], value);
+            }
+        }
+    }
+    return bounds;
+}
 
 TEST_F(SceneLoad, TheMainGroupHasNoEmptyInputsOrBranches)
 {
@@ -172,6 +264,48 @@ TEST_F(SceneLoad, AnObjectInstancedAtTheTopLevelAndInAGroupRendersInBoth)
 {
     loadCubes({"a"}, "group -em -n g; parent -add a g");
     EXPECT_THAT(paths(), ElementsAre("a/aShape", "g/a/aShape"));
+}
+
+// The instancer is a transform: what is below it moves with it, and its own copies stay where its parent puts them.
+TEST_F(SceneLoad, WhatIsBelowAnInstancerStandsWhereMayaShowsIt)
+{
+    loadCubes({"proto"}, InstancerScript::instancerOf("proto", 2) +
+                             "group -em -n grp; setAttr grp.ty 5; parent -r copies grp; parent -r proto copies");
+    EXPECT_THAT(paths(), Contains("grp/copies/proto/protoShape"));
+
+    const char* edits[] = {
+        "",
+        "setAttr grp.ty 2; setAttr grp.rz 30",
+        "setAttr copies.t 1 0 3; setAttr copies.ry 90; setAttr copies.sx 2",
+        "parent -r proto grp",
+        "parent -r proto copies",
+        "setAttr copies.tz -4",
+    };
+    for (const char* script : edits) {
+        edit(script);
+        EXPECT_THAT(engineBounds(engineNode("Scene target"), engineNode("protoShape")),
+                    testing::Pointwise(testing::DoubleNear(1e-4), melNumbers("exactWorldBoundingBox protoShape")))
+            << script;
+        const WorldMatrices placed = placedObjects(engineNode("Scene target"));
+        ASSERT_EQ(placed.count("copies"), 1u) << script;
+        EXPECT_THAT(flattened(placed.find("copies")->second),
+                    testing::Pointwise(testing::FloatNear(1e-5), flattened(melNumbers("getAttr grp.worldMatrix"))))
+            << script;
+    }
+
+    const ReachedScene live = reachedScene(engineNode("Scene target"));
+    TranslatorBase::setSceneDirty(true);
+    ASSERT_TRUE(loadScene());
+    EXPECT_EQ(differences(live, reachedScene(engineNode("Scene target"))), "");
+
+    edit("hide copies");
+    EXPECT_THAT(paths(), testing::Not(Contains("grp/copies/proto/protoShape")));
+    edit("showHidden copies; parent -s -r protoShape copies; delete proto");
+    EXPECT_THAT(paths(), Contains("grp/copies/protoShape"));
+    EXPECT_THAT(engineBounds(engineNode("Scene target"), engineNode("protoShape")),
+                testing::Pointwise(testing::DoubleNear(1e-4), melNumbers("exactWorldBoundingBox protoShape")));
+    edit("delete copies");
+    EXPECT_THAT(paths(), ElementsAre());
 }
 
 TEST_F(SceneLoad, EachInstanceHasItsOwnMaterialMap)

@@ -31,6 +31,22 @@ TEST_F(GeometryRender, InstancesOfAHiddenObjectFollowEditsAndTime)
     mel("delete copies");
 }
 
+// Its copies come from the cube's own place, and hang under the group. At y = 5 the picture's row is 20.
+TEST_F(GeometryRender, AnObjectBelowAnInstancerStandsWhereTheTransformsAboveItPutIt)
+{
+    addCube("proto", "1 0 0");
+    mel(instancerOf("proto", 1) + "group -em -n grp; setAttr grp.ty 5; parent -r copies grp; parent -r proto copies");
+    const Picture first = startIpr();
+    EXPECT_EQ(first.hueAt(16, 20), "red");
+    EXPECT_EQ(first.hueAt(16, 12), "grey");
+    mel("setAttr copies.tx -5");
+    const Picture moved = finishedPicture();
+    EXPECT_EQ(moved.hueAt(8, 20), "red");
+    EXPECT_EQ(moved.hueAt(16, 20), "grey");
+    mel("setAttr grp.ty 0");
+    EXPECT_THAT(hues(finishedPicture()), ElementsAre("red", "grey", "red"));
+}
+
 TEST_F(GeometryRender, ASubdivisionSurfaceFollowsItsCage)
 {
     addCube("cage", "0 0 1");
