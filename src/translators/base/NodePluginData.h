@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Vantor {
@@ -41,6 +42,9 @@ struct NodePluginData {
     ObjectMap<unsigned> m_ChildIndices;
     /// Of a placement: it was left out of the tree only because nothing renderable was below it.
     bool m_bAwaitsContent = false;
+
+    /// Of an instancer: the shapes of its input that it has said it leaves out, so that it says so only once.
+    std::unordered_set<MObjectHandle, ObjectHash> m_LeftOutShapes;
 
     /// Of an OSL camera: the file name and the code that its node was last given.
     std::string m_OslFile, m_OslCode;
