@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Vantor {
@@ -47,6 +48,9 @@ struct NodePluginData {
     /// and the group that holds the linker and that placement while anything is below. Neither is in the registry.
     Vantor::ApiNode* m_pPlacement = nullptr;
     Vantor::ApiNode* m_pTreeGroup = nullptr;
+
+    /// Of an instancer: the shapes of its input that it has said it leaves out, so that it says so only once.
+    std::unordered_set<MObjectHandle, ObjectHash> m_LeftOutShapes;
 
     /// Of an OSL camera: the file name and the code that its node was last given.
     std::string m_OslFile, m_OslCode;

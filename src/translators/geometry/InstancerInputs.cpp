@@ -50,9 +50,10 @@ InstancerInputs::ScatterData* InstancerInputs::InputShapeData::scatterFor(unsign
     return data.m_pScatter ? &data : nullptr;
 }
 
-InstancerInputs::InstancerInputs(const MString& instancerName, ApiNodeGraph& graph, ApiNode& group)
-    : m_sForInstancer(" for instancer " + inQuotes(instancerName)), m_sName(instancerName), m_Graph(graph),
-      m_Group(group)
+InstancerInputs::InstancerInputs(const MString& instancerName, const MString& instancerPath, ApiNodeGraph& graph,
+                                 ApiNode& group, std::unordered_set<MObjectHandle, ObjectHash>& leftOut)
+    : m_sForInstancer(" for instancer " + inQuotes(instancerName)), m_sName(instancerName), m_sPath(instancerPath),
+      m_Graph(graph), m_Group(group), m_LeftOut(leftOut)
 {
 }
 
@@ -108,8 +109,10 @@ bool InstancerInputs::preSamplingShapeProcessingRecursive(const MDagPath& path)
 bool InstancerInputs::addShape(const MDagPath& shape)
 {
     const bool isLocator = shape.hasFn(MFn::kLocator);
-    if (!isLocator && !shape.hasFn(MFn::kMesh))
+    if (!isLocator && !shape.hasFn(MFn::kMesh)) {
+        leaveOut(shape);
         return true;
+    }
     MStatus status;
     const unsigned instance = shape.instanceNumber(&status);
     if (!status)
@@ -122,6 +125,16 @@ bool InstancerInputs::addShape(const MDagPath& shape)
         return true;
     ++m_uiInputCount;
     return isLocator ? addLocator(shape, record) : addMesh(shape, record);
+}
+
+/// Strokes, fluids, cameras and the like: Maya instances them, but there is nothing here to show them with.
+void InstancerInputs::leaveOut(const MDagPath& shape)
+{
+    // A record without scatters: sampling passes its instances over.
+    m_mInputShapes.try_emplace(shape.node());
+    if (m_LeftOut.insert(shape.node()).second)
+        reportWarning("Vantor: Instancer " + inQuotes(m_sPath) + " leaves out " + quotedPath(shape) +
+                      ": a shape of this kind is not instanced");
 }
 
 bool InstancerInputs::addLocator(const MDagPath& shape, InputShapeData& record)

@@ -56,12 +56,14 @@ public:
         bool m_bRegistered = false;
     };
 
-    InstancerInputs(const MString& instancerName, Vantor::ApiNodeGraph& graph, Vantor::ApiNode& group);
+    /// `leftOut` holds the shapes that the instancer has already said it leaves out.
+    InstancerInputs(const MString& instancerName, const MString& instancerPath, Vantor::ApiNodeGraph& graph,
+                    Vantor::ApiNode& group, std::unordered_set<MObjectHandle, ObjectHash>& leftOut);
 
     /// Registers a node of the input hierarchy and what lies below it. Reports a failure.
     bool add(const MObject& node);
     bool isEmpty() const { return m_uiInputCount == 0; }
-    /// Null for a shape that was not registered.
+    /// Null for a shape that the walk did not reach. A shape that it left out has a record without scatters.
     InputShapeData* find(const MDagPath& shape);
     /// Those that take instances.
     std::vector<ScatterData*> scatters();
@@ -69,6 +71,7 @@ public:
 private:
     bool preSamplingShapeProcessingRecursive(const MDagPath& path);
     bool addShape(const MDagPath& shape);
+    void leaveOut(const MDagPath& shape);
     bool addLocator(const MDagPath& shape, InputShapeData& record);
     bool addMesh(const MDagPath& shape, InputShapeData& record);
     bool addVirtualMaterials(const MDagPath& shape, NodeMaterial& material, InputShapeData& record);
@@ -83,11 +86,12 @@ private:
 
     /// ` for instancer "name"`
     MString m_sForInstancer;
-    MString m_sName;
+    MString m_sName, m_sPath;
     Vantor::ApiNodeGraph& m_Graph;
     Vantor::ApiNode& m_Group;
     unsigned m_uiInputCount = 0;
     /// By instance number.
     ObjectMap<std::map<unsigned, InputShapeData>> m_mInputShapes;
     std::map<const NodeMaterial*, VirtualPicks> m_mPicks;
+    std::unordered_set<MObjectHandle, ObjectHash>& m_LeftOut;
 };

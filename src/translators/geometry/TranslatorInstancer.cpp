@@ -77,7 +77,8 @@ bool TranslatorInstancer::preSamplingProcessing()
     if (particlesMakeMesh())
         return true;
 
-    m_pInputs = std::make_unique<InstancerInputs>(m_NodeName, *m_pChildGraph, *group);
+    m_pInputs = std::make_unique<InstancerInputs>(m_NodeName, path.fullPathName(), *m_pChildGraph, *group,
+                                                  NodePluginData::require(*m_pVntNode).m_LeftOutShapes);
     if (!addInputHierarchy())
         return false;
     if (m_pInputs->isEmpty())

@@ -7,6 +7,7 @@
 using namespace InstancerScript;
 using namespace Vantor;
 using host::control::injectFault;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -166,6 +167,57 @@ TEST_F(Instancer, AShapeBelowATransformWithAShapeOfItsOwnIsInstancedToo)
     EXPECT_THAT(places(1), ElementsAre(11, 21));
 }
 
+TEST_F(Instancer, AHiddenOriginalShapeIsNotInstanced)
+{
+    // As a skinned mesh has it: the original stays in the shading group, and feeds the deformer.
+    load(cube("a") + "createNode mesh -n aShapeOrig -p a; setAttr aShapeOrig.intermediateObject 1;" +
+         "connectAttr polyCube1.output aShapeOrig.inMesh; sets -e -fe aSG aShapeOrig;" + instancerOf("a", 2));
+    ASSERT_EQ(group()->pinCount(), 1u);
+    EXPECT_THAT(places(0), ElementsAre(10, 20));
+}
+
+TEST_F(Instancer, AShapeOfAKindThatIsNotInstancedIsLeftOutAndTheRestIsInstanced)
+{
+    const std::string stroke = "createNode transform -n brush; createNode stroke -n brushShape -p brush;";
+    const struct {
+        std::string scene, input, leftOut;
+    } cases[] = {
+        {stroke + "createNode transform -n fog -p brush; createNode vantorVolume -n fogShape -p fog;", "brush",
+         "|brush|brushShape"},
+        {cube("b") + "createNode transform -n quill -p b; createNode stroke -n quillShape -p quill;", "b",
+         "|b|quill|quillShape"},
+        {cube("c") + "createNode transform -n eye; createNode camera -n eyeShape -p eye; group -n rig eye c;", "rig",
+         "|rig|eye|eyeShape"},
+        {cube("d") + "createNode transform -n smoke -p d; createNode fluidShape -n smokeShape -p smoke;", "d",
+         "|d|smoke|smokeShape"},
+    };
+    const auto warning = [](const std::string& instancer, const std::string& shape) {
+        return "Vantor: Instancer \"|" + instancer + "\" leaves out \"" + shape +
+               "\": a shape of this kind is not instanced";
+    };
+    const auto leftOutWarnings = [this] {
+        Strings warnings = takeWarnings();
+        std::erase_if(warnings, [](const std::string& text) { return text.find(" leaves out ") == text.npos; });
+        return warnings;
+    };
+    for (const auto& [scene, input, leftOut] : cases) {
+        load(scene + instancerOf(input, 2));
+        ASSERT_EQ(group()->pinCount(), 1u) << scene;
+        EXPECT_THAT(places(0), ElementsAre(10, 20)) << scene;
+        EXPECT_THAT(leftOutWarnings(), ElementsAre(warning("copies", leftOut))) << scene;
+
+        load();
+        edit("setAttr copies.vntSampPerFrame 2");
+        EXPECT_THAT(places(0), ElementsAre(10, 10, 20, 20)) << scene;
+        EXPECT_THAT(leftOutWarnings(), IsEmpty()) << "once for each instancer and shape";
+        edit("createNode instancer -n again; connectAttr dots.instanceData[0].instancePointData again.inputPoints;"
+             "connectAttr " +
+             input + ".matrix again.inputHierarchy[0]");
+        EXPECT_THAT(leftOutWarnings(), ElementsAre(warning("again", leftOut))) << scene;
+        mel("delete dots copies again");
+    }
+}
+
 TEST_F(Instancer, ALightIsInstancedWithoutAMap)
 {
     load("createNode transform -n lamp; createNode vantorLight -n bulb -p lamp;" + instancerOf("lamp", 2));
@@ -252,9 +304,11 @@ TEST_F(Instancer, FailuresNameTheInstancer)
     }
     engine::control::setFailures({});
 
-    edit("createNode transform -n eye; createNode camera -p eye; connectAttr -f a.matrix copies.inputHierarchy[1];"
-         "connectAttr -f eye.matrix copies.inputHierarchy[0]");
-    EXPECT_THAT(takeErrors(), ElementsAre(R"(Vantor: Error during translation of instancer "copies" (frame: 1))"));
+    edit("createNode transform -n eye; createNode camera -n eyeShape -p eye;"
+         "connectAttr -f a.matrix copies.inputHierarchy[1]; connectAttr -f eye.matrix copies.inputHierarchy[0]");
+    EXPECT_THAT(takeWarnings(),
+                Contains(R"(Vantor: Instancer "|copies" leaves out "|eye|eyeShape": a shape of this kind)"
+                         R"( is not instanced)"));
 }
 
 } // namespace
