@@ -53,9 +53,11 @@ protected:
         }
     }
 
-    bool write(const FrameWriter& writer, const std::string& pattern, std::vector<ExportPass> passes = {{Pass::Beauty}})
+    /// A pass's name goes between each two pieces.
+    bool write(const FrameWriter& writer, Strings pieces, std::vector<ExportPass> passes = {{Pass::Beauty}})
     {
-        return writer.write({path(pattern).c_str()}, std::move(passes), buffer).has_value();
+        pieces.front() = path(pieces.front());
+        return writer.write({pieces}, std::move(passes), buffer).has_value();
     }
 
     std::string path(const std::string& name) const { return tempPath("out/" + name); }
@@ -112,7 +114,7 @@ TEST_F(FrameWriterTest, EveryFormatAndDepthKeepsTheColoursUpright)
         SCOPED_TRACE(name);
         const Color color{0.8123f, 0.3456f, 0.1f, 1};
         paint(Pass::Beauty, color, c.isHdr);
-        ASSERT_TRUE(write({c.key, c.resolution}, name));
+        ASSERT_TRUE(write({c.key, c.resolution}, {name}));
 
         const OIIO::ImageBuf image = read(name);
         EXPECT_EQ(image.file_format_name(), c.codec);
@@ -128,8 +130,8 @@ TEST_F(FrameWriterTest, EachExrCompressionIsUsedAndKeepsValuesAboveWhite)
     paint(Pass::Beauty, {8, 0.5f, 0.25f, 1});
     int setting = 0;
     for (const std::string name : {"none", "rle", "zips", "zip", "piz", "pxr24", "b44", "b44a", "dwaa", "dwab"}) {
-        ASSERT_TRUE(write({"exr", kSixteenBits, ++setting}, name + ".exr"));
-        const OIIO::ImageBuf image = read(name + ".exr");
+        ASSERT_TRUE(write({"exr", kSixteenBits, ++setting}, {name + ".exr"}));
+        const OIIO::ImageBuf image = read({name + ".exr"});
         EXPECT_EQ(image.spec().decode_compression_metadata().first, name);
         expectColor(image, 1, {8, 0.5f, 0.25f, 1}, 0.1f);
     }
@@ -139,7 +141,7 @@ TEST_F(FrameWriterTest, APngHoldsStraightAlphaWhateverTheEngineGave)
 {
     paint(Pass::Beauty, {0.8f, 0.4f, 0, 0.5f}, false);
     paint(Pass::Diffuse, {0.4f, 0.2f, 0, 0.5f}, false, true);
-    ASSERT_TRUE(write({"png"}, "a^1s.png", {{Pass::Beauty}, {Pass::Diffuse, "premultiplied"}}));
+    ASSERT_TRUE(write({"png"}, {"a", ".png"}, {{Pass::Beauty}, {Pass::Diffuse, "premultiplied"}}));
     for (const char* name : {"a.png", "a_premultiplied.png"})
         expectColor(read(name), 1, {0.8f, 0.4f, 0, 0.5f}, 0.01f);
 }
@@ -151,8 +153,8 @@ TEST_F(FrameWriterTest, PassesGetAFileEachOrALayerEachEvenWhenTheyShareAName)
     paint(Pass::Diffuse, {3, 0, 0, 1});
     const std::vector<ExportPass> passes = {{Pass::Beauty}, {Pass::Emitters, "../x"}, {Pass::Diffuse, "../x"}};
 
-    ASSERT_TRUE(write({"exr"}, "a^1s.exr", passes));
-    ASSERT_TRUE(write({.formatKey = "exr", .saveCompositeExr = true}, "b^1s.exr", passes));
+    ASSERT_TRUE(write({"exr"}, {"a", ".exr"}, passes));
+    ASSERT_TRUE(write({.formatKey = "exr", .saveCompositeExr = true}, {"b", ".exr"}, passes));
     EXPECT_THAT(files(), ElementsAre("a.exr", "a_.._x.exr", "a_.._x_3.exr", "b.exr"));
     EXPECT_EQ(read("a_.._x_3.exr").getchannel(0, 0, 0, 0), 3);
 
@@ -168,12 +170,12 @@ TEST_F(FrameWriterTest, AFullDiskIsReportedAndLeavesTheEarlierFrame)
     for (const std::string key : {"exr", "tif", "png", "sgi", "iff", "rla", "tga", "bmp", "jpg", "gif"}) {
         SCOPED_TRACE(key);
         paint(Pass::Beauty, {0, 1, 0, 1});
-        ASSERT_TRUE(write({key.c_str()}, "frame"));
+        ASSERT_TRUE(write({key.c_str()}, {"frame"}));
         const std::uintmax_t size = std::filesystem::file_size(path("frame"));
         writeFile("out/frame", "the earlier frame");
 
         for (const std::uintmax_t room : {size / 2, size - 1}) {
-            const bool written = (FullDisk(room), write({key.c_str()}, "frame"));
+            const bool written = (FullDisk(room), write({key.c_str()}, {"frame"}));
             EXPECT_FALSE(written) << room << " of " << size;
             EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Vantor: Error writing image \"" + path("frame"))));
             EXPECT_THAT(files(), ElementsAre("frame"));
@@ -186,16 +188,16 @@ TEST_F(FrameWriterTest, OtherFailuresAreReported)
 {
     paint(Pass::Beauty, {0, 1, 0, 1});
     writeFile("out/taken/file", "");
-    EXPECT_FALSE(write({"avi"}, "frame.avi"));
-    EXPECT_FALSE(write({"png"}, "taken/file/frame.png"));
-    EXPECT_FALSE(write({"png"}, "taken"));
+    EXPECT_FALSE(write({"avi"}, {"frame.avi"}));
+    EXPECT_FALSE(write({"png"}, {"taken/file/frame.png"}));
+    EXPECT_FALSE(write({"png"}, {"taken"}));
     EXPECT_THAT(takeErrors(),
                 ElementsAre(StartsWith("Vantor: Cannot write images of the format \"avi\""),
                             StartsWith("Vantor: Error creating output directory: \"" + path("taken/file")),
                             "Vantor: Error writing image \"" + path("taken") + "\": Is a directory"));
     EXPECT_THAT(files(), ElementsAre("taken/file"));
 
-    EXPECT_TRUE(write({"png"}, "a \"quoted\" folder/frame.png"));
+    EXPECT_TRUE(write({"png"}, {"a \"quoted\" folder/frame.png"}));
 }
 
 } // namespace

@@ -137,6 +137,7 @@ TEST_F(RenderProgram, TellsOfTheFilesItWroteWhateverTheProjectIsCalled)
     const std::pair<std::string, std::string> projects[] = {
         {"proj$VANTOR_SHOT", "proj/seq"},
         {R"(a "quoted" project's $ folder)", R"(a "quoted" project's $ folder)"},
+        {"proj^1s", "proj^1s"},
     };
     for (const auto& [project, folder] : projects) {
         Process process = render(project, "--start 1 --end 2");
