@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <sys/resource.h>
 
 using namespace testing;
@@ -181,6 +182,43 @@ TEST_F(FrameWriterTest, AFullDiskIsReportedAndLeavesTheEarlierFrame)
             EXPECT_THAT(files(), ElementsAre("frame"));
             EXPECT_EQ(readFile(path("frame")), "the earlier frame");
         }
+    }
+}
+
+// The pass in the middle cannot be written, once for lack of room and once for a folder in its place.
+TEST_F(FrameWriterTest, AFrameThatFailsPartWayReplacesNoneOfTheEarlierFiles)
+{
+    paint(Pass::Beauty, {0, 1, 0, 1});
+    paint(Pass::Emitters, {0, 1, 0, 1});
+    paint(Pass::Diffuse, {0, 1, 0, 1});
+    std::minstd_rand noise;
+    for (float& value : buffer.slots[passToIndex(Pass::Emitters)].floats)
+        value = float(noise() % 1000) / 1000;
+    const std::vector<ExportPass> passes = {{Pass::Beauty}, {Pass::Emitters, "emit"}, {Pass::Diffuse, "dif"}};
+    ASSERT_TRUE(write({"png"}, {"a", ".png"}, passes));
+    const std::uintmax_t plain = std::filesystem::file_size(path("a.png"));
+    const std::uintmax_t noisy = std::filesystem::file_size(path("a_emit.png"));
+    ASSERT_LT(plain, noisy);
+
+    for (const bool isFolderInTheWay : {false, true}) {
+        SCOPED_TRACE(isFolderInTheWay ? "a folder in the way" : "a full disk");
+        std::filesystem::remove_all(path(""));
+        Strings earlier = {"a.png", "a_dif.png"};
+        if (isFolderInTheWay)
+            std::filesystem::create_directories(path("a_emit.png"));
+        else
+            earlier.push_back("a_emit.png");
+        for (const std::string& name : earlier)
+            writeFile("out/" + name, "the earlier frame");
+
+        const bool written = isFolderInTheWay ? write({"png"}, {"a", ".png"}, passes)
+                                              : (FullDisk((plain + noisy) / 2), write({"png"}, {"a", ".png"}, passes));
+        EXPECT_FALSE(written);
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(StartsWith("Vantor: Error writing image \"" + path("a_emit.png") + "\"")));
+        EXPECT_EQ(files(), earlier);
+        for (const std::string& name : earlier)
+            EXPECT_EQ(readFile(path(name)), "the earlier frame") << name;
     }
 }
 
