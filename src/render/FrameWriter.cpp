@@ -7,10 +7,14 @@
 #include <OpenImageIO/imageio.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <set>
 #include <span>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -136,21 +140,98 @@ Problem encode(Picture& picture, const Format& format, const std::string& path)
     return inMemory ? writeBytes(memory.buffer(), path) : readBack(picture, format, path);
 }
 
-Problem replaceFile(Picture& picture, const Format& format, const MString& file)
-{
-    const std::string path = file.asChar();
-    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+/// While it lives, a signal that would end the program waits, so that a frame is never left half in place and no
+/// temporary file is left behind. Each one that came is then raised again, as often as it came: a second one may well
+/// find the default action, and end the program at once.
+class HeldSignals {
+public:
+    HeldSignals()
+    {
+        struct sigaction holding = {};
+        holding.sa_handler = hold;
+        holding.sa_flags = SA_RESTART; // a write that a signal meets goes on
+        sigemptyset(&holding.sa_mask);
+        for (std::size_t index = 0; index < std::size(kSignals); ++index) {
+            m_aiCounts[index] = 0;
+            sigaction(kSignals[index], &holding, &m_Before[index]);
+        }
+    }
 
-    Problem problem = encode(picture, format, temporary);
-    if (!problem && std::rename(temporary.c_str(), path.c_str()) != 0)
-        problem = std::strerror(errno);
-    if (problem)
-        std::remove(temporary.c_str());
-    return problem;
+    ~HeldSignals()
+    {
+        for (std::size_t index = 0; index < std::size(kSignals); ++index)
+            sigaction(kSignals[index], &m_Before[index], nullptr);
+        for (std::size_t index = 0; index < std::size(kSignals); ++index) {
+            for (int count = m_aiCounts[index].exchange(0); count > 0; --count)
+                raise(kSignals[index]);
+        }
+    }
+
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+    // Any thread may take the signal.
+    static void hold(int signal)
+    {
+        for (std::size_t index = 0; index < std::size(kSignals); ++index) {
+            if (kSignals[index] == signal)
+                ++m_aiCounts[index];
+        }
+    }
+
+    static inline std::array<std::atomic<int>, std::size(kSignals)> m_aiCounts;
+    std::array<struct sigaction, std::size(kSignals)> m_Before;
+};
+
+/// One file of a frame, written under another name until all of them are.
+struct StagedFile {
+    explicit StagedFile(const MString& name)
+        : file(name), temporary(std::string(name.asChar()) + "." + std::to_string(getpid()) + ".tmp"),
+          earlier(std::string(name.asChar()) + "." + std::to_string(getpid()) + ".old")
+    {
+    }
+
+    MString file;
+    std::string temporary, earlier;
+    bool hasEarlier = false; // the file that was there is kept aside under `earlier`
+    bool isInPlace = false;
+};
+
+/// Moves the earlier file aside and the new one into its place.
+Problem putInPlace(StagedFile& staged)
+{
+    const char* path = staged.file.asChar();
+    struct stat found = {};
+    if (lstat(path, &found) == 0) {
+        if (S_ISDIR(found.st_mode))
+            return std::strerror(EISDIR);
+        if (std::rename(path, staged.earlier.c_str()) != 0)
+            return std::strerror(errno);
+        staged.hasEarlier = true;
+    }
+    if (std::rename(staged.temporary.c_str(), path) != 0)
+        return std::strerror(errno);
+    staged.isInPlace = true;
+    return std::nullopt;
+}
+
+/// Leaves every file as it was before the frame.
+void putBack(std::vector<StagedFile>& frame)
+{
+    for (auto staged = frame.rbegin(); staged != frame.rend(); ++staged) {
+        if (staged->isInPlace && !staged->hasEarlier)
+            std::remove(staged->file.asChar());
+        if (staged->hasEarlier)
+            std::rename(staged->earlier.c_str(), staged->file.asChar());
+        std::remove(staged->temporary.c_str());
+    }
 }
 
 Problem writeFile(const FrameWriter& options, const Format& format, std::span<const ExportPass> passes,
-                  const RenderBuffer& buffer, const MString& file)
+                  const RenderBuffer& buffer, const std::string& path)
 try {
     std::optional<Picture> picture = gather(passes, buffer, format.channels);
     if (!picture)
@@ -166,7 +247,7 @@ try {
         picture->layout.attribute("ImageDescription", "Vantor");
     if (isExr && options.saveCompositeExr)
         nameLayers(picture->layout, passes);
-    return replaceFile(*picture, format, file);
+    return encode(*picture, format, path);
 } catch (const std::exception& error) {
     return error.what();
 }
@@ -186,17 +267,36 @@ std::optional<std::vector<MString>> FrameWriter::write(const ImageFileName& name
 
     const bool isMultilayer = saveCompositeExr && format->key == "exr";
     const std::size_t passesPerFile = isMultilayer ? passes.size() : 1;
-    std::vector<MString> files;
+    // Every file is written before any takes its name, so that a failure, or a signal to stop, never leaves a frame
+    // that is part this one and part the one before. A move within a folder needs no room on the disk.
+    const HeldSignals held;
+    std::vector<StagedFile> frame;
+    const auto fail = [&frame](const MString& file, const std::string& problem) {
+        putBack(frame);
+        reportError("Vantor: Error writing image " + inQuotes(file) + ": " + problem.c_str());
+        return std::nullopt;
+    };
     for (std::size_t first = 0; first < passes.size(); first += passesPerFile) {
         const MString file =
             isMultilayer ? name.forPass("", "multilayer") : name.forPass(passes[first].channelName, "beauty");
-        if (!createOutputPath(file))
-            return std::nullopt;
-        if (const Problem problem = writeFile(*this, *format, {&passes[first], passesPerFile}, buffer, file)) {
-            reportError("Vantor: Error writing image " + inQuotes(file) + ": " + problem->c_str());
+        if (!createOutputPath(file)) {
+            putBack(frame);
             return std::nullopt;
         }
-        files.push_back(file);
+        frame.emplace_back(file);
+        if (const Problem problem =
+                writeFile(*this, *format, {&passes[first], passesPerFile}, buffer, frame.back().temporary))
+            return fail(file, *problem);
+    }
+    for (StagedFile& staged : frame) {
+        if (const Problem problem = putInPlace(staged))
+            return fail(staged.file, *problem);
+    }
+    std::vector<MString> files;
+    for (const StagedFile& staged : frame) {
+        if (staged.hasEarlier)
+            std::remove(staged.earlier.c_str());
+        files.push_back(staged.file);
     }
     return files;
 }

@@ -1,7 +1,8 @@
 // Writes the passes of a frame to image files.
 //
-// A file is written under a temporary name and then renamed. So a full disk or a killed render never leaves half an
-// image, and never harms the one that was there before.
+// The files of a frame are all written under temporary names first, and take their own names only once every one is
+// written. So a full disk, a file that cannot take its name or a render told to stop never leaves half an image, nor a
+// frame that is part new and part old: what was there before stays as it was.
 #pragma once
 
 #include "render/ImageFileName.h"
@@ -11,7 +12,7 @@
 
 struct FrameWriter {
     /// The files written, in the order of the passes, named exactly as `name` gives them. Nothing after a failure,
-    /// which it has reported.
+    /// which it has reported, and which has left every file as it was.
     std::optional<std::vector<MString>> write(const ImageFileName& name, std::vector<ExportPass> passes,
                                               const RenderBuffer& buffer) const;
 

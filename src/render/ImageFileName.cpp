@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kPassToken = "%p";
 constexpr const char* kPlaceholder = ImageFileName::m_szPlaceholder;
 
+using Pieces = std::vector<std::string>;
+
 MString folderOf(const MString& file)
 {
     return file.substring(0, file.rindex('/'));
@@ -30,12 +32,6 @@ MString folderOf(const MString& file)
 MString nameOf(const MString& file)
 {
     return file.asChar() + file.rindex('/') + 1;
-}
-
-/// Puts `text` between the folder and the name.
-MString withPrefix(const MString& text, const MString& file)
-{
-    return folderOf(file) + text + nameOf(file);
 }
 
 MString frameText()
@@ -94,31 +90,71 @@ std::size_t suffixStart(std::string_view name)
     return name.ends_with(frame) ? name.size() - frame.size() : name.size();
 }
 
-/// False when the name is not made from the scene's.
-bool replaceSceneName(MString& name, const char* addition)
+/// The name parted after each time it holds the scene's name, which loses the process id there. One piece when the
+/// name is not made from the scene's.
+Pieces partAfterSceneName(const std::string& name)
 {
-    const std::string base = sceneBaseName(), replacement = withoutProcessId(base) + addition;
-    const std::string old = name.asChar();
-    const std::size_t end = base.empty() ? 0 : suffixStart(old);
-    std::string result;
+    const std::string base = sceneBaseName(), replacement = withoutProcessId(base);
+    const std::size_t end = base.empty() ? 0 : suffixStart(name);
+    Pieces pieces{""};
     std::size_t done = 0;
-    for (std::size_t at; (at = old.find(base, done)) < end; done = at + base.size())
-        result += old.substr(done, at - done) + replacement;
-    name = (result + old.substr(done)).c_str();
-    return done > 0;
+    for (std::size_t at; (at = name.find(base, done)) < end; done = at + base.size()) {
+        pieces.back() += name.substr(done, at - done) + replacement;
+        pieces.emplace_back();
+    }
+    pieces.back() += name.substr(done);
+    return pieces;
 }
 
-ImageFileName withPlaceholder(MString name)
+Pieces partAt(const std::string& name, std::string_view token)
 {
-    const bool hasToken = name.indexW(kPassToken) >= 0;
-    const bool hasBase = replaceSceneName(name, hasToken ? "" : kPlaceholder);
-    if (hasToken) {
-        name.substitute(kPassToken, kPlaceholder);
-        return {name, ImageFileName::AtToken};
+    Pieces pieces;
+    std::size_t done = 0;
+    for (std::size_t at; (at = name.find(token, done)) != std::string::npos; done = at + token.size())
+        pieces.push_back(name.substr(done, at - done));
+    pieces.push_back(name.substr(done));
+    return pieces;
+}
+
+/// The piece, and the place in it, where the file's own name begins.
+std::pair<std::string*, std::size_t> fileNameStart(Pieces& pieces)
+{
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        if (const std::size_t slash = piece->rfind('/'); slash != std::string::npos)
+            return {&*piece, slash + 1};
     }
-    if (hasBase)
-        return {name, ImageFileName::AfterName};
-    return {withPrefix(kPlaceholder, name), ImageFileName::InFront};
+    return {&pieces.front(), 0};
+}
+
+/// Puts `text` between the folder and the name.
+void putInFront(const std::string& text, Pieces& pieces)
+{
+    const auto [piece, at] = fileNameStart(pieces);
+    piece->insert(at, text);
+}
+
+void partInFront(Pieces& pieces)
+{
+    const auto [piece, at] = fileNameStart(pieces);
+    const std::size_t index = piece - pieces.data();
+    std::string name = piece->substr(at);
+    piece->resize(at);
+    pieces.insert(pieces.begin() + std::ptrdiff_t(index) + 1, std::move(name));
+}
+
+ImageFileName parted(const std::string& name)
+{
+    Pieces afterScene = partAfterSceneName(name);
+    if (name.find(kPassToken) != std::string::npos) {
+        std::string whole;
+        for (const std::string& piece : afterScene)
+            whole += piece;
+        return {partAt(whole, kPassToken), ImageFileName::AtToken};
+    }
+    if (afterScene.size() > 1)
+        return {std::move(afterScene), ImageFileName::AfterName};
+    partInFront(afterScene);
+    return {std::move(afterScene), ImageFileName::InFront};
 }
 
 /// A channel name is text from the scene, which must not move the file to another folder.
@@ -134,50 +170,64 @@ std::string fitForFileName(std::string name)
 ImageFileName RenderManager::getImageFileName(unsigned samples, unsigned maxSamples)
 {
     const bool isBackup = samples < maxSamples;
-    const MString backupMark = MString("backup_") + samples + "smp";
+    const std::string backupMark = (MString("backup_") + samples + "smp").asChar();
     const MString generated = generatedName();
 
-    ImageFileName name{(isBackup ? "out_" + backupMark : "out") + kPlaceholder};
+    ImageFileName name{{isBackup ? "out_" + backupMark : "out", ""}};
     if (generated.length() > 0) {
-        name = withPlaceholder(generated);
+        name = parted(generated.asChar());
         if (isBackup)
-            name.pattern = withPrefix(backupMark + "_", name.pattern);
+            putInFront(backupMark + "_", name.pieces);
         if (isBackup && name.passNamePlacement == ImageFileName::AfterName)
             name.passNamePlacement = ImageFileName::InFront;
     }
-    if (!MFileObject::isAbsolutePath(name.pattern))
-        name.pattern = m_sSceneImagesPath + (isBackup ? "render_backups/" : "") + name.pattern;
-    name.pattern.substitute("\\", "/");
+    if (!MFileObject::isAbsolutePath(name.text()))
+        name.pieces.front().insert(0, (m_sSceneImagesPath + (isBackup ? "render_backups/" : "")).asChar());
+    for (std::string& piece : name.pieces)
+        std::ranges::replace(piece, '\\', '/');
 
     if (RenderMode::isOutput(m_RenderMode) && m_bHasBatchLayersSet && m_pBatchRenderLayer->isEnabled())
-        name.pattern = withPrefix(MString("layer_") + m_pBatchRenderLayer->currentLayer() + "/", name.pattern);
+        putInFront((MString("layer_") + m_pBatchRenderLayer->currentLayer() + "/").asChar(), name.pieces);
 
     // Resolved here, before the passes' names go in, and never again: the folder is made, the files are written and
-    // reported under the very names that come of this. A pass's name is a word, not a path to expand.
-    MFileObject resolved;
-    resolved.setRawFullName(name.pattern);
-    name.pattern = resolved.resolvedFullName();
+    // reported under the very names that come of this. A pass's name is a word, not a path to expand. No variable's
+    // name spans two pieces, so expanding each alone is expanding the whole.
+    for (std::string& piece : name.pieces) {
+        MFileObject file;
+        file.setRawFullName(piece.c_str());
+        piece = (&piece == &name.pieces.front() ? file.resolvedFullName() : file.expandedFullName()).asChar();
+    }
     return name;
 }
 
 MString ImageFileName::forPass(const MString& channelName, const char* fallback) const
 {
     const std::string word = fitForFileName(channelName.asChar());
-    const std::string_view placeholder = m_szPlaceholder;
-    std::string file = pattern.asChar();
-    for (std::size_t at = file.find(placeholder); at != std::string::npos; at = file.find(placeholder, at)) {
-        std::string text = word;
-        if (passNamePlacement == AtToken) {
-            text = word.empty() ? fallback : word;
-        } else if (!word.empty()) {
-            // In a backup that is named after the scene, the placeholder still follows that name.
-            const bool leads = passNamePlacement == InFront && (at == 0 || file[at - 1] == '/' || file[at - 1] == '_');
-            text = leads ? word + "_" : "_" + word;
+    std::string file;
+    for (const std::string& piece : pieces) {
+        if (&piece != &pieces.front()) {
+            std::string text = word;
+            if (passNamePlacement == AtToken) {
+                text = word.empty() ? fallback : word;
+            } else if (!word.empty()) {
+                // In a backup that is named after the scene, the pass still follows that name.
+                const bool leads =
+                    passNamePlacement == InFront && (file.empty() || file.back() == '/' || file.back() == '_');
+                text = leads ? word + "_" : "_" + word;
+            }
+            file += text;
         }
-        file.replace(at, placeholder.size(), text);
-        at += text.size();
+        file += piece;
     }
     return file.c_str();
+}
+
+MString ImageFileName::text() const
+{
+    std::string text;
+    for (const std::string& piece : pieces)
+        text += (&piece == &pieces.front() ? "" : kPlaceholder) + piece;
+    return text.c_str();
 }
 
 bool createOutputPath(const MString& file)

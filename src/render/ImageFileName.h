@@ -1,9 +1,13 @@
-// The name of a frame's image files, with a placeholder where the name of each pass goes.
+// The name of a frame's image files, with the places where the name of each pass goes.
 #pragma once
 
 #include <maya/MString.h>
 
+#include <string>
+#include <vector>
+
 struct ImageFileName {
+    /// Where a pass's name goes in Maya's own notation, which `text()` shows.
     static constexpr const char* m_szPlaceholder = "^1s";
 
     enum Placement {
@@ -15,8 +19,12 @@ struct ImageFileName {
     /// The file of one pass. Outside a token, "_" parts the pass from the rest, and a nameless pass leaves no trace.
     /// A token needs a word, and gets `fallback` for a nameless pass.
     MString forPass(const MString& channelName, const char* fallback) const;
+    /// The name with the placeholder at each place of a pass's name.
+    MString text() const;
 
-    MString pattern; // resolved
+    /// Resolved, and parted where the passes' names go. Only the naming rules part it, so whatever the folders, the
+    /// scene and the prefix hold, a placeholder included, stays in the files' names as it is.
+    std::vector<std::string> pieces;
     Placement passNamePlacement = AfterName;
 };
 

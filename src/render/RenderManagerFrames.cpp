@@ -81,7 +81,7 @@ std::optional<std::vector<MString>> saveImages(const ImageHeader& image)
     auto files = writer.write(name, Session::m_RenderBuffer.getPassesToExport(TranslatorBase::m_Camera),
                               Session::m_RenderBuffer);
     const bool isBackup = image.samples < image.maxSamples;
-    Session::m_PreviousSavedImageFile = isBackup ? name.pattern : "";
+    Session::m_PreviousSavedImageFile = isBackup ? name.text() : "";
     Session::m_uiNextImageSaveSample = (isBackup ? image.samples : 0) + settings.imageSaveInterval;
     if (!files)
         Session::abortRender();

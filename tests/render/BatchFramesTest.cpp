@@ -152,6 +152,16 @@ TEST_F(BatchFrames, EachFileToldOfIsTheFileWrittenWhereverAVariableLeads)
     EXPECT_TRUE(std::filesystem::is_empty(tempPath("proj$VANTOR_SHOT")));
 }
 
+TEST_F(BatchFrames, AMarkerInAFolderOrSceneNameIsText)
+{
+    mel("workspace -fileRule \"images\" \"pics^1s\"; file -rename \"a^1s.ma\"");
+    addFilterPass("vantorSettings.Passes");
+    const std::string images = tempPath("project/pics^1s/");
+    const Strings expected = {images + "a^1s.png", images + "a^1s_DiffuseFilterInfo.png"};
+    EXPECT_EQ(filesOf(renderBatch()), expected);
+    EXPECT_THAT(filesBelow(tempPath("project")), ElementsAre("pics^1s/a^1s.png", "pics^1s/a^1s_DiffuseFilterInfo.png"));
+}
+
 TEST_F(BatchFrames, AFrameThatCannotBeWrittenEndsTheRenderAndFailsTheCommand)
 {
     setFrames(1, 3);

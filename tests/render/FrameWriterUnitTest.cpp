@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <sys/resource.h>
 
 using namespace testing;
@@ -53,9 +54,11 @@ protected:
         }
     }
 
-    bool write(const FrameWriter& writer, const std::string& pattern, std::vector<ExportPass> passes = {{Pass::Beauty}})
+    /// A pass's name goes between each two pieces.
+    bool write(const FrameWriter& writer, Strings pieces, std::vector<ExportPass> passes = {{Pass::Beauty}})
     {
-        return writer.write({path(pattern).c_str()}, std::move(passes), buffer).has_value();
+        pieces.front() = path(pieces.front());
+        return writer.write({pieces}, std::move(passes), buffer).has_value();
     }
 
     std::string path(const std::string& name) const { return tempPath("out/" + name); }
@@ -112,7 +115,7 @@ TEST_F(FrameWriterTest, EveryFormatAndDepthKeepsTheColoursUpright)
         SCOPED_TRACE(name);
         const Color color{0.8123f, 0.3456f, 0.1f, 1};
         paint(Pass::Beauty, color, c.isHdr);
-        ASSERT_TRUE(write({c.key, c.resolution}, name));
+        ASSERT_TRUE(write({c.key, c.resolution}, {name}));
 
         const OIIO::ImageBuf image = read(name);
         EXPECT_EQ(image.file_format_name(), c.codec);
@@ -128,8 +131,8 @@ TEST_F(FrameWriterTest, EachExrCompressionIsUsedAndKeepsValuesAboveWhite)
     paint(Pass::Beauty, {8, 0.5f, 0.25f, 1});
     int setting = 0;
     for (const std::string name : {"none", "rle", "zips", "zip", "piz", "pxr24", "b44", "b44a", "dwaa", "dwab"}) {
-        ASSERT_TRUE(write({"exr", kSixteenBits, ++setting}, name + ".exr"));
-        const OIIO::ImageBuf image = read(name + ".exr");
+        ASSERT_TRUE(write({"exr", kSixteenBits, ++setting}, {name + ".exr"}));
+        const OIIO::ImageBuf image = read({name + ".exr"});
         EXPECT_EQ(image.spec().decode_compression_metadata().first, name);
         expectColor(image, 1, {8, 0.5f, 0.25f, 1}, 0.1f);
     }
@@ -139,7 +142,7 @@ TEST_F(FrameWriterTest, APngHoldsStraightAlphaWhateverTheEngineGave)
 {
     paint(Pass::Beauty, {0.8f, 0.4f, 0, 0.5f}, false);
     paint(Pass::Diffuse, {0.4f, 0.2f, 0, 0.5f}, false, true);
-    ASSERT_TRUE(write({"png"}, "a^1s.png", {{Pass::Beauty}, {Pass::Diffuse, "premultiplied"}}));
+    ASSERT_TRUE(write({"png"}, {"a", ".png"}, {{Pass::Beauty}, {Pass::Diffuse, "premultiplied"}}));
     for (const char* name : {"a.png", "a_premultiplied.png"})
         expectColor(read(name), 1, {0.8f, 0.4f, 0, 0.5f}, 0.01f);
 }
@@ -151,8 +154,8 @@ TEST_F(FrameWriterTest, PassesGetAFileEachOrALayerEachEvenWhenTheyShareAName)
     paint(Pass::Diffuse, {3, 0, 0, 1});
     const std::vector<ExportPass> passes = {{Pass::Beauty}, {Pass::Emitters, "../x"}, {Pass::Diffuse, "../x"}};
 
-    ASSERT_TRUE(write({"exr"}, "a^1s.exr", passes));
-    ASSERT_TRUE(write({.formatKey = "exr", .saveCompositeExr = true}, "b^1s.exr", passes));
+    ASSERT_TRUE(write({"exr"}, {"a", ".exr"}, passes));
+    ASSERT_TRUE(write({.formatKey = "exr", .saveCompositeExr = true}, {"b", ".exr"}, passes));
     EXPECT_THAT(files(), ElementsAre("a.exr", "a_.._x.exr", "a_.._x_3.exr", "b.exr"));
     EXPECT_EQ(read("a_.._x_3.exr").getchannel(0, 0, 0, 0), 3);
 
@@ -168,12 +171,12 @@ TEST_F(FrameWriterTest, AFullDiskIsReportedAndLeavesTheEarlierFrame)
     for (const std::string key : {"exr", "tif", "png", "sgi", "iff", "rla", "tga", "bmp", "jpg", "gif"}) {
         SCOPED_TRACE(key);
         paint(Pass::Beauty, {0, 1, 0, 1});
-        ASSERT_TRUE(write({key.c_str()}, "frame"));
+        ASSERT_TRUE(write({key.c_str()}, {"frame"}));
         const std::uintmax_t size = std::filesystem::file_size(path("frame"));
         writeFile("out/frame", "the earlier frame");
 
         for (const std::uintmax_t room : {size / 2, size - 1}) {
-            const bool written = (FullDisk(room), write({key.c_str()}, "frame"));
+            const bool written = (FullDisk(room), write({key.c_str()}, {"frame"}));
             EXPECT_FALSE(written) << room << " of " << size;
             EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Vantor: Error writing image \"" + path("frame"))));
             EXPECT_THAT(files(), ElementsAre("frame"));
@@ -182,20 +185,57 @@ TEST_F(FrameWriterTest, AFullDiskIsReportedAndLeavesTheEarlierFrame)
     }
 }
 
+// The pass in the middle cannot be written, once for lack of room and once for a folder in its place.
+TEST_F(FrameWriterTest, AFrameThatFailsPartWayReplacesNoneOfTheEarlierFiles)
+{
+    paint(Pass::Beauty, {0, 1, 0, 1});
+    paint(Pass::Emitters, {0, 1, 0, 1});
+    paint(Pass::Diffuse, {0, 1, 0, 1});
+    std::minstd_rand noise;
+    for (float& value : buffer.slots[passToIndex(Pass::Emitters)].floats)
+        value = float(noise() % 1000) / 1000;
+    const std::vector<ExportPass> passes = {{Pass::Beauty}, {Pass::Emitters, "emit"}, {Pass::Diffuse, "dif"}};
+    ASSERT_TRUE(write({"png"}, {"a", ".png"}, passes));
+    const std::uintmax_t plain = std::filesystem::file_size(path("a.png"));
+    const std::uintmax_t noisy = std::filesystem::file_size(path("a_emit.png"));
+    ASSERT_LT(plain, noisy);
+
+    for (const bool isFolderInTheWay : {false, true}) {
+        SCOPED_TRACE(isFolderInTheWay ? "a folder in the way" : "a full disk");
+        std::filesystem::remove_all(path(""));
+        Strings earlier = {"a.png", "a_dif.png"};
+        if (isFolderInTheWay)
+            std::filesystem::create_directories(path("a_emit.png"));
+        else
+            earlier.push_back("a_emit.png");
+        for (const std::string& name : earlier)
+            writeFile("out/" + name, "the earlier frame");
+
+        const bool written = isFolderInTheWay ? write({"png"}, {"a", ".png"}, passes)
+                                              : (FullDisk((plain + noisy) / 2), write({"png"}, {"a", ".png"}, passes));
+        EXPECT_FALSE(written);
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(StartsWith("Vantor: Error writing image \"" + path("a_emit.png") + "\"")));
+        EXPECT_EQ(files(), earlier);
+        for (const std::string& name : earlier)
+            EXPECT_EQ(readFile(path(name)), "the earlier frame") << name;
+    }
+}
+
 TEST_F(FrameWriterTest, OtherFailuresAreReported)
 {
     paint(Pass::Beauty, {0, 1, 0, 1});
     writeFile("out/taken/file", "");
-    EXPECT_FALSE(write({"avi"}, "frame.avi"));
-    EXPECT_FALSE(write({"png"}, "taken/file/frame.png"));
-    EXPECT_FALSE(write({"png"}, "taken"));
+    EXPECT_FALSE(write({"avi"}, {"frame.avi"}));
+    EXPECT_FALSE(write({"png"}, {"taken/file/frame.png"}));
+    EXPECT_FALSE(write({"png"}, {"taken"}));
     EXPECT_THAT(takeErrors(),
                 ElementsAre(StartsWith("Vantor: Cannot write images of the format \"avi\""),
                             StartsWith("Vantor: Error creating output directory: \"" + path("taken/file")),
                             "Vantor: Error writing image \"" + path("taken") + "\": Is a directory"));
     EXPECT_THAT(files(), ElementsAre("taken/file"));
 
-    EXPECT_TRUE(write({"png"}, "a \"quoted\" folder/frame.png"));
+    EXPECT_TRUE(write({"png"}, {"a \"quoted\" folder/frame.png"}));
 }
 
 } // namespace

@@ -57,6 +57,29 @@ TEST_F(ImageFileNameTest, ThePassGoesToTheTokenOrAfterTheSceneOrInFront)
     }
 }
 
+// Only the places that the rules choose take a pass's name: what a folder or a name holds stays as it is.
+TEST_F(ImageFileNameTest, AMarkerInTheUsersTextIsText)
+{
+    const struct {
+        std::string images, scene, prefix;
+        unsigned samples;
+        const char* expected;
+    } cases[] = {
+        {"/pics^1s/", "shot", "", 500, "/pics^1s/shot.0007.exr /pics^1s/shot_dif.0007.exr"},
+        {"/img/", "a^1s", "", 500, "/img/a^1s.0007.exr /img/a^1s_dif.0007.exr"},
+        {"/img/", "a^1s", "", 200,
+         "/img/render_backups/backup_200smp_a^1s.0007.exr /img/render_backups/backup_200smp_a^1s_dif.0007.exr"},
+        {"/img/", "shot", "take^1s", 500, "/img/take^1s.0007.exr /img/dif_take^1s.0007.exr"},
+        {"/img/", "shot", "^1s/%p^1s", 500, "/img/^1s/beauty^1s.0007.exr /img/^1s/dif^1s.0007.exr"},
+    };
+    for (const auto& c : cases) {
+        RenderManager::m_sSceneImagesPath = c.images.c_str();
+        mel("file -rename \"" + c.scene + ".ma\"");
+        mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + c.prefix + "\"");
+        EXPECT_EQ(names(c.samples), c.expected);
+    }
+}
+
 TEST_F(ImageFileNameTest, ANegativeFrameKeepsItsSignInFront)
 {
     RenderManager::m_dCurrentFrame = -3;
@@ -79,7 +102,7 @@ TEST_F(ImageFileNameTest, ThereIsANameWhenMayaGivesNone)
 
 TEST_F(ImageFileNameTest, AChannelNameCannotLeaveItsFolder)
 {
-    const ImageFileName name{"/img/^1s/a.png", ImageFileName::AtToken};
+    const ImageFileName name{{"/img/", "/a.png"}, ImageFileName::AtToken};
     EXPECT_EQ(name.forPass("..", ""), "/img/_/a.png");
     EXPECT_EQ(name.forPass("../a\\b^1s", ""), "/img/.._a_b^1s/a.png");
 }

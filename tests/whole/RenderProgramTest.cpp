@@ -7,7 +7,11 @@
 #include <fstream>
 #include <regex>
 
+#include <poll.h>
+#include <sched.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -33,6 +37,14 @@ protected:
 
         void interrupt() const { kill(m_id, SIGINT); }
 
+        /// Returns once the program has taken the signal, so that the next one of its kind counts apart.
+        void signal(int number) const
+        {
+            kill(m_id, number);
+            while (isPending(number))
+                sched_yield();
+        }
+
         /// Gives the exit code, or -1 after a crash.
         int finish()
         {
@@ -45,6 +57,19 @@ protected:
         std::string output;
 
     private:
+        bool isPending(int number) const
+        {
+            // An ended program takes nothing more.
+            std::ifstream status("/proc/" + std::to_string(m_id) + "/status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.starts_with("State:") && line.find_first_of("ZX") != std::string::npos)
+                    return false;
+                if (line.starts_with("ShdPnd:"))
+                    return (std::stoull(line.substr(7), nullptr, 16) >> (number - 1)) & 1;
+            }
+            return false;
+        }
+
         FILE* m_pipe;
         pid_t m_id;
     };
@@ -72,6 +97,36 @@ protected:
     {
         return "'" + std::regex_replace(text, std::regex("'"), R"('\'')") + "'";
     }
+
+    /// Watches a folder for files that are made in it.
+    class FolderWatch {
+    public:
+        explicit FolderWatch(const std::string& folder) : m_fd(inotify_init1(IN_CLOEXEC))
+        {
+            inotify_add_watch(m_fd, folder.c_str(), IN_CREATE);
+        }
+        ~FolderWatch() { close(m_fd); }
+
+        /// False when no file of that ending is made within a minute.
+        bool waitFor(const std::string& ending) const
+        {
+            pollfd events{m_fd, POLLIN, 0};
+            alignas(inotify_event) char buffer[4096];
+            while (poll(&events, 1, 60'000) == 1) {
+                const ssize_t size = read(m_fd, buffer, sizeof buffer);
+                for (ssize_t at = 0; at < size;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                    if (event->len > 0 && std::string_view(event->name).ends_with(ending))
+                        return true;
+                    at += ssize_t(sizeof(inotify_event) + event->len);
+                }
+            }
+            return false;
+        }
+
+    private:
+        int m_fd;
+    };
 
     /// The files named by the progress lines.
     static Strings filesReported(const std::string& output)
@@ -137,6 +192,7 @@ TEST_F(RenderProgram, TellsOfTheFilesItWroteWhateverTheProjectIsCalled)
     const std::pair<std::string, std::string> projects[] = {
         {"proj$VANTOR_SHOT", "proj/seq"},
         {R"(a "quoted" project's $ folder)", R"(a "quoted" project's $ folder)"},
+        {"proj^1s", "proj^1s"},
     };
     for (const auto& [project, folder] : projects) {
         Process process = render(project, "--start 1 --end 2");
@@ -190,6 +246,23 @@ TEST_F(RenderProgram, CtrlCStopsItAndLeavesWholeFrames)
     ASSERT_THAT(imageFiles(), Not(IsEmpty()));
     for (const std::string& file : imageFiles())
         EXPECT_EQ(readPicture(imagePath(file)).width, 32u);
+}
+
+// The first signal stops the render after the frame, the second ends the program, but only once the frame is in place.
+TEST_F(RenderProgram, ASecondSignalWhileAFrameIsWrittenLeavesTheFrameWhole)
+{
+    mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1; setAttr passes.PEnvEn 1;"
+        "connectAttr passes.outPasses vantorSettings.Passes; setAttr defaultRenderGlobals.imageFormat 5; file -save");
+    std::filesystem::create_directories(imagePath());
+    const FolderWatch images(imagePath());
+    Process process = render("project", "--size 1024x768");
+    ASSERT_TRUE(images.waitFor(".tmp"));
+    process.signal(SIGTERM);
+    process.signal(SIGTERM);
+    EXPECT_EQ(process.finish(), -1) << process.output;
+    EXPECT_THAT(imageFiles(), ElementsAre("take.sgi", "take_DiffuseFilterInfo.sgi", "take_Environment.sgi"));
+    for (const std::string& file : imageFiles())
+        EXPECT_EQ(readPicture(imagePath(file)).width, 1024u) << file;
 }
 
 } // namespace
