@@ -231,6 +231,9 @@ private:
                         "candela for H-angle #" + std::to_string(h) + ", V-angle"))
                 return false;
         }
+        // A count smaller than the angles given shifts every later number, and leaves some over at the end.
+        if (float over = 0; read(over))
+            return fail("more values than the counts of angles take");
         const std::vector<float>& candelas = m_Result.m_afCandelas;
         m_Result.m_fMaxCandela = std::ranges::max(candelas);
         if (!(m_Result.m_fMaxCandela > 0))
