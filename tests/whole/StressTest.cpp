@@ -79,8 +79,8 @@ protected:
                 number(0, 2),
             transform + "createNode fluidShape -n " + shape + " -p " + name + "; setAttr " + shape +
                 ".resolution 3 2 " + number(1, 2),
-            "polyCube -ch 0 -n cage" + name + "; createNode polyToSubdiv -n " + name + "Refine; connectAttr cage" +
-                name + "Shape.outMesh " + name + "Refine.inMesh; " + transform + "createNode subdiv -n " + shape +
+            "polyCube -ch 0 -n cage" + name + "Mesh; createNode polyToSubdiv -n " + name + "Refine; connectAttr cage" +
+                name + "MeshShape.outMesh " + name + "Refine.inMesh; " + transform + "createNode subdiv -n " + shape +
                 " -p " + name + "; connectAttr " + name + "Refine.outSubdiv " + shape + ".create",
             transform + "createNode stroke -n " + shape + " -p " + name + ";" +
                 HairScript::setArray(shape + ".linePointCounts", "Int32Array", "2 2") +
