@@ -132,7 +132,13 @@ bool sendPlug(Item* item, const MObject& mayaNode, const MPlug& plug, const MPlu
                            " node (compliling dynamic attribute " + inQuotes(fnAttribute.name()) + ")");
     }
     const std::optional<Destination> destination = findDestination(*item, fnAttribute.name());
-    return destination && send(*destination, mayaNode, plug, source);
+    if (!destination)
+        return false;
+    // An attribute of the user's that a pin is named like was reported when the pins were mirrored, and is kept. What
+    // it holds reaches the pin only if it is of the pin's kind.
+    if (!fnAttribute.hasCategory(NodeAttributes::m_szDynamicCategory) && !destination->pin.fits(attribute))
+        return true;
+    return send(*destination, mayaNode, plug, source);
 }
 
 } // namespace

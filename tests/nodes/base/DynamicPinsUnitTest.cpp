@@ -221,6 +221,19 @@ TEST_F(DynamicPins, NeverRemovesAnAttributeThatItDidNotMake)
     EXPECT_THAT(melStrings("listAttr -userDefined n"), ElementsAre("mine", "later"));
 }
 
+// An attribute that the user made before the shader took its name is not the pin's, and may not even hold its kind.
+TEST_F(DynamicPins, AnAttributeOfTheUsersThatAPinIsNamedLikeSendsNothingOfAnotherKind)
+{
+    mel("addAttr -ln word -dt \"string\" n; setAttr -type \"string\" n.word \"hi\"");
+    mel("addAttr -ln other -at \"float\" n; setAttr n.other 7.6");
+    EXPECT_FALSE(compile("float word = 1, int other = 2"));
+    takeErrors();
+    for (const char* attribute : {"word", "other"})
+        EXPECT_TRUE(send(attribute)) << attribute;
+    EXPECT_EQ(shader->getPinFloat("word"), 1.0f);
+    EXPECT_EQ(shader->getPinInt("other"), 2);
+}
+
 TEST_F(DynamicPins, ReportsWhatItCannotMakeOrSend)
 {
     ASSERT_TRUE(compile("float odd = 0, float lost = 0"));
