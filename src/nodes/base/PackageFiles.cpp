@@ -101,8 +101,10 @@ Copy StagedCopy::copyFrom(const MString& source)
     if (!missing.empty() && requireFolder(folder.c_str()) && exists(folder.c_str()))
         m_CreatedFolders = std::move(missing);
     m_Waiting = createScratchFile(folder.c_str(), "partial");
-    if (m_Waiting.length() == 0)
+    if (m_Waiting.length() == 0) {
+        m_bFolderRefused = true;
         return unwritable();
+    }
 
     File to = open(m_Waiting, "wb");
     return to ? copyBytes(from.get(), std::move(to), m_Error) : unwritable();

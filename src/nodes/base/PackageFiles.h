@@ -45,12 +45,15 @@ public:
     bool keep();
     /// The `errno` of what kept the copy from the destination: of an unwritable copy, or one that was not kept.
     int error() const { return m_Error; }
+    /// The folder took no new file, whatever the destination's own state.
+    bool isFolderRefused() const { return m_bFolderRefused; }
 
 private:
     Copy unwritable();
 
     MString m_Destination, m_Waiting;
     int m_Error = 0;
+    bool m_bFolderRefused = false;
     /// The folders that the copy had to create, the deepest first.
     std::vector<std::string> m_CreatedFolders;
 };

@@ -114,7 +114,9 @@ bool PackageNodeBase::reportCopyError(const PackageFiles::StagedCopy& copy) cons
     switch (copy.error()) {
     case EACCES:
     case EPERM:
-    case EROFS: reason = "the destination file is read-only"; break;
+    case EROFS:
+        reason = copy.isFolderRefused() ? "the package folder is read-only" : "the destination file is read-only";
+        break;
     case EISDIR: reason = "the destination is a folder"; break;
     case ENOSPC:
     case EFBIG:

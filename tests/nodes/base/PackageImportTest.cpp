@@ -248,6 +248,12 @@ TEST_F(PackageImport, SaysWhatKeepsItsCopyFromTheProjectAndImportsNoOtherFile)
         fs::permissions(destination, blocks ? readable : readable | perms::owner_write);
         overridePermissions(!blocks);
     };
+    const Block readOnlyFolder = [](const std::string& destination, bool blocks) {
+        using fs::perms;
+        const perms entered = perms::owner_read | perms::owner_exec | perms::group_read | perms::others_read;
+        fs::permissions(fs::path(destination).parent_path(), blocks ? entered : entered | perms::owner_write);
+        overridePermissions(!blocks);
+    };
     const Block folder = [](const std::string&, bool) {};
     const Block fullDisk = [&usual, handler = SIG_DFL](const std::string&, bool blocks) mutable {
         const rlimit tiny{16, usual.rlim_max};
@@ -266,6 +272,7 @@ TEST_F(PackageImport, SaysWhatKeepsItsCopyFromTheProjectAndImportsNoOtherFile)
         } cases[] = {
             {own, "the destination file is read-only", readOnly},
             {"taken.vpak", "the destination is a folder", folder},
+            {"fresh.vpak", "the package folder is read-only", readOnlyFolder},
             {own, "there is no space left for the destination file", fullDisk},
         };
         for (const auto& [file, reason, block] : cases) {
