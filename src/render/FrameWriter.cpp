@@ -2,14 +2,13 @@
 
 #include "core/Report.h"
 #include "core/Scoped.h"
+#include "render/HeldSignals.h"
 
 #include <OpenImageIO/filesystem.h>
 #include <OpenImageIO/imageio.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -139,52 +138,6 @@ Problem encode(Picture& picture, const Format& format, const std::string& path)
         return encoder->geterror();
     return inMemory ? writeBytes(memory.buffer(), path) : readBack(picture, format, path);
 }
-
-/// While it lives, a signal that would end the program waits, so that a frame is never left half in place and no
-/// temporary file is left behind. Each one that came is then raised again, as often as it came: a second one may well
-/// find the default action, and end the program at once.
-class HeldSignals {
-public:
-    HeldSignals()
-    {
-        struct sigaction holding = {};
-        holding.sa_handler = hold;
-        holding.sa_flags = SA_RESTART; // a write that a signal meets goes on
-        sigemptyset(&holding.sa_mask);
-        for (std::size_t index = 0; index < std::size(kSignals); ++index) {
-            m_aiCounts[index] = 0;
-            sigaction(kSignals[index], &holding, &m_Before[index]);
-        }
-    }
-
-    ~HeldSignals()
-    {
-        for (std::size_t index = 0; index < std::size(kSignals); ++index)
-            sigaction(kSignals[index], &m_Before[index], nullptr);
-        for (std::size_t index = 0; index < std::size(kSignals); ++index) {
-            for (int count = m_aiCounts[index].exchange(0); count > 0; --count)
-                raise(kSignals[index]);
-        }
-    }
-
-    HeldSignals(const HeldSignals&) = delete;
-    HeldSignals& operator=(const HeldSignals&) = delete;
-
-private:
-    static constexpr int kSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
-
-    // Any thread may take the signal.
-    static void hold(int signal)
-    {
-        for (std::size_t index = 0; index < std::size(kSignals); ++index) {
-            if (kSignals[index] == signal)
-                ++m_aiCounts[index];
-        }
-    }
-
-    static inline std::array<std::atomic<int>, std::size(kSignals)> m_aiCounts;
-    std::array<struct sigaction, std::size(kSignals)> m_Before;
-};
 
 /// One file of a frame, written under another name until all of them are.
 struct StagedFile {

@@ -3,6 +3,7 @@
 #include "core/Mel.h"
 #include "core/Report.h"
 #include "render/FrameWriter.h"
+#include "render/HeldSignals.h"
 #include "render/RenderManager.h"
 #include "render/RenderTiming.h"
 #include "settings/NodeLayer.h"
@@ -171,14 +172,17 @@ void finishImage(const ImageHeader& image)
         Session::abortRender();
         return;
     }
-    const std::optional<std::vector<MString>> files = saveImages(image);
-    if (!files)
-        return;
-
-    const std::uint64_t layersLeft =
-        Session::m_bHasBatchLayersSet ? Session::m_pBatchRenderLayer->setNextBatchLayer() : 0;
-    if (Session::m_RenderMode == Mode::Batch)
-        reportProgress(*files, percentDone(layersLeft));
+    std::uint64_t layersLeft = 0;
+    {
+        // A signal to stop waits until the files in place are reported too.
+        const HeldSignals held;
+        const std::optional<std::vector<MString>> files = saveImages(image);
+        if (!files)
+            return;
+        layersLeft = Session::m_bHasBatchLayersSet ? Session::m_pBatchRenderLayer->setNextBatchLayer() : 0;
+        if (Session::m_RenderMode == Mode::Batch)
+            reportProgress(*files, percentDone(layersLeft));
+    }
     reportRenderTime(image.maxSamples, layersLeft == 0 ? "\n" : "");
 
     const bool isSequence = Session::m_RenderMode != Mode::Frame;

@@ -248,21 +248,31 @@ TEST_F(RenderProgram, CtrlCStopsItAndLeavesWholeFrames)
         EXPECT_EQ(readPicture(imagePath(file)).width, 32u);
 }
 
-// The first signal stops the render after the frame, the second ends the program, but only once the frame is in place.
-TEST_F(RenderProgram, ASecondSignalWhileAFrameIsWrittenLeavesTheFrameWhole)
+// The first signal stops the render after the frame, the second ends the program, but only once the frame is in place
+// and told of. So does any other signal that ends a program, such as a farm's limit of processor time.
+TEST_F(RenderProgram, ASignalToEndWhileAFrameIsWrittenLeavesTheFrameWholeAndToldOf)
 {
     mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1; setAttr passes.PEnvEn 1;"
         "connectAttr passes.outPasses vantorSettings.Passes; setAttr defaultRenderGlobals.imageFormat 5; file -save");
-    std::filesystem::create_directories(imagePath());
-    const FolderWatch images(imagePath());
-    Process process = render("project", "--size 1024x768");
-    ASSERT_TRUE(images.waitFor(".tmp"));
-    process.signal(SIGTERM);
-    process.signal(SIGTERM);
-    EXPECT_EQ(process.finish(), -1) << process.output;
-    EXPECT_THAT(imageFiles(), ElementsAre("take.sgi", "take_DiffuseFilterInfo.sgi", "take_Environment.sgi"));
-    for (const std::string& file : imageFiles())
-        EXPECT_EQ(readPicture(imagePath(file)).width, 1024u) << file;
+    const Strings frame{"take.sgi", "take_DiffuseFilterInfo.sgi", "take_Environment.sgi"};
+    for (const std::vector<int>& signals : {std::vector{SIGTERM, SIGTERM}, std::vector{SIGXCPU}}) {
+        SCOPED_TRACE(strsignal(signals.back()));
+        std::filesystem::remove_all(imagePath());
+        std::filesystem::create_directories(imagePath());
+        const FolderWatch images(imagePath());
+        Process process = render("project", "--size 1024x768");
+        ASSERT_TRUE(images.waitFor(".tmp"));
+        for (const int signal : signals)
+            process.signal(signal);
+        EXPECT_EQ(process.finish(), -1) << process.output;
+        EXPECT_EQ(imageFiles(), frame);
+        Strings reported;
+        for (const std::string& file : frame)
+            reported.push_back(imagePath(file));
+        EXPECT_THAT(filesReported(process.output), UnorderedElementsAreArray(reported));
+        for (const std::string& file : imageFiles())
+            EXPECT_EQ(readPicture(imagePath(file)).width, 1024u) << file;
+    }
 }
 
 } // namespace
