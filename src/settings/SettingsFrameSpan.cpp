@@ -122,6 +122,9 @@ void idleEventCallback()
     if ((frameOwed || editsPassedOver) && Settings::mainInstance() && RenderManager::isRendering()) {
         TranslatorBase::setSceneDirty(true);
         moveRenderTo(frame);
+    } else if (editsPassedOver) {
+        // The render stopped before Maya was idle, so the next one has to load what the edits changed.
+        TranslatorBase::setSceneDirty(true);
     }
     block.timeChangePending = false;
 }

@@ -24,8 +24,16 @@ protected:
         settings.exportActive = false;
         edit(script);
         settings.exportActive = true;
-        settings.loadedFrame = settings.spanStartFrame = MAnimControl::currentTime().value();
-        settings.spanEndFrame = settings.spanStartFrame + frames - 1;
+        const double first = MAnimControl::currentTime().value(), last = first + frames - 1;
+        settings.loadedFrame = first;
+        if (settings.spanStartFrame != first || settings.spanEndFrame != last) {
+            // As the settings node replaces a span: the time sampling goes with it, and the nodes sampled over the
+            // former one are sampled again.
+            settings.spanStartFrame = first;
+            settings.spanEndFrame = last;
+            NodeVantorSettings::fillSettingsSampling();
+            NodeVantorSettings::refreshVantorNodes();
+        }
         TranslatorBase::m_bSceneIsDirty = true;
         EXPECT_TRUE(TranslatorBase::loadScene(MFnRenderLayer::currentLayer(), nodeNamed("perspShape"), false));
         host::control::pumpIdle();

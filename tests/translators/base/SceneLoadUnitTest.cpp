@@ -2,6 +2,7 @@
 #include "settings/NodeVantorSettings.h"
 #include "support/InstancerScript.h"
 #include "support/ReachedScene.h"
+#include "support/RenderingFixture.h"
 #include "support/TranslationFixture.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/TranslatorBase.h"
@@ -232,6 +233,30 @@ TEST_F(SceneLoad, ALoadAtATimeTakesMayaThere)
                                           MTime(8, MTime::uiUnit()), false));
     EXPECT_EQ(melNumber("currentTime -q"), 8);
     EXPECT_THAT(paths(), ElementsAre("b/bShape"));
+}
+
+// The plug-in's own nodes are sampled over the frames of the load, as the objects are, and again for a load of
+// other frames.
+TEST_F(SceneLoad, TheNodesOfTheSceneAreSampledAtTheFramesOfTheLoad)
+{
+    const auto seconds = [](double frame) {
+        return static_cast<float>(MTime(frame, MTime::uiUnit()).as(MTime::kSeconds));
+    };
+    load("createNode transform -n fog; createNode vantorVolume -n fogShape -p fog;"
+         "setKeyframe -t 1 -v 1 fogShape.AbsorptionScale; setKeyframe -t 2 -v 3 fogShape.AbsorptionScale",
+         2);
+    const ApiNode& fog = engineNode("fogShape");
+    EXPECT_THAT(fog.getElements<float>(Attr::AbsorptionScale), ElementsAre(1, 3));
+    EXPECT_THAT(fog.sampleTimes(Attr::AbsorptionScale), ElementsAre(seconds(1), seconds(2)));
+
+    load(RenderingSteps::cubeScript("b", "1 1 1") + "setKeyframe -t 1 -v 1 bMaterial.Smooth;"
+                                                    "setKeyframe -t 2 -v 0 bMaterial.Smooth");
+    const ApiNode* smooth = engineNode("bMaterial").inputNode(Pin::Smooth);
+    ASSERT_TRUE(smooth);
+    EXPECT_THAT(smooth->sampleTimes(Attr::Value), ElementsAre(seconds(1))) << "a load of one frame has one sample";
+    EXPECT_THAT(smooth->getElements<bool>(Attr::Value), ElementsAre(true));
+    EXPECT_THAT(fog.sampleTimes(Attr::AbsorptionScale), ElementsAre(seconds(1)));
+    EXPECT_THAT(fog.getElements<float>(Attr::AbsorptionScale), ElementsAre(1));
 }
 
 TEST_F(SceneLoad, LocatorsHangUnderEachOfTheirParentsAndLeaveWithTheLayer)

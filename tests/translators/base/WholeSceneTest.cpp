@@ -87,6 +87,21 @@ TEST_F(WholeScene, AnEditRightAfterATimeChangeShows)
     EXPECT_FALSE(shows("box/boxShape")) << "The change's idle event forgets the box it hid";
 }
 
+// A render that stops before the change's idle event leaves the edits to the next one.
+TEST_F(WholeScene, AnEditRightAfterATimeChangeShowsInTheNextRenderWhenTheRenderStopsMeanwhile)
+{
+    const auto shows = [](const std::string& path) {
+        return std::ranges::any_of(rendered(), [&](const ReachedObject& object) { return object.path == path; });
+    };
+    mel("polyCube -n box; hide box");
+    startIpr(4);
+    mel("currentTime 1; showHidden box; polyCube -n late; vantor -stop"); // the same frame, so nothing reloads
+    pumpIdle();
+    startIpr(4);
+    EXPECT_TRUE(shows("box/boxShape")) << "The render forgets that the box was shown";
+    EXPECT_TRUE(shows("late/lateShape")) << "The render forgets the box that was made";
+}
+
 // The Z-up scene is the other one turned by 90 degrees about X: (x, y, z) becomes (x, -z, y), at every level.
 TEST_F(WholeScene, AZUpSceneGivesThePictureOfItsYUpTwin)
 {
