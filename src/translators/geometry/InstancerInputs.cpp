@@ -82,10 +82,13 @@ bool InstancerInputs::add(const MObject& node)
     MStatus status;
     const MFnDagNode dagNode(node, &status);
     MDagPath path;
-    if (!status || !(status = dagNode.getPath(path)))
-        return reportError("Vantor: Error getting input geometry path of node " + inQuotes(dagNode.fullPathName()) +
-                               m_sForInstancer + ": ",
-                           status);
+    if (!status || !(status = dagNode.getPath(path))) {
+        // Maya passes such an input over, and instances the others.
+        reportError("Vantor: Error getting input geometry path of node " + inQuotes(dagNode.fullPathName()) +
+                        m_sForInstancer + ": ",
+                    status);
+        return true;
+    }
     return preSamplingShapeProcessingRecursive(path);
 }
 
@@ -167,10 +170,12 @@ bool InstancerInputs::addMesh(const MDagPath& shape, InputShapeData& record)
         const MPlug source = Plugs::source(MFnDependencyNode(group).findPlug("surfaceShader"));
         NodeMaterial* material = source.isNull() ? nullptr : NodeVantorBase::of<NodeMaterial>(source.node());
         if (material && material->getVirtualMaterialsCount(source.node()) > 1) {
-            if (groups.length() > 1)
-                return reportError("Vantor: Can't use virtual materials for instancers' geo (" + quotedPath(shape) +
-                                   ") that has more than one shader assigned (instancer " + inQuotes(m_sName) + ")");
-            return addVirtualMaterials(shape, *material, record);
+            if (groups.length() == 1)
+                return addVirtualMaterials(shape, *material, record);
+            // Its instances are left out, and the rest of the input is instanced all the same.
+            reportError("Vantor: Can't use virtual materials for instancers' geo (" + quotedPath(shape) +
+                        ") that has more than one shader assigned (instancer " + inQuotes(m_sName) + ")");
+            return true;
         }
         materials.push_back(ownEngineMaterial(material));
         // A foreign shader cancels the materials before it.

@@ -60,7 +60,8 @@ public:
     InstancerInputs(const MString& instancerName, const MString& instancerPath, Vantor::ApiNodeGraph& graph,
                     Vantor::ApiNode& group, std::unordered_set<MObjectHandle, ObjectHash>& leftOut);
 
-    /// Registers a node of the input hierarchy and what lies below it. Reports a failure.
+    /// Registers a node of the input hierarchy and what lies below it. Reports a failure. A node or shape that can't be
+    /// instanced is reported and left out, and the rest is registered all the same.
     bool add(const MObject& node);
     bool isEmpty() const { return m_uiInputCount == 0; }
     /// Null for a shape that the walk did not reach. A shape that it left out has a record without scatters.

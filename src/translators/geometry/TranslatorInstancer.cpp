@@ -1,6 +1,7 @@
 #include "translators/geometry/TranslatorInstancer.h"
 
 #include "nodes/base/Plugs.h"
+#include "translators/camera/TranslatorTransform.h"
 #include "translators/geometry/InstancerInputs.h"
 
 #include <vantor/ApiNode.h>
@@ -12,6 +13,11 @@ KindDescription TranslatorInstancer::describe()
     return {.nodeType = "instancer",
             .functionSet = MFn::kInstancer,
             .common = {.animatorData = AnimatorDataMode::ForceLoad}};
+}
+
+bool TranslatorInstancer::nodeGotDirty(const MObject& node, const MPlug& plug, bool isRendering, bool isNew)
+{
+    return TranslatorTransform::nodeGotDirty(node, plug, isRendering, isNew);
 }
 
 TranslatorInstancer::TranslatorInstancer(const MObject& node) : TranslatorSpecificBase(node)

@@ -13,6 +13,8 @@ class InstancerInputs;
 class TranslatorInstancer : public TranslatorSpecificBase<TranslatorInstancer> {
 public:
     static KindDescription describe();
+    /// An instancer is a transform to Maya: what is below it is hidden or shown with it, as below any transform.
+    static bool nodeGotDirty(const MObject& node, const MPlug& plug, bool isRendering, bool isNew);
 
     explicit TranslatorInstancer(const MObject& node);
     ~TranslatorInstancer() override;

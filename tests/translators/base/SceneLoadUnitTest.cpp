@@ -333,6 +333,26 @@ TEST_F(SceneLoad, WhatIsBelowAnInstancerStandsWhereMayaShowsIt)
     EXPECT_THAT(paths(), ElementsAre());
 }
 
+// What is below a hidden transform is loaded as hidden. Showing the instancer, or a group above it, must show it again.
+TEST_F(SceneLoad, ShowingAnInstancerThatWasHiddenAtTheLoadShowsWhatIsBelowIt)
+{
+    for (const std::string hidden : {"copies", "grp"}) {
+        mel("file -f -new");
+        loadCubes({"proto"}, InstancerScript::instancerOf("proto", 2) +
+                                 "group -em -n grp; setAttr grp.ty 5; parent -r copies grp; parent -r proto copies;"
+                                 "hide " +
+                                 hidden);
+        EXPECT_THAT(paths(), testing::Not(Contains("grp/copies/proto/protoShape"))) << hidden;
+
+        edit("showHidden " + hidden);
+        EXPECT_THAT(paths(), Contains("grp/copies/proto/protoShape")) << hidden;
+        const ReachedScene live = reachedScene(engineNode("Scene target"));
+        TranslatorBase::setSceneDirty(true);
+        ASSERT_TRUE(loadScene());
+        EXPECT_EQ(differences(live, reachedScene(engineNode("Scene target"))), "") << hidden;
+    }
+}
+
 TEST_F(SceneLoad, EachInstanceHasItsOwnMaterialMap)
 {
     loadCubes({"a"}, "instance -n b a; setAttr vantorSettings.Verbose 1; createNode vantorDiffuseMaterial -n red;"

@@ -269,6 +269,36 @@ TEST_F(Instancer, WeightedVirtualMaterialsShareOutTheInstances)
                             R"( that has more than one shader assigned (instancer "copies"))"));
 }
 
+// An input that the instancer can't show fails only itself: the load goes on, and the rest of the input is instanced.
+TEST_F(Instancer, AnInputThatCantBeShownIsLeftOutAndTheRestIsInstanced)
+{
+    const struct {
+        std::string scene, error;
+        unsigned shownAt;
+    } cases[] = {
+        // The cube is reached twice, through the group and as an input of its own.
+        {cube("a") + cube("b") + "group -n both a d;" + instancerOf("both", 2) +
+             "connectAttr a.matrix copies.inputHierarchy[1]; connectAttr aMaterial.vMat bMaterial.vMat;"
+             "setAttr aMaterial.virtualMaterialType 2; sets -e -fe dSG a.f[0];",
+         R"(Vantor: Can't use virtual materials for instancers' geo ("|both|a|aShape"))"
+         R"( that has more than one shader assigned (instancer "copies"))",
+         1},
+        // Maya passes over an input that is no DAG node.
+        {"createNode lambert -n flat; addAttr -ln mx -dt \"matrix\" flat; group -n both d;" + instancerOf("both", 2) +
+             "connectAttr -f flat.mx copies.inputHierarchy[0]; connectAttr both.matrix copies.inputHierarchy[1];",
+         R"(Vantor: Error getting input geometry path of node "" for instancer "copies": )", 0},
+    };
+    for (const auto& [scene, error, shownAt] : cases) {
+        load("file -f -new;" + cube("d") + scene);
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith(error))) << scene;
+        ASSERT_EQ(group()->pinCount(), shownAt + 1) << scene;
+        for (unsigned i = 0; i < shownAt; ++i)
+            EXPECT_EQ(scatter(i), nullptr) << scene;
+        EXPECT_THAT(materials(shownAt), ElementsAre("m0=dMaterial")) << scene;
+        EXPECT_THAT(places(shownAt), ElementsAre(10, 20)) << scene;
+    }
+}
+
 TEST_F(Instancer, WithNothingToShowTheGraphIsEmpty)
 {
     const std::pair<std::string, std::string> editsAndUndoings[] = {
