@@ -2,6 +2,7 @@
 
 #include "render/RenderManager.h"
 #include "translators/base/EngineTree.h"
+#include "translators/base/HierarchyChanges.h"
 #include "translators/base/PassObjects.h"
 #include "translators/base/TranslatorBase.h"
 
@@ -50,6 +51,8 @@ void PlacedLocator::idleEventCallback()
         node->destinationNodes(destinations);
         if ((m_cPendingUpdate == Pending::Added || destinations.empty()) && PassObjects::isInLayer(thisMObject()))
             TranslatorBase::connectToParentTransforms(node, thisMObject());
+        if (m_cPendingUpdate == Pending::Changed && destinations.empty())
+            HierarchyChanges::engineNodeReplaced(thisMObject());
     }
     Vantor::ApiChangeManager::update();
     m_cPendingUpdate = Pending::Nothing;

@@ -20,7 +20,7 @@
 
 namespace {
 
-enum class Change { Parents, Children, Created, Ancestor, Material, Assignment, HairLinks, VirtualSet };
+enum class Change { Parents, Children, Created, Ancestor, Material, Assignment, Replaced, HairLinks, VirtualSet };
 
 std::vector<std::pair<MObjectHandle, Change>> g_Changes;
 IdleEvents g_IdleEvents;
@@ -66,7 +66,8 @@ public:
             case Change::Created: markParents(node); break;
             case Change::Ancestor: markTransformsFrom(node); break;
             case Change::Material: markMembers(node); break;
-            case Change::Assignment: markInstancersOf(node); break;
+            case Change::Assignment:
+            case Change::Replaced: markInstancersOf(node); break;
             case Change::HairLinks: markPaintEffectsBelow(node); break;
             case Change::VirtualSet: markUsersOf(node); break;
             }
@@ -111,7 +112,8 @@ private:
         }
     }
 
-    /// An instancer links the materials of its shapes by itself. It may have been given any transform above them.
+    /// An instancer links the materials and the engine nodes of its shapes by itself. It may have been given any
+    /// transform above them.
     void markInstancersOf(const MObject& node)
     {
         if (!node.hasFn(MFn::kDagNode) || node.hasFn(MFn::kWorld) || !m_SearchedForInstancers.insert(node).second)
@@ -289,6 +291,11 @@ void HierarchyChanges::ancestorChanged(const MObject& transform)
 void HierarchyChanges::virtualSetChanged(const MObject& material)
 {
     note(material, Change::VirtualSet);
+}
+
+void HierarchyChanges::engineNodeReplaced(const MObject& shape)
+{
+    note(shape, Change::Replaced);
 }
 
 void HierarchyChanges::markPending()

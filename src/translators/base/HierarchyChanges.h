@@ -1,6 +1,7 @@
 // Follows the changes around an object for which Maya dirties none of its plugs: it gains or loses a parent, or gets
 // another material by way of its shading group, its material's virtual set, a transform above it or a shape that it
-// instances. The changes of a burst are worked off together at idle time.
+// instances, or a shape that an instancer shows gets another engine node. The changes of a burst are worked off
+// together at idle time.
 //
 // With a parent, more changes than the object's place in the scene tree: what is below it may be hidden or shown, enter
 // or leave the render layer and get other instance numbers.
@@ -23,6 +24,9 @@ void ancestorChanged(const MObject& transform);
 
 /// A material's virtual set changed: its type, a weight or a link, which may give its users other materials.
 void virtualSetChanged(const MObject& material);
+
+/// A locator's engine node was replaced by one of another type, which leaves the instancers that showed it without it.
+void engineNodeReplaced(const MObject& shape);
 
 /// Marks what the changes so far concern as dirty, for a load that starts before Maya has been idle.
 void markPending();

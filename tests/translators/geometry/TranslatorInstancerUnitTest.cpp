@@ -225,6 +225,34 @@ TEST_F(Instancer, ALightIsInstancedWithoutAMap)
     EXPECT_EQ(input(scatter(0), 59)->inputNodeIx(0), NodeVantorBase::of(nodeNamed("bulb"))->getOutNode());
 }
 
+// A new shape kind gives the locator an engine node of another type in place of the one that the instancer linked.
+TEST_F(Instancer, ALocatorThatGetsAnotherKindOfEngineNodeIsInstancedAsItsNewOne)
+{
+    load("createNode transform -n lamp; createNode vantorLight -n bulb -p lamp; setAttr bulb.Geometry 1;"
+         "createNode transform -n cloud; createNode vantorVolume -n fog -p cloud;" +
+         instancerOf("lamp", 2) + "connectAttr cloud.matrix copies.inputHierarchy[1]");
+    struct Edit {
+        const char* change;
+        NodeType light, volume;
+    };
+    const Edit edits[] = {
+        {"setAttr bulb.Geometry 0", Type::SphereLight, Type::Volume},
+        {"setAttr bulb.Geometry 2", Type::SpotLight, Type::Volume},
+        {"setAttr fog.vntVdbType 1", Type::SpotLight, Type::SdfVolume},
+        {"setAttr bulb.Geometry 1", Type::QuadLight, Type::SdfVolume},
+    };
+    const auto shown = [](unsigned index) {
+        const ApiNode* locator = input(scatter(index), 59)->inputNodeIx(0);
+        return locator ? locator->type() : Type::None;
+    };
+    for (const auto& [change, light, volume] : edits) {
+        edit(change);
+        EXPECT_EQ(shown(0), light) << change;
+        EXPECT_EQ(shown(1), volume) << change;
+        EXPECT_THAT(places(0), ElementsAre(10, 20)) << change;
+    }
+}
+
 TEST_F(Instancer, APlaneStaysAPlane)
 {
     load(cube("a") + "setAttr aShape.vntPlaneGeometry 1;" + instancerOf("a", 1));
