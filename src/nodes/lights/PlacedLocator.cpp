@@ -51,7 +51,7 @@ void PlacedLocator::idleEventCallback()
         node->destinationNodes(destinations);
         if ((m_cPendingUpdate == Pending::Added || destinations.empty()) && PassObjects::isInLayer(thisMObject()))
             TranslatorBase::connectToParentTransforms(node, thisMObject());
-        if (m_cPendingUpdate == Pending::Changed && destinations.empty())
+        if (m_cPendingUpdate == Pending::Added || destinations.empty())
             HierarchyChanges::engineNodeReplaced(thisMObject());
     }
     Vantor::ApiChangeManager::update();

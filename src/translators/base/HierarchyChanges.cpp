@@ -55,15 +55,21 @@ public:
                 continue;
             const MObject node = handle.object();
             switch (change) {
+            // An instancer whose input gains or loses a shape below it walks that input again.
             case Change::Parents:
                 mark(node);
                 visitBelow(node);
+                markInstancersOf(node);
                 break;
             case Change::Children:
                 mark(node);
                 visitAbove(node);
+                markInstancersOf(node);
                 break;
-            case Change::Created: markParents(node); break;
+            case Change::Created:
+                markParents(node);
+                markInstancersOf(node);
+                break;
             case Change::Ancestor: markTransformsFrom(node); break;
             case Change::Material: markMembers(node); break;
             case Change::Assignment:

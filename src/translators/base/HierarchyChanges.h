@@ -25,7 +25,8 @@ void ancestorChanged(const MObject& transform);
 /// A material's virtual set changed: its type, a weight or a link, which may give its users other materials.
 void virtualSetChanged(const MObject& material);
 
-/// A locator's engine node was replaced by one of another type, which leaves the instancers that showed it without it.
+/// A locator has an engine node that no instancer has seen: a new locator, or one whose node was replaced by one of
+/// another type. The instancers that take it, or a transform above it, walk their input again.
 void engineNodeReplaced(const MObject& shape);
 
 /// Marks what the changes so far concern as dirty, for a load that starts before Maya has been idle.

@@ -253,6 +253,33 @@ TEST_F(Instancer, ALocatorThatGetsAnotherKindOfEngineNodeIsInstancedAsItsNewOne)
     }
 }
 
+// Maya dirties nothing of an instancer whose input gains or loses a shape below it.
+TEST_F(Instancer, AShapeThatComesOrGoesBelowTheInputIsInstancedOrNoLonger)
+{
+    load("createNode transform -n grp;" + cube("a") + "parent -r a grp;" + cube("b") + instancerOf("grp", 2));
+    const auto shown = [] {
+        unsigned count = 0;
+        for (unsigned index = 0; index < group()->pinCount(); ++index)
+            count += scatter(index) && places(index) == std::vector<float>{10, 20};
+        return count;
+    };
+    ASSERT_EQ(shown(), 1u);
+    const struct {
+        const char* change;
+        unsigned shapes;
+    } edits[] = {
+        {"parent -r b grp", 2},
+        {"parent -w b", 1},
+        {"createNode transform -n lamp -p grp; createNode vantorLight -n bulb -p lamp", 2},
+        {"createNode vantorLight -n bulb2 -p lamp", 3},
+        {"delete lamp", 1},
+    };
+    for (const auto& [change, shapes] : edits) {
+        edit(change);
+        EXPECT_EQ(shown(), shapes) << change;
+    }
+}
+
 TEST_F(Instancer, APlaneStaysAPlane)
 {
     load(cube("a") + "setAttr aShape.vntPlaneGeometry 1;" + instancerOf("a", 1));
