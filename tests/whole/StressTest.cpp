@@ -63,7 +63,7 @@ protected:
         const std::vector<std::string> names = runMel(listing).strings;
         return names.empty() ? std::string() : "\"" + names[below(names.size())] + "\"";
     }
-    std::string anyTransform() { return any("ls -long -type transform \"thing*\""); }
+    std::string anyTransform() { return any("ls -long -type transform \"thing*\" \"copies*\""); }
     std::string anyLight() { return any("ls -type vantorLight"); }
 
     void create()
