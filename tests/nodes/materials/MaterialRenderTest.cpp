@@ -18,7 +18,11 @@ TEST_F(MaterialRender, TheExamplesBallsHaveTheColoursOfTheirMaterials)
     EXPECT_EQ(picture.hueAt(48, 27), "grey") << "the floor through clear glass";
     EXPECT_EQ(picture.hueAt(65, 27), "green") << "a medium";
     EXPECT_EQ(picture.hueAt(18, 13), "red") << "universal";
-    EXPECT_EQ(picture.hueAt(78, 13), "red") << "the base under a layer";
+    // The glaze lightens the clay below it: its red leads by less than a hue asks, and 1/255 more green, which another
+    // processor's rounding may give, would make it grey. Half again the others still tells it from the glaze alone,
+    // which is nearly white.
+    const Picture::Pixel& glazed = picture.at(78, 13);
+    EXPECT_GT(glazed[0], 1.5f * std::max(glazed[1], glazed[2])) << "the base under a layer";
 }
 
 TEST_F(MaterialRender, ObjectsOfOneShadingGroupShareOutItsVirtualMaterials)

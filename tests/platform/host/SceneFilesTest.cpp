@@ -161,6 +161,50 @@ TEST_F(HostSceneFiles, EveryKindOfValueSurvivesSaving)
     }
 }
 
+// Maya gives the elements of a multi of strings or of lists in one statement: the strings one after the other, and each
+// list as its length and its items.
+TEST_F(HostSceneFiles, AStatementForSeveralElementsOfStringsOrListsGivesEachItsOwn)
+{
+    const control::Result opened = open(R"(//Maya ASCII 2017 scene
+//Name: scene.ma
+requires maya "2017";
+createNode transform -n "t";
+	addAttr -ci true -sn "names" -ln "names" -dt "string" -m;
+	addAttr -ci true -sn "labels" -ln "labels" -dt "string" -m;
+	addAttr -ci true -sn "lists" -ln "lists" -dt "doubleArray" -m;
+	addAttr -ci true -sn "ids" -ln "ids" -dt "Int32Array" -m;
+	setAttr -s 2 ".names[0:1]" -type "string" "a" "b";
+	setAttr -s 2 ".labels[3:4]" -type "string" "key light; \"warm\"" (
+		"C:\\maps\\"
+		+ "wood.exr");
+	setAttr -s 2 ".lists[0:1]" -type "doubleArray" 2 1 2 1 5;
+	setAttr -s 3 ".ids[0:2]" -type "Int32Array" 1 7 0 2 8 9;
+// End of scene.ma
+)");
+    ASSERT_TRUE(opened.ok) << opened.error;
+    const std::pair<const char*, Strings> strings[] = {
+        {"t.names[0]", {"a"}},
+        {"t.names[1]", {"b"}},
+        {"t.labels[3]", {"key light; \"warm\""}},
+        {"t.labels[4]", {"C:\\maps\\wood.exr"}},
+    };
+    const std::pair<const char*, Numbers> lists[] = {
+        {"t.lists[0]", {1, 2}}, {"t.lists[1]", {5}}, {"t.ids[0]", {7}}, {"t.ids[1]", {}}, {"t.ids[2]", {8, 9}},
+    };
+    const std::pair<const char*, Numbers> elements[] = {
+        {"names", {0, 1}}, {"labels", {3, 4}}, {"lists", {0, 1}}, {"ids", {0, 1, 2}}};
+    for (const char* when : {"", " reopened"}) {
+        for (const auto& [name, value] : strings)
+            EXPECT_EQ(melStrings(std::string("getAttr \"") + name + "\""), value) << name << when;
+        for (const auto& [name, value] : lists)
+            EXPECT_EQ(melNumbers(std::string("getAttr \"") + name + "\""), value) << name << when;
+        for (const auto& [name, indices] : elements)
+            EXPECT_EQ(melNumbers(std::string("getAttr -mi t.") + name), indices) << name << when;
+        saveAndReopen();
+    }
+    EXPECT_THAT(takeWarnings(), IsEmpty());
+}
+
 TEST_F(HostSceneFiles, ImportRenamesWhatClashesAndLeavesTheSettings)
 {
     mel("file -import \"" + kWorkshop + "\"; file -import \"" + kWorkshop + "\"");
