@@ -14,6 +14,7 @@
 #include <maya/MStringArray.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -90,22 +91,6 @@ std::size_t suffixStart(std::string_view name)
     return name.ends_with(frame) ? name.size() - frame.size() : name.size();
 }
 
-/// The name parted after each time it holds the scene's name, which loses the process id there. One piece when the
-/// name is not made from the scene's.
-Pieces partAfterSceneName(const std::string& name)
-{
-    const std::string base = sceneBaseName(), replacement = withoutProcessId(base);
-    const std::size_t end = base.empty() ? 0 : suffixStart(name);
-    Pieces pieces{""};
-    std::size_t done = 0;
-    for (std::size_t at; (at = name.find(base, done)) < end; done = at + base.size()) {
-        pieces.back() += name.substr(done, at - done) + replacement;
-        pieces.emplace_back();
-    }
-    pieces.back() += name.substr(done);
-    return pieces;
-}
-
 Pieces partAt(const std::string& name, std::string_view token)
 {
     Pieces pieces;
@@ -142,19 +127,73 @@ void partInFront(Pieces& pieces)
     pieces.insert(pieces.begin() + std::ptrdiff_t(index) + 1, std::move(name));
 }
 
+/// A letter or a digit, of any script: a byte of a character beyond ASCII belongs to a word as well.
+bool isWordCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+/// Where the scene's name stands as a word of its own, before the frame and the extension. A name that begins with
+/// "p" right after a "%" would cut the pass's token in two.
+std::vector<std::size_t> sceneNamePlaces(const std::string& name, const std::string& base)
+{
+    std::vector<std::size_t> places;
+    const std::size_t end = base.empty() ? 0 : suffixStart(name);
+    for (std::size_t at = 0; (at = name.find(base, at)) < end;) {
+        const std::size_t after = at + base.size();
+        const bool startsWord =
+            at == 0 || (!isWordCharacter(name[at - 1]) && !(name[at - 1] == '%' && base.starts_with('p')));
+        const bool endsWord = after == name.size() || !isWordCharacter(name[after]);
+        if (startsWord && endsWord) {
+            places.push_back(at);
+            at = after;
+        } else {
+            ++at;
+        }
+    }
+    return places;
+}
+
+/// Parts the name where a pass's name goes: at each "%p" that the user wrote, or else after each place of the scene's
+/// name in the file's own name. Only there did the naming rules put it: a folder, or a longer word that holds it, is
+/// the user's. What the scene's name holds is text, a "%p" included.
 ImageFileName parted(const std::string& name)
 {
-    Pieces afterScene = partAfterSceneName(name);
-    if (name.find(kPassToken) != std::string::npos) {
-        std::string whole;
-        for (const std::string& piece : afterScene)
-            whole += piece;
-        return {partAt(whole, kPassToken), ImageFileName::AtToken};
+    const std::string base = sceneBaseName(), replacement = withoutProcessId(base);
+    const std::size_t fileStart = name.rfind('/') + 1;
+    std::vector<std::size_t> places = sceneNamePlaces(name, base);
+    // In a folder the scene's name is the user's text, but for a process id to cut.
+    if (replacement == base)
+        std::erase_if(places, [fileStart](std::size_t at) { return at < fileStart; });
+
+    // The user's text alternates with the scene's name: text, scene, text, ..., text.
+    Pieces texts;
+    std::size_t done = 0;
+    for (const std::size_t at : places) {
+        texts.push_back(name.substr(done, at - done));
+        done = at + base.size();
     }
-    if (afterScene.size() > 1)
-        return {std::move(afterScene), ImageFileName::AfterName};
-    partInFront(afterScene);
-    return {std::move(afterScene), ImageFileName::InFront};
+    texts.push_back(name.substr(done));
+    const bool hasToken =
+        std::ranges::any_of(texts, [](const std::string& text) { return text.find(kPassToken) != std::string::npos; });
+
+    Pieces pieces{""};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) {
+            pieces.back() += replacement;
+            if (!hasToken && places[i - 1] >= fileStart)
+                pieces.emplace_back();
+        }
+        const Pieces parts = hasToken ? partAt(texts[i], kPassToken) : Pieces{texts[i]};
+        pieces.back() += parts.front();
+        pieces.insert(pieces.end(), parts.begin() + 1, parts.end());
+    }
+    if (hasToken)
+        return {std::move(pieces), ImageFileName::AtToken};
+    if (pieces.size() > 1)
+        return {std::move(pieces), ImageFileName::AfterName};
+    partInFront(pieces);
+    return {std::move(pieces), ImageFileName::InFront};
 }
 
 /// A channel name is text from the scene, which must not move the file to another folder.

@@ -175,6 +175,18 @@ TEST_F(BatchFrames, AFrameThatCannotBeWrittenEndsTheRenderAndFailsTheCommand)
     EXPECT_THAT(takeErrors(), Contains(StartsWith("Vantor: Cannot write images of the format \"avi\"")));
 }
 
+TEST_F(BatchFrames, AFormatNumberThatMayaHasNoFormatForIsWrittenAsPng)
+{
+    for (const char* format : {"999", "-1"}) {
+        std::filesystem::remove_all(imagePath());
+        mel("setAttr defaultRenderGlobals.imageFormat " + std::string(format) +
+            "; setAttr -type \"string\" defaultRenderGlobals.imfPluginKey \"\"");
+        EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"take.png", 100}})) << format;
+        EXPECT_TRUE(readFile(imagePath("take.png")).starts_with("\x89PNG")) << format;
+        EXPECT_EQ(sides("take.png"), "red green") << format;
+    }
+}
+
 TEST_F(BatchFrames, AVerboseRenderPrintsItsTimes)
 {
     mel("setAttr vantorSettings.Verbose 1");

@@ -45,6 +45,8 @@ TEST_F(ImageFileNameTest, ThePassGoesToTheTokenOrAfterTheSceneOrInFront)
         {"shot", "/farm/%p", Mode::Frame, 200, "/farm/backup_200smp_beauty.0007.exr /farm/backup_200smp_dif.0007.exr"},
         {"shot__4711", "", Mode::Batch, 500, "/img/shot.0007.exr /img/shot_dif.0007.exr"},
         {"shot__4711", "<Scene>%p", Mode::Batch, 500, "/img/shotbeauty.0007.exr /img/shotdif.0007.exr"},
+        {"shot__4711", "<Scene>/<Scene>", Mode::Batch, 500, "/img/shot/shot.0007.exr /img/shot/shot_dif.0007.exr"},
+        {"shot__4711", "<Scene>/%p", Mode::Batch, 500, "/img/shot/beauty.0007.exr /img/shot/dif.0007.exr"},
         {"shot__4711", "", Mode::Sequence, 500, "/img/shot__4711.0007.exr /img/shot__4711_dif.0007.exr"},
         {"00", "", Mode::Batch, 500, "/img/00.0007.exr /img/00_dif.0007.exr"},
         {"x", "take", Mode::Batch, 500, "/img/take.0007.exr /img/dif_take.0007.exr"},
@@ -77,6 +79,38 @@ TEST_F(ImageFileNameTest, AMarkerInTheUsersTextIsText)
         mel("file -rename \"" + c.scene + ".ma\"");
         mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + c.prefix + "\"");
         EXPECT_EQ(names(c.samples), c.expected);
+    }
+}
+
+// The pass follows the scene's name only where that name is a word of its own in the file's name, never a part of a
+// longer word or of a folder; a "%p" that it holds is a part of it.
+TEST_F(ImageFileNameTest, TheScenesNameCountsOnlyAsAWholeWordOfTheFileName)
+{
+    const struct {
+        std::string scene, prefix;
+        unsigned samples;
+        const char* expected;
+    } cases[] = {
+        {"a", "take", 500, "/img/take.0007.exr /img/dif_take.0007.exr"},
+        {"x", "/abs/xdir/out/img", 500, "/abs/xdir/out/img.0007.exr /abs/xdir/out/dif_img.0007.exr"},
+        {"shot", "shot/beauty", 500, "/img/shot/beauty.0007.exr /img/shot/dif_beauty.0007.exr"},
+        {"shot", "shots_take", 500, "/img/shots_take.0007.exr /img/dif_shots_take.0007.exr"},
+        {"shot", "SHOT", 500, "/img/SHOT.0007.exr /img/dif_SHOT.0007.exr"},
+        {"a", "año", 500, "/img/año.0007.exr /img/dif_año.0007.exr"},
+        {"shot", "shot_take", 500, "/img/shot_take.0007.exr /img/shot_dif_take.0007.exr"},
+        {"shot", "take-<Scene>", 200,
+         "/img/render_backups/backup_200smp_take-shot.0007.exr /img/render_backups/backup_200smp_take-shot_dif.0007.exr"},
+        {"s(1)+[a]", "", 500, "/img/s(1)+[a].0007.exr /img/s(1)+[a]_dif.0007.exr"},
+        {"%p", "", 500, "/img/%p.0007.exr /img/%p_dif.0007.exr"},
+        {"%p", "", 200,
+         "/img/render_backups/backup_200smp_%p.0007.exr /img/render_backups/backup_200smp_%p_dif.0007.exr"},
+        {"%p", "%p/<Scene>", 500, "/img/beauty/%p.0007.exr /img/dif/%p.0007.exr"},
+        {"p", "take_%p", 500, "/img/take_beauty.0007.exr /img/take_dif.0007.exr"},
+    };
+    for (const auto& c : cases) {
+        mel("file -rename \"" + c.scene + ".ma\"");
+        mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + c.prefix + "\"");
+        EXPECT_EQ(names(c.samples), c.expected) << c.scene << " " << c.prefix;
     }
 }
 

@@ -204,6 +204,17 @@ TEST_F(RenderProgram, TellsOfTheFilesItWroteWhateverTheProjectIsCalled)
     EXPECT_TRUE(std::filesystem::is_empty(tempPath("proj$VANTOR_SHOT")));
 }
 
+// The scene "take" is a part of the words "takes" and "retake", which are no name of it.
+TEST_F(RenderProgram, APrefixThatHoldsTheScenesNameInsideItsWordsKeepsItsFolders)
+{
+    Process process =
+        render("project", "--mel 'setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix "
+                          "\"takes/retake\"; createNode vantorPasses -name passes;"
+                          "setAttr passes.PDifFiltInfo 1; connectAttr passes.outPasses vantorSettings.Passes'");
+    ASSERT_EQ(process.finish(), 0) << process.output;
+    EXPECT_THAT(imageFiles(), ElementsAre("takes/DiffuseFilterInfo_retake.png", "takes/retake.png"));
+}
+
 TEST_F(RenderProgram, WarnsOnceOfWhatEveryFrameLacks)
 {
     Process process = render("project", "--layer masterLayer --start 1 --end 2");
