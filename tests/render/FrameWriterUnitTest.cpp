@@ -222,6 +222,17 @@ TEST_F(FrameWriterTest, AFrameThatFailsPartWayReplacesNoneOfTheEarlierFiles)
     }
 }
 
+// What replaces an earlier file is given its permissions, as writing over it would have kept them.
+TEST_F(FrameWriterTest, AReplacedFileKeepsItsPermissions)
+{
+    paint(Pass::Beauty, {0, 1, 0, 1});
+    writeFile("out/frame", "the earlier frame");
+    std::filesystem::permissions(path("frame"), std::filesystem::perms(0660));
+    ASSERT_TRUE(write({"png"}, {"frame"}));
+    EXPECT_EQ(read("frame").spec().width, int(kSide));
+    EXPECT_EQ(int(std::filesystem::status(path("frame")).permissions()), 0660);
+}
+
 TEST_F(FrameWriterTest, OtherFailuresAreReported)
 {
     paint(Pass::Beauty, {0, 1, 0, 1});
