@@ -200,14 +200,20 @@ TEST_F(FrameWriterTest, AFrameThatFailsPartWayReplacesNoneOfTheEarlierFiles)
     const std::uintmax_t noisy = std::filesystem::file_size(path("a_emit.png"));
     ASSERT_LT(plain, noisy);
 
-    for (const bool isFolderInTheWay : {false, true}) {
-        SCOPED_TRACE(isFolderInTheWay ? "a folder in the way" : "a full disk");
+    const struct {
+        const char* what;
+        bool isFolderInTheWay;
+        Strings earlier;
+    } cases[] = {
+        {"a full disk", false, {"a.png", "a_dif.png", "a_emit.png"}},
+        {"a folder in the way", true, {"a.png", "a_dif.png"}},
+        {"a folder in the way of a first frame", true, {}},
+    };
+    for (const auto& [what, isFolderInTheWay, earlier] : cases) {
+        SCOPED_TRACE(what);
         std::filesystem::remove_all(path(""));
-        Strings earlier = {"a.png", "a_dif.png"};
         if (isFolderInTheWay)
             std::filesystem::create_directories(path("a_emit.png"));
-        else
-            earlier.push_back("a_emit.png");
         for (const std::string& name : earlier)
             writeFile("out/" + name, "the earlier frame");
 
