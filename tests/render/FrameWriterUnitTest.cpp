@@ -1,6 +1,10 @@
 #include "render/FrameWriter.h"
+#include "render/RenderManager.h"
 #include "support/LinkedPluginFixture.h"
 #include "support/RenderingFixture.h"
+
+#include <control/RenderControl.h>
+#include <maya/MTime.h>
 
 #include <OpenImageIO/imagebuf.h>
 
@@ -18,10 +22,11 @@ namespace {
 constexpr unsigned kSide = 32;
 enum Resolution { kFloat, kSixteenBits, kEightBits };
 
-/// While it lives, files cannot grow beyond a size, as on a disk that is full.
+/// While it lives, files cannot grow beyond a size, as on a disk that is full. A write beyond it also sends SIGXFSZ,
+/// which `handler` takes.
 class FullDisk {
 public:
-    explicit FullDisk(std::uintmax_t bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN))
+    explicit FullDisk(std::uintmax_t bytes, void (*handler)(int) = SIG_IGN) : m_Handler(std::signal(SIGXFSZ, handler))
     {
         getrlimit(RLIMIT_FSIZE, &m_Before);
         const rlimit limit{bytes, m_Before.rlim_max};
@@ -226,6 +231,31 @@ TEST_F(FrameWriterTest, AFrameThatFailsPartWayReplacesNoneOfTheEarlierFiles)
         for (const std::string& name : earlier)
             EXPECT_EQ(readFile(path(name)), "the earlier frame") << name;
     }
+}
+
+// A write beyond the process's limit of file size sets off a signal that would end it at once, beside a temporary
+// file. Nothing but the writer holds such signals while a single frame saves an intermediate image.
+TEST_F(FrameWriterTest, ASignalThatComesWhileABackupIsWrittenWaitsUntilNoTemporaryFileIsLeft)
+{
+    mel(RenderingSteps::sceneScript() +
+        "setAttr vantorSettings.SceneSpecificSettings 1; setAttr vantorSettings.ImSaveInt 100");
+    ASSERT_TRUE(RenderManager::startFrameRender(nodeNamed("defaultRenderLayer"), nodeNamed("shotShape"),
+                                                MTime(1, MTime::uiUnit()), 32, 24, RenderManager::RenderMode::Frame));
+    ASSERT_TRUE(engine::control::waitForRender());
+
+    static Strings seen;
+    static std::string images;
+    seen = {"no signal"};
+    images = tempPath("project/images");
+    {
+        const FullDisk full(100, [](int) { seen = RenderingSteps::filesBelow(images); });
+        RenderManager::m_RenderBuffer.setHeader({.samples = 100, .maxSamples = 350});
+        RenderManager::imageReadyNotifyCallback();
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Vantor: Error writing image \"" + images +
+                                                     "/render_backups/backup_100smp_untitled.png\": File too large")));
+    EXPECT_THAT(seen, IsEmpty());
+    EXPECT_FALSE(RenderManager::isRendering());
 }
 
 // What replaces an earlier file is given its permissions, as writing over it would have kept them.
