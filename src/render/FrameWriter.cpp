@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <set>
 #include <span>
 #include <sys/stat.h>
@@ -161,6 +162,14 @@ Problem putInPlace(StagedFile& staged)
     if (lstat(path, &found) == 0) {
         if (S_ISDIR(found.st_mode))
             return std::strerror(EISDIR);
+        // Moving a file aside asks only whether its folder may be written. A file that its owner has made read-only,
+        // or that belongs to another user, is replaced only where opening it to write would be allowed, as it is for
+        // root. A link that leads nowhere may go.
+        if (faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+            return std::strerror(errno);
+        // Writing over the file would have kept its permissions.
+        if (S_ISREG(found.st_mode) && chmod(staged.temporary.c_str(), found.st_mode & 0777) != 0)
+            return std::strerror(errno);
         if (std::rename(path, staged.earlier.c_str()) != 0)
             return std::strerror(errno);
         staged.hasEarlier = true;

@@ -1,6 +1,10 @@
 #include "render/FrameWriter.h"
+#include "render/RenderManager.h"
 #include "support/LinkedPluginFixture.h"
 #include "support/RenderingFixture.h"
+
+#include <control/RenderControl.h>
+#include <maya/MTime.h>
 
 #include <OpenImageIO/imagebuf.h>
 
@@ -18,10 +22,11 @@ namespace {
 constexpr unsigned kSide = 32;
 enum Resolution { kFloat, kSixteenBits, kEightBits };
 
-/// While it lives, files cannot grow beyond a size, as on a disk that is full.
+/// While it lives, files cannot grow beyond a size, as on a disk that is full. A write beyond it also sends SIGXFSZ,
+/// which `handler` takes.
 class FullDisk {
 public:
-    explicit FullDisk(std::uintmax_t bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN))
+    explicit FullDisk(std::uintmax_t bytes, void (*handler)(int) = SIG_IGN) : m_Handler(std::signal(SIGXFSZ, handler))
     {
         getrlimit(RLIMIT_FSIZE, &m_Before);
         const rlimit limit{bytes, m_Before.rlim_max};
@@ -200,14 +205,20 @@ TEST_F(FrameWriterTest, AFrameThatFailsPartWayReplacesNoneOfTheEarlierFiles)
     const std::uintmax_t noisy = std::filesystem::file_size(path("a_emit.png"));
     ASSERT_LT(plain, noisy);
 
-    for (const bool isFolderInTheWay : {false, true}) {
-        SCOPED_TRACE(isFolderInTheWay ? "a folder in the way" : "a full disk");
+    const struct {
+        const char* what;
+        bool isFolderInTheWay;
+        Strings earlier;
+    } cases[] = {
+        {"a full disk", false, {"a.png", "a_dif.png", "a_emit.png"}},
+        {"a folder in the way", true, {"a.png", "a_dif.png"}},
+        {"a folder in the way of a first frame", true, {}},
+    };
+    for (const auto& [what, isFolderInTheWay, earlier] : cases) {
+        SCOPED_TRACE(what);
         std::filesystem::remove_all(path(""));
-        Strings earlier = {"a.png", "a_dif.png"};
         if (isFolderInTheWay)
             std::filesystem::create_directories(path("a_emit.png"));
-        else
-            earlier.push_back("a_emit.png");
         for (const std::string& name : earlier)
             writeFile("out/" + name, "the earlier frame");
 
@@ -220,6 +231,42 @@ TEST_F(FrameWriterTest, AFrameThatFailsPartWayReplacesNoneOfTheEarlierFiles)
         for (const std::string& name : earlier)
             EXPECT_EQ(readFile(path(name)), "the earlier frame") << name;
     }
+}
+
+// A write beyond the process's limit of file size sets off a signal that would end it at once, beside a temporary
+// file. Nothing but the writer holds such signals while a single frame saves an intermediate image.
+TEST_F(FrameWriterTest, ASignalThatComesWhileABackupIsWrittenWaitsUntilNoTemporaryFileIsLeft)
+{
+    mel(RenderingSteps::sceneScript() +
+        "setAttr vantorSettings.SceneSpecificSettings 1; setAttr vantorSettings.ImSaveInt 100");
+    ASSERT_TRUE(RenderManager::startFrameRender(nodeNamed("defaultRenderLayer"), nodeNamed("shotShape"),
+                                                MTime(1, MTime::uiUnit()), 32, 24, RenderManager::RenderMode::Frame));
+    ASSERT_TRUE(engine::control::waitForRender());
+
+    static Strings seen;
+    static std::string images;
+    seen = {"no signal"};
+    images = tempPath("project/images");
+    {
+        const FullDisk full(100, [](int) { seen = RenderingSteps::filesBelow(images); });
+        RenderManager::m_RenderBuffer.setHeader({.samples = 100, .maxSamples = 350});
+        RenderManager::imageReadyNotifyCallback();
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Vantor: Error writing image \"" + images +
+                                                     "/render_backups/backup_100smp_untitled.png\": File too large")));
+    EXPECT_THAT(seen, IsEmpty());
+    EXPECT_FALSE(RenderManager::isRendering());
+}
+
+// What replaces an earlier file is given its permissions, as writing over it would have kept them.
+TEST_F(FrameWriterTest, AReplacedFileKeepsItsPermissions)
+{
+    paint(Pass::Beauty, {0, 1, 0, 1});
+    writeFile("out/frame", "the earlier frame");
+    std::filesystem::permissions(path("frame"), std::filesystem::perms(0660));
+    ASSERT_TRUE(write({"png"}, {"frame"}));
+    EXPECT_EQ(read("frame").spec().width, int(kSide));
+    EXPECT_EQ(int(std::filesystem::status(path("frame")).permissions()), 0660);
 }
 
 TEST_F(FrameWriterTest, OtherFailuresAreReported)

@@ -8,8 +8,10 @@
 #include <regex>
 
 #include <poll.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,8 +90,26 @@ protected:
     Process render(const std::string& project, const std::string& options)
     {
         std::filesystem::create_directory(tempPath(project));
-        return Process("env MAYA_APP_DIR=" + tempPath("prefs") + " " HOST_PROGRAM " render " + tempPath("take.ma") +
-                       " --project " + shellWord(tempPath(project)) + " " + options);
+        return Process(m_user + "env MAYA_APP_DIR=" + tempPath("prefs") + " " HOST_PROGRAM " render " +
+                       tempPath("take.ma") + " --project " + shellWord(tempPath(project)) + " " + options);
+    }
+
+    /// From here on the program runs as a user who is not root, whose folders the test's folder and all in it become.
+    /// Where the test is not run by root, that is its own user.
+    void renderAsAUser()
+    {
+        if (geteuid() != 0)
+            return;
+        const passwd* user = getpwnam("nobody");
+        ASSERT_NE(user, nullptr);
+        const auto handOver = [user](const std::filesystem::path& path) {
+            ASSERT_EQ(lchown(path.c_str(), user->pw_uid, user->pw_gid), 0) << path;
+        };
+        handOver(tempPath());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tempPath()))
+            handOver(entry.path());
+        m_user = "setpriv --reuid=" + std::to_string(user->pw_uid) + " --regid=" + std::to_string(user->pw_gid) +
+                 " --clear-groups ";
     }
 
     /// The shell takes everything between single quotes as it stands, but for a single quote.
@@ -138,6 +158,9 @@ protected:
             files.push_back((*match)[1]);
         return files;
     }
+
+private:
+    std::string m_user; // what runs the program as another user
 };
 
 TEST_F(RenderProgram, TwoProcessesShareARangeAndGiveTheFilesOfOne)
@@ -257,6 +280,47 @@ TEST_F(RenderProgram, CtrlCStopsItAndLeavesWholeFrames)
     ASSERT_THAT(imageFiles(), Not(IsEmpty()));
     for (const std::string& file : imageFiles())
         EXPECT_EQ(readPicture(imagePath(file)).width, 32u);
+}
+
+// Moving a file aside asks only whether its folder may be written. What the user could not overwrite stays as it is,
+// and the frame fails as any frame fails that cannot be written.
+TEST_F(RenderProgram, AnEarlierImageThatTheUserMayNotWriteStaysAndFailsTheFrame)
+{
+    mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1;"
+        "connectAttr passes.outPasses vantorSettings.Passes; file -save");
+    renderAsAUser();
+    Process first = render("project", "");
+    ASSERT_EQ(first.finish(), 0) << first.output;
+    const Strings frame{"take.png", "take_DiffuseFilterInfo.png"};
+    ASSERT_EQ(imageFiles(), frame);
+
+    const std::string guarded = imagePath(frame[1]);
+    struct stat found = {};
+    ASSERT_EQ(stat(guarded.c_str(), &found), 0);
+    const struct {
+        const char* what;
+        mode_t mode;
+        uid_t owner;
+    } cases[] = {
+        {"a file that its user made read-only", 0444, found.st_uid},
+        {"a file of another user", 0644, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner == 0 && geteuid() != 0)
+            continue; // only root can give a file away
+        ASSERT_EQ(chown(guarded.c_str(), c.owner, found.st_gid), 0);
+        ASSERT_EQ(chmod(guarded.c_str(), c.mode), 0);
+        Process again = render("project", "--size 16x12");
+        EXPECT_EQ(again.finish(), 1) << again.output;
+        EXPECT_THAT(again.output, HasSubstr("Vantor: Error writing image \"" + guarded + "\": Permission denied"));
+        EXPECT_EQ(imageFiles(), frame);
+        for (const std::string& file : frame)
+            EXPECT_EQ(readPicture(imagePath(file)).width, 32u) << file;
+        struct stat after = {};
+        ASSERT_EQ(stat(guarded.c_str(), &after), 0);
+        EXPECT_EQ(std::pair(after.st_mode & 07777, after.st_uid), std::pair(c.mode, c.owner));
+    }
 }
 
 // The first signal stops the render after the frame, the second ends the program, but only once the frame is in place
