@@ -3,8 +3,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 #include <poll.h>
@@ -94,22 +96,33 @@ protected:
                        tempPath("take.ma") + " --project " + shellWord(tempPath(project)) + " " + options);
     }
 
-    /// From here on the program runs as a user who is not root, whose folders the test's folder and all in it become.
-    /// Where the test is not run by root, that is its own user.
-    void renderAsAUser()
+    /// From here on the program runs as a user who is not root; returns another user, to whom the test may give a
+    /// file, where there is one. Root runs it as "nobody", who is given the test's folder, or, where "nobody" can't
+    /// reach the program in its build folder, as root without the right to write what the file's modes refuse, which
+    /// the kernel then checks as it does for any user. Run by another user, the test runs it as that user.
+    std::optional<uid_t> renderAsAUser()
     {
         if (geteuid() != 0)
-            return;
+            return std::nullopt;
         const passwd* user = getpwnam("nobody");
-        ASSERT_NE(user, nullptr);
+        if (user == nullptr) {
+            ADD_FAILURE() << "no user \"nobody\"";
+            return std::nullopt;
+        }
+        const std::string asNobody = "setpriv --reuid=" + std::to_string(user->pw_uid) +
+                                     " --regid=" + std::to_string(user->pw_gid) + " --clear-groups ";
+        if (std::system((asNobody + "test -x " HOST_PROGRAM).c_str()) != 0) {
+            m_user = "setpriv --bounding-set=-dac_override,-dac_read_search ";
+            return user->pw_uid;
+        }
         const auto handOver = [user](const std::filesystem::path& path) {
-            ASSERT_EQ(lchown(path.c_str(), user->pw_uid, user->pw_gid), 0) << path;
+            EXPECT_EQ(lchown(path.c_str(), user->pw_uid, user->pw_gid), 0) << path;
         };
         handOver(tempPath());
         for (const auto& entry : std::filesystem::recursive_directory_iterator(tempPath()))
             handOver(entry.path());
-        m_user = "setpriv --reuid=" + std::to_string(user->pw_uid) + " --regid=" + std::to_string(user->pw_gid) +
-                 " --clear-groups ";
+        m_user = asNobody;
+        return 0;
     }
 
     /// The shell takes everything between single quotes as it stands, but for a single quote.
@@ -288,7 +301,7 @@ TEST_F(RenderProgram, AnEarlierImageThatTheUserMayNotWriteStaysAndFailsTheFrame)
 {
     mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1;"
         "connectAttr passes.outPasses vantorSettings.Passes; file -save");
-    renderAsAUser();
+    const std::optional<uid_t> anotherUser = renderAsAUser();
     Process first = render("project", "");
     ASSERT_EQ(first.finish(), 0) << first.output;
     const Strings frame{"take.png", "take_DiffuseFilterInfo.png"};
@@ -300,16 +313,16 @@ TEST_F(RenderProgram, AnEarlierImageThatTheUserMayNotWriteStaysAndFailsTheFrame)
     const struct {
         const char* what;
         mode_t mode;
-        uid_t owner;
+        std::optional<uid_t> owner;
     } cases[] = {
         {"a file that its user made read-only", 0444, found.st_uid},
-        {"a file of another user", 0644, 0},
+        {"a file of another user", 0644, anotherUser},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.owner == 0 && geteuid() != 0)
+        if (!c.owner)
             continue; // only root can give a file away
-        ASSERT_EQ(chown(guarded.c_str(), c.owner, found.st_gid), 0);
+        ASSERT_EQ(chown(guarded.c_str(), *c.owner, found.st_gid), 0);
         ASSERT_EQ(chmod(guarded.c_str(), c.mode), 0);
         Process again = render("project", "--size 16x12");
         EXPECT_EQ(again.finish(), 1) << again.output;
@@ -319,7 +332,7 @@ TEST_F(RenderProgram, AnEarlierImageThatTheUserMayNotWriteStaysAndFailsTheFrame)
             EXPECT_EQ(readPicture(imagePath(file)).width, 32u) << file;
         struct stat after = {};
         ASSERT_EQ(stat(guarded.c_str(), &after), 0);
-        EXPECT_EQ(std::pair(after.st_mode & 07777, after.st_uid), std::pair(c.mode, c.owner));
+        EXPECT_EQ(std::pair(after.st_mode & 07777, after.st_uid), std::pair(c.mode, *c.owner));
     }
 }
 
