@@ -157,8 +157,11 @@ MObject DynamicPin::createAttribute(const MObject& mayaNode, const MObject& outA
     if (dimensions() == 3)
         return NodeAttributes::createNum3InAttribute(names, numericType(), range, numberFlags, owner);
 
-    const Range first{range.min, range.max, range.softMin, range.softMax, range.initial[0]};
-    if (dimensions() == 2)
-        return NodeAttributes::createNum2InAttribute(names, numericType(), first, numberFlags, owner);
-    return NodeAttributes::createNumInAttribute(names, numericType(), first, numberFlags, owner);
+    const auto [x, y, z] = range.initial;
+    if (dimensions() == 2) {
+        const Range2 pair{range.min, range.max, range.softMin, range.softMax, {x, y}};
+        return NodeAttributes::createNum2InAttribute(names, numericType(), pair, numberFlags, owner);
+    }
+    const Range single{range.min, range.max, range.softMin, range.softMax, x};
+    return NodeAttributes::createNumInAttribute(names, numericType(), single, numberFlags, owner);
 }

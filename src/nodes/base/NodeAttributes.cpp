@@ -128,6 +128,25 @@ MObject NodeAttributes::createNum2InAttribute(const AttributeNames& names, MFnNu
     return createNumInAttribute(names, type, range, flags, owner);
 }
 
+MObject NodeAttributes::createNum2InAttribute(const AttributeNames& names, MFnNumericData::Type type,
+                                              const Range2& range, const AttributeFlags& flags,
+                                              const AttributeOwner& owner)
+{
+    MStatus status;
+    MFnNumericAttribute attribute;
+    attribute.create(names.longName, names.shortName, type, 0.0, &status);
+    if (!status)
+        return fail("creating", names, status);
+    setNameAndFlags(attribute, names, flags);
+    setLimits(attribute, type, range);
+    const auto [x, y] = range.initial;
+    if (type == MFnNumericData::k2Int)
+        attribute.setDefault(saturatingInt(x), saturatingInt(y));
+    else
+        attribute.setDefault(static_cast<float>(x), static_cast<float>(y));
+    return add(attribute, names, owner);
+}
+
 MObject NodeAttributes::createNum3InAttribute(const AttributeNames& names, MFnNumericData::Type type,
                                               const Range3& range, const AttributeFlags& flags,
                                               const AttributeOwner& owner)

@@ -50,6 +50,7 @@ struct NumberRange {
     Initial initial{};
 };
 using Range = NumberRange<double>;
+using Range2 = NumberRange<std::array<double, 2>>;
 using Range3 = NumberRange<std::array<double, 3>>;
 
 /// How the float children of a colour or vector are named. Colour children always run from 0 to 1.
@@ -76,6 +77,9 @@ public:
                                         const AttributeFlags& flags, const AttributeOwner& owner = {});
     /// `type` is k2Int or k2Float. Both components get the one default.
     static MObject createNum2InAttribute(const AttributeNames& names, MFnNumericData::Type type, const Range& range,
+                                         const AttributeFlags& flags, const AttributeOwner& owner = {});
+    /// Each component gets its own default.
+    static MObject createNum2InAttribute(const AttributeNames& names, MFnNumericData::Type type, const Range2& range,
                                          const AttributeFlags& flags, const AttributeOwner& owner = {});
     /// `type` is k3Int or k3Float. Maya names the children.
     static MObject createNum3InAttribute(const AttributeNames& names, MFnNumericData::Type type, const Range3& range,

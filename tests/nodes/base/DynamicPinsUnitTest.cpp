@@ -66,11 +66,11 @@ TEST_F(DynamicPins, EachKindOfParameterGetsItsAttribute)
     } cases[] = {
         {"on1", "int on1 = 1 [[string widget = \"boolean\"]]", "bool", {1}},
         {"f1", "float f1 = 0.5 [[float min = -2, float max = 3, string label = \"Size\"]]", "float", {0.5}},
-        {"f2", "float f2[2] = {1, 2}", "float2", {1, 1}},
+        {"f2", "float f2[2] = {1, 2}", "float2", {1, 2}},
         {"f3", "vector f3 = vector(1, 2, 3)", "float3", {1, 2, 3}},
         {"rgb", "color rgb = color(1, 0.5, 0) [[string widget = \"color\"]]", "float3", {1, 0.5, 0}},
         {"i1", "int i1 = 4", "long", {4}},
-        {"i2", "int i2[2] = {5, 6}", "long2", {5, 5}},
+        {"i2", "int i2[2] = {5, 6}", "long2", {5, 6}},
         {"i3", "int i3[3] = {7, 8, 9}", "long3", {7, 8, 9}},
         {"mode", "int mode = -2 [[string widget = \"mapper\", string options = \"A:3|B:-2\"]]", "enum", {-2}},
         {"path", "string path = \"\" [[string widget = \"filename\"]]", "string"},

@@ -264,20 +264,29 @@ TEST_F(PackageImport, SaysWhatKeepsItsCopyFromTheProjectAndImportsNoOtherFile)
             std::signal(SIGXFSZ, handler);
     };
 
+    // The disk takes 16 bytes. A small package fills it only when its copy is closed; this one, far larger than the
+    // buffer of an open file, fills it while the copy is written.
+    const Build shelf = [](Graph& graph) {
+        for (int index = 0; index < 200; ++index)
+            painted(add(graph, Type::DiffuseMaterial, ("paint" + std::to_string(index)).c_str()), {1, 0, 0});
+    };
+
     for (const std::string node : {"skin", "prop"}) {
         const std::string own = node + ".vpak";
         const struct {
             std::string file, reason;
             const Block& block;
+            Build build = greenBall;
         } cases[] = {
             {own, "the destination file is read-only", readOnly},
             {"taken.vpak", "the destination is a folder", folder},
             {"fresh.vpak", "the package folder is read-only", readOnlyFolder},
             {own, "there is no space left for the destination file", fullDisk},
+            {own, "there is no space left for the destination file", fullDisk, shelf},
         };
-        for (const auto& [file, reason, block] : cases) {
+        for (const auto& [file, reason, block, build] : cases) {
             const std::string destination = packageFolder() + "/" + file;
-            const std::string source = writePackage("other/" + file, greenBall);
+            const std::string source = writePackage("other/" + file, build);
             block(destination, true);
             const Strings errors = failedImport(node, source);
             block(destination, false);

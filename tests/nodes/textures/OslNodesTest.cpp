@@ -1,6 +1,8 @@
-#include "support/PluginFixture.h"
+#include "support/RenderingFixture.h"
 
 #include <vantor/ApiNode.h>
+
+#include <functional>
 
 using namespace Vantor;
 using host::control::pumpIdle;
@@ -221,6 +223,85 @@ TEST_F(OslNodes, AnUnconnectedColourInputOfEachKindSendsTheUsersConstant)
         EXPECT_THAT(melNumbers("vantor -gpc osl.Cs"), ElementsAre(0.25, 0.5, 0.75));
         mel("file -f -new");
     }
+}
+
+TEST_F(OslNodes, AnArrayParameterOfEachKindStartsWithAllOfTheShadersNumbersAndKeepsTheUsers)
+{
+    struct Kind {
+        std::string type, holder, code, outputs;
+        std::function<ApiNode&()> evaluate;
+    };
+    const auto texture = [](const std::string& type, const std::string& output) {
+        return Kind{type, "osl", "osl.oslCode", "output color c = 0", [output]() -> ApiNode& {
+                        computed("osl." + output);
+                        pumpIdle();
+                        return computed("osl." + output);
+                    }};
+    };
+    const Kind kinds[] = {
+        texture("vantorOslTexture", "outTex"),
+        texture("vantorOslProjection", "outProj"),
+        texture("vantorOslGeometry", "outGeo"),
+        {"camera", "shotShape", "shotShape.vntOslCode", "output point pos = 0, output vector dir = 0",
+         []() -> ApiNode& {
+             RenderingSteps::renderFrame();
+             return *engineNode("Scene target").inputNode(Pin::Camera);
+         }},
+    };
+    const std::string arrays =
+        "float fa[2] = {5, 6}, int ia[2] = {7, 8}, float fb[3] = {1, 2, 3}, int ib[3] = {4, 5, 6}";
+    const auto expectArrays = [](const Kind& kind, const Numbers& fa) {
+        const ApiNode& shader = kind.evaluate();
+        const std::string at = "getAttr " + kind.holder + ".";
+        EXPECT_EQ(melNumbers(at + "fa"), fa);
+        EXPECT_THAT(melNumbers(at + "ia"), ElementsAre(7, 8));
+        EXPECT_THAT(melNumbers(at + "fb"), ElementsAre(1, 2, 3));
+        EXPECT_THAT(melNumbers(at + "ib"), ElementsAre(4, 5, 6));
+        const Vec2<float> sentFa = shader.getPinFloat2("fa");
+        EXPECT_EQ((Numbers{sentFa.x, sentFa.y}), fa);
+        EXPECT_EQ(shader.getPinInt2("ia"), (Vec2<int>{7, 8}));
+        EXPECT_EQ(shader.getPinFloat3("fb"), (Vec3<float>{1, 2, 3}));
+        EXPECT_EQ(shader.getPinInt3("ib"), (Vec3<int>{4, 5, 6}));
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        if (kind.type == "camera")
+            mel(RenderingSteps::sceneScript() + "setAttr shot.vntCamType 3");
+        else
+            mel("createNode " + kind.type + " -n osl");
+        mel("setAttr -type \"string\" " + kind.code + " \"shader s(" + arrays + ", " + kind.outputs + ") {}\"");
+        expectArrays(kind, {5, 6});
+
+        // The user's pair, and the shader's own in the parameter that the user left alone, outlast a recompile.
+        mel("setAttr " + kind.holder + ".fa 0.25 -3");
+        mel("setAttr -type \"string\" " + kind.code + " \"shader s(float gain = 1, " + arrays + ", " + kind.outputs +
+            ") {}\"");
+        expectArrays(kind, {0.25, -3});
+
+        const std::string scene = '"' + tempPath("arrays.ma") + '"';
+        mel("file -rename " + scene + "; file -save -type mayaAscii; file -f -new; file -f -o " + scene);
+        expectArrays(kind, {0.25, -3});
+        mel("file -f -new");
+    }
+}
+
+TEST_F(OslNodes, AnArrayParameterOfAnOlderSceneKeepsTheNumbersThatTheSceneHolds)
+{
+    // As scenes were saved while a pair took the first of the shader's numbers twice.
+    const std::string scene = writeFile("older.ma", R"(//Maya ASCII 2017 scene
+requires maya "2017";
+requires "vantor" "1.0.0";
+createNode vantorOslTexture -n "osl";
+	addAttr -sn "ia" -ln "ia" -k true -nn "ia" -ct "vantorDynamic" -at "long2" -nc 2;
+	addAttr -sn "ia0" -ln "ia0" -k true -dv 7 -min -2147483648 -max 2147483647 -smn -1000 -smx 1000 -at "long" -p "ia";
+	addAttr -sn "ia1" -ln "ia1" -k true -dv 7 -min -2147483648 -max 2147483647 -smn -1000 -smx 1000 -at "long" -p "ia";
+	setAttr ".oslc" -type "string" "shader s(int ia[2] = {7, 8}, output color c = 0) {}";
+)");
+    mel("file -f -o \"" + scene + "\"");
+    computed("osl.outTex");
+    pumpIdle();
+    EXPECT_THAT(melNumbers("getAttr osl.ia"), ElementsAre(7, 7));
+    EXPECT_EQ(computed("osl.outTex").getPinInt2("ia"), (Vec2<int>{7, 7}));
 }
 
 TEST_F(OslNodes, TheCommandStoresWhatTheEnginesEditorLeft)

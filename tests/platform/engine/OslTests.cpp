@@ -76,6 +76,7 @@ TEST_F(EngineOsl, InputParametersBecomePins)
     EXPECT_EQ(node->getPinFloat3("flat"), (Vec3<float>{0.25, 0.25, 0.25}));
     EXPECT_EQ(node->getPinFloat3("axis"), (Vec3<float>{0, 0, 3}));
     EXPECT_EQ(node->pinInfo("pair").floatInfo.dimCount, 2);
+    EXPECT_EQ(node->getPinFloat2("pair"), (Vec2<float>{1, 2}));
     EXPECT_TRUE(node->pinInfo("map").stringInfo.isFile);
     EXPECT_EQ(node->getPinString("map"), "a.png");
     EXPECT_EQ(node->pinType("place"), PinType::Transform);
