@@ -2,11 +2,13 @@
 
 #include <maya/MString.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-/// As much of a step as a frame may pass the end by and still count. The ticks of Maya's time are far finer.
+/// As much of a step as a frame may pass the end by and still count: far more than Maya's time loses to its ticks or
+/// a sum of steps to rounding, far less than any step.
 constexpr double kSlack = 1e-4;
 
 /// Frame texts are the frame as Maya writes a double, which is what names the frame's files.
