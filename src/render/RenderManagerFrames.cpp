@@ -2,6 +2,7 @@
 
 #include "core/Mel.h"
 #include "core/Report.h"
+#include "render/FrameSequence.h"
 #include "render/FrameWriter.h"
 #include "render/HeldSignals.h"
 #include "render/RenderManager.h"
@@ -89,9 +90,14 @@ std::optional<std::vector<MString>> saveImages(const ImageHeader& image)
     return files;
 }
 
+FrameSequence frames()
+{
+    return {Session::m_dAnimStartFrame, Session::m_dAnimEndFrame, Session::m_dFrameStep};
+}
+
 bool isLastFrame()
 {
-    return Session::m_dCurrentFrame + Session::m_dFrameStep > Session::m_dAnimEndFrame;
+    return frames().isLast(Session::m_dCurrentFrame);
 }
 
 /// The share of the current camera's images that is done.
@@ -136,14 +142,15 @@ MString loadFrame(double frame)
 void startNextFrame()
 {
     RenderTiming::restart();
-    const double next = Session::m_dCurrentFrame + Session::m_dFrameStep;
+    const double next = frames().after(Session::m_dCurrentFrame);
     if (const MString failure = loadFrame(next); failure.length() > 0) {
         printLine(failure);
         Session::abortRender();
         return;
     }
     RenderTiming::reportTranslation(next, true);
-    Session::setCurrentFrame(next, true);
+    // A fraction stays: the frame is named by it, and the scene was translated at it.
+    Session::setCurrentFrame(next, false);
     // Without a target nothing would ever finish.
     if (!Session::setRenderTarget(nullptr)) {
         printLine("Vantor: Error setting Vantor render target");

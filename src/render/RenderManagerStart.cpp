@@ -1,6 +1,7 @@
 // Starts a render session, or brings the running one up to date.
 #include "core/Mel.h"
 #include "core/Report.h"
+#include "render/FrameSequence.h"
 #include "render/RenderBuffer.h"
 #include "render/RenderManager.h"
 #include "render/RenderTiming.h"
@@ -11,6 +12,8 @@
 
 #include <maya/MAnimControl.h>
 #include <vantor/ApiRenderEngine.h>
+
+#include <charconv>
 
 struct RenderManager::Request {
     double frame() const { return time.as(MTime::uiUnit()); }
@@ -43,12 +46,40 @@ bool abortStart(const char* message)
     return reportError(message);
 }
 
-/// Each frame of a sequence is rounded, so a step below one half would never leave the first.
-double frameStep()
+/// Maya keeps the step in a float, whose value as a double lies a little off the step that the user typed: 0.3 would
+/// give frames of 1.300000012 and miss an end at 1.9. The shortest decimal that makes the same float is the one typed.
+MString typedStep(float step)
+{
+    char text[32];
+    return MString(text, int(std::to_chars(text, text + sizeof text, step).ptr - text));
+}
+
+/// The step of a sequence. When it can't be taken, the user hears so before the first frame, unless there is only one.
+double frameStep(double first, double end)
 {
     const MPlug plug = TranslatorBase::m_RenderGlobalsSettings.findPlug("byFrameStep");
-    const double step = plug.isNull() ? 1 : plug.asDouble();
-    return step >= 0.5 ? step : 1;
+    if (plug.isNull())
+        return 1;
+    const MString typed = typedStep(plug.asFloat());
+    const FrameSequence frames{first, end, typed.asDouble()};
+    const char* flaw = frames.flaw();
+    if (flaw && first < end)
+        reportWarning("Vantor: a frame step of " + typed + " " + flaw +
+                      ", so the frames are rendered with a step of 1");
+    return flaw ? 1 : frames.step;
+}
+
+bool isSequence(RenderManager::RenderMode::Mode mode)
+{
+    return mode == RenderManager::RenderMode::Sequence || mode == RenderManager::RenderMode::Batch;
+}
+
+/// Nothing is rendered then, which the user would otherwise not hear of.
+bool tellOfNoFrames(const MTime& start, const MTime& end)
+{
+    reportWarning(MString("Vantor: the start frame ") + start.as(MTime::uiUnit()) + " lies after the end frame " +
+                  end.as(MTime::uiUnit()) + ", so no frame is rendered");
+    return true;
 }
 
 } // namespace
@@ -123,7 +154,7 @@ bool RenderManager::updateSession(const Request& request)
     if (!isOutput)
         return true;
 
-    setCurrentFrame(request.frame(), true);
+    setCurrentFrame(request.frame(), !isSequence(request.mode));
     return setRenderTarget(nullptr) || abortStart(kNoTargetMessage);
 }
 
@@ -144,7 +175,7 @@ bool RenderManager::startSession(const Request& request)
         (mode != RenderMode::Viewport || NodeVantorSettings::m_Settings.viewportOrnatrixFullHair))
         runMel("catchQuiet(`OxSetIsRendering(true)`)");
 
-    if (mode != RenderMode::Sequence && mode != RenderMode::Batch) {
+    if (!isSequence(mode)) {
         m_dAnimStartFrame = std::numeric_limits<double>::max();
         m_dAnimEndFrame = std::numeric_limits<double>::lowest();
     }
@@ -175,9 +206,10 @@ bool RenderManager::loadSession(const Request& request)
     if (RenderTiming::isRunning())
         reportInfo("");
     RenderTiming::reportTranslation(request.frame(), request.mode == RenderMode::Batch);
-    if (request.mode != RenderMode::Sequence && request.mode != RenderMode::Batch)
+    if (!isSequence(request.mode))
         setupRegionRender(request.width, request.height);
-    setCurrentFrame(request.frame(), true);
+    // A sequence renders each frame that its step names, a fraction too.
+    setCurrentFrame(request.frame(), !isSequence(request.mode));
     // The target is asked for anew, since only the load has told it of the camera's overrides.
     return isRenderTargetSet() || setRenderTarget(nullptr) || abortStart(kNoTargetMessage);
 }
@@ -186,7 +218,7 @@ bool RenderManager::renderFramesSequence(const MObject& renderLayer, const MObje
                                          const MTime& end, int width, int height, bool toRenderView)
 {
     if (start > end)
-        return true;
+        return tellOfNoFrames(start, end);
     if (cameras.length() == 0)
         return stopRender(false);
 
@@ -201,11 +233,11 @@ bool RenderManager::renderFramesSequence(const MObject& renderLayer, const MObje
                                          const MTime& end, int width, int height, bool toRenderView)
 {
     if (start > end)
-        return true;
+        return tellOfNoFrames(start, end);
     stopRender(false);
     m_dAnimStartFrame = start.as(MTime::uiUnit());
     m_dAnimEndFrame = end.as(MTime::uiUnit());
-    m_dFrameStep = frameStep();
+    m_dFrameStep = frameStep(m_dAnimStartFrame, m_dAnimEndFrame);
     return startFrameRender(renderLayer, camera, start, width, height,
                             toRenderView ? RenderMode::Sequence : RenderMode::Batch);
 }

@@ -1,7 +1,10 @@
 // What a batch render leaves on disk, and what it tells on the way.
 #include "support/RenderingFixture.h"
 
+#include <cmath>
 #include <filesystem>
+#include <iomanip>
+#include <sstream>
 
 using namespace testing;
 
@@ -17,17 +20,37 @@ protected:
         addCube("green", "0 1 0", 5);
     }
 
-    static void setFrames(int first, int last, int step = 1)
+    static void setFrames(double first, double last, double step = 1)
     {
-        mel("setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.extensionPadding 2;"
-            "setAttr defaultRenderGlobals.startFrame " +
-            std::to_string(first) +
-            ";"
-            "setAttr defaultRenderGlobals.endFrame " +
-            std::to_string(last) +
-            ";"
-            "setAttr defaultRenderGlobals.byFrameStep " +
-            std::to_string(step));
+        std::ostringstream script;
+        script << std::setprecision(15)
+               << "setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.extensionPadding 2;"
+               << "setAttr defaultRenderGlobals.startFrame " << first << ";"
+               << "setAttr defaultRenderGlobals.endFrame " << last << ";"
+               << "setAttr defaultRenderGlobals.byFrameStep " << step;
+        mel(script.str());
+    }
+
+    /// The red cube alone, keyed to move from x = -2 at frame 1 to x = 2 at frame 2 at an even pace.
+    static void addMoveOverOneFrame()
+    {
+        mel("delete green; setKeyframe -time 1 -value -2 -itt linear -ott linear red.translateX;"
+            "setKeyframe -time 2 -value 2 -itt linear -ott linear red.translateX");
+    }
+
+    /// Where the red cube stands across. While it stays within 2 of the middle only its front face shows, at 2 pixels
+    /// a unit, so the middle of its red run along the middle row tells its place to a quarter of a unit.
+    double placeOfRed(const std::string& file) const
+    {
+        const Picture picture = readPicture(imagePath(file));
+        std::vector<unsigned> red;
+        for (unsigned x = 0; x < picture.width; ++x) {
+            if (picture.hueAt(x, 12) == "red")
+                red.push_back(x);
+        }
+        if (red.empty())
+            return std::nan("");
+        return ((red.front() + red.back() + 1) / 2.0 - 16) / 2;
     }
 
     /// The camera "back" faces "shot", and so sees left and right exchanged.
@@ -81,6 +104,44 @@ TEST_F(BatchFrames, EachFrameOfTheRangeIsRenderedAtItsTime)
     EXPECT_EQ(sides("take.03.png"), "red green");
     EXPECT_EQ(sides("take.07.png"), "- green");
     EXPECT_THAT(takePrinted(), HasSubstr("Vantor: frame 5: render is finished\n"));
+}
+
+// Each frame has its own file, named by the frame as it stands, fraction and all, and shows the scene at that time.
+TEST_F(BatchFrames, EveryFrameThatTheStepNamesIsRenderedAtItsTimeIntoItsOwnFile)
+{
+    const struct {
+        double first, last, step;
+        Strings frames;
+    } cases[] = {
+        {1, 2, 0.5, {"01", "1.5", "02"}},
+        {1, 2, 0.25, {"01", "1.25", "1.5", "1.75", "02"}},
+        // Three steps of 0.3 added up pass 1.9, and so does a step read as the float that holds it.
+        {1, 1.9, 0.3, {"01", "1.3", "1.6", "1.9"}},
+        {1.5, 2.5, 1, {"1.5", "2.5"}},
+    };
+    addMoveOverOneFrame();
+    // With frames cached ahead, most frames only move the engine's time.
+    for (const std::string preCached : {"0", "10"}) {
+        mel("setAttr vantorSettings.framesToPreCache " + preCached);
+        for (const auto& [first, last, step, frames] : cases) {
+            std::filesystem::remove_all(imagePath());
+            setFrames(first, last, step);
+            Progress progress{{"", 0}};
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                progress.emplace_back("take." + frames[i] + ".png",
+                                      int(100.0 * double(i + 1) / double(frames.size()) + 0.5));
+            EXPECT_EQ(renderBatch(), progress) << step;
+            EXPECT_EQ(imageFiles(), filesOf(progress));
+            for (const std::string& frame : frames) {
+                const std::string file = "take." + frame + ".png";
+                if (std::filesystem::exists(imagePath(file))) {
+                    EXPECT_NEAR(placeOfRed(file), std::clamp(4 * std::stod(frame) - 6, -2.0, 2.0), 0.3)
+                        << file << " " << preCached;
+                }
+            }
+        }
+    }
+    EXPECT_THAT(takeWarnings(), Each(Not(HasSubstr("step"))));
 }
 
 TEST_F(BatchFrames, EveryCameraRendersEveryLayerOfEveryFrameWithItsOwnPasses)

@@ -139,19 +139,32 @@ TEST_F(FrameRender, AnInterruptIsNoFailure)
     EXPECT_EQ(runningComputations(), 0);
 }
 
-TEST_F(BatchRender, ARangeThatEndsBeforeItStartsRendersNothing)
+TEST_F(BatchRender, ARangeThatEndsBeforeItStartsRendersNothingAndSaysSo)
 {
     animate(3, 2);
     EXPECT_EQ(renderBatch(), (Progress{{"", 0}}));
+    EXPECT_THAT(takeWarnings(),
+                Contains("Vantor: the start frame 3 lies after the end frame 2, so no frame is rendered"));
 }
 
-TEST_F(BatchRender, AStepThatWouldNeverArriveCountsAsOne)
+// It never gets on, or its frames can't be named apart. The user hears so before the first frame.
+TEST_F(BatchRender, AStepThatCannotBeTakenCountsAsOneAndIsToldOf)
 {
     animate(1, 3);
-    for (const std::string step : {"0.4", "0", "-1"}) {
+    for (const std::string step : {"0", "-1", "1e-12"}) {
         mel("setAttr defaultRenderGlobals.byFrameStep " + step);
         EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"img.1.png", 33}, {"img.2.png", 67}, {"img.3.png", 100}}));
+        EXPECT_THAT(takeWarnings(), Contains(AllOf(StartsWith("Vantor: a frame step of " + step + " "),
+                                                   EndsWith("rendered with a step of 1")))
+                                        .Times(1));
     }
+    // One frame takes no step.
+    animate(2, 2);
+    mel("setAttr defaultRenderGlobals.byFrameStep 0");
+    EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"img.2.png", 100}}));
+    EXPECT_THAT(takeWarnings(), Each(Not(HasSubstr("step"))));
+
+    animate(1, 3);
     mel("setAttr defaultRenderGlobals.byFrameStep 2");
     EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"img.1.png", 50}, {"img.3.png", 100}}));
 }

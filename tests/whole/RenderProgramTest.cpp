@@ -197,6 +197,35 @@ TEST_F(RenderProgram, TwoProcessesShareARangeAndGiveTheFilesOfOne)
     }
 }
 
+// The cube moves between frames 1 and 2, so each of their pictures shows the time that it was rendered at.
+TEST_F(RenderProgram, RendersEachFrameOfAStepBelowOneIntoAFileOfItsOwn)
+{
+    Process stepped = render("stepped", "--start 1 --end 2 --mel 'setAttr defaultRenderGlobals.byFrameStep 0.5'");
+    Process alone = render("alone", "--start 2 --end 2");
+    Process unstepped = render("unstepped", "--start 1 --end 2 --mel 'setAttr defaultRenderGlobals.byFrameStep 0'");
+    ASSERT_EQ(stepped.finish(), 0) << stepped.output;
+    ASSERT_EQ(alone.finish(), 0) << alone.output;
+    ASSERT_EQ(unstepped.finish(), 0) << unstepped.output;
+
+    const std::string images = tempPath("stepped/images/");
+    EXPECT_EQ(filesReported(stepped.output),
+              (Strings{images + "take.01.png", images + "take.1.5.png", images + "take.02.png"}));
+    EXPECT_THAT(stepped.output, HasSubstr(" 67% " + images + "take.1.5.png\n"));
+    ASSERT_THAT(filesBelow(images), ElementsAre("take.01.png", "take.02.png", "take.1.5.png"));
+    const Picture first = readPicture(images + "take.01.png"), half = readPicture(images + "take.1.5.png"),
+                  second = readPicture(images + "take.02.png");
+    EXPECT_TRUE(second.pixels == readPicture(tempPath("alone/images/take.02.png")).pixels);
+    EXPECT_FALSE(half.pixels == first.pixels);
+    EXPECT_FALSE(half.pixels == second.pixels);
+
+    const std::string& told = unstepped.output;
+    EXPECT_LT(told.find("Warning: Vantor: a frame step of 0 "), told.find("Vantor: frame 1: render is finished"))
+        << told;
+    EXPECT_THAT(told, HasSubstr("rendered with a step of 1\n"));
+    EXPECT_EQ(filesReported(told),
+              (Strings{tempPath("unstepped/images/take.01.png"), tempPath("unstepped/images/take.02.png")}));
+}
+
 TEST_F(RenderProgram, AppliesItsOptions)
 {
     mel("duplicate -name aside shot; setAttr aside.translateX 20; createRenderLayer -name far aside;");
