@@ -286,7 +286,7 @@ TEST_F(Instancer, APlaneStaysAPlane)
     EXPECT_EQ(translated("aShape")->type(), Type::Plane);
 }
 
-TEST_F(Instancer, EveryShadingGroupHasAPinAndAForeignShaderCancelsThoseBeforeIt)
+TEST_F(Instancer, EveryShadingGroupHasAPinAndMayasOwnShadersLeaveTheirsEmpty)
 {
     load(cube("a") + cube("b") + "sets -r true -nss true -em -n bareSG; sets -e -fe bareSG a.f[1];" +
          "sets -e -fe bSG a.f[2];" + instancerOf("a", 1));
@@ -296,7 +296,42 @@ TEST_F(Instancer, EveryShadingGroupHasAPinAndAForeignShaderCancelsThoseBeforeIt)
     load("connectAttr lambert1.outColor bareSG.surfaceShader");
     EXPECT_THAT(places(), ElementsAre(10));
     load("connectAttr -f lambert1.outColor bSG.surfaceShader");
-    EXPECT_THAT(places(), IsEmpty());
+    EXPECT_THAT(materials(), ElementsAre("m0=", "m1=aMaterial", "m2="));
+    EXPECT_THAT(places(), ElementsAre(10)) << "the faces of the others show as the mesh shows them";
+}
+
+// The engine shows an empty material pin with its neutral material, as it does for the mesh itself. Where the engine
+// can't make glossy materials, the plug-in's glossy material has no engine node.
+TEST_F(Instancer, InstancesOfAMeshThatWearsMayasOwnShaderAreShownAsTheMeshIs)
+{
+    const auto assigned = [](const std::string& type) {
+        return "shadingNode -asShader " + type +
+               " -n paint; sets -r true -nss true -em -n paintSG;"
+               "connectAttr paint.outColor paintSG.surfaceShader; sets -e -fe paintSG a;";
+    };
+    const auto loadWithoutGlossy = [this](const std::string& script) {
+        engine::control::setFailures({.nodeCreation = {Type::GlossyMaterial}});
+        load("file -f -new;" + script);
+        engine::control::setFailures({});
+    };
+    for (const std::string& shading :
+         {std::string(), assigned("lambert") + "setAttr paint.color 1 0 0;", assigned("vantorGlossyMaterial")}) {
+        loadWithoutGlossy("polyCube -n a;" + shading + instancerOf("a", 2));
+        ASSERT_EQ(group()->pinCount(), 1u) << shading;
+        EXPECT_THAT(places(), ElementsAre(10, 20)) << shading;
+        EXPECT_THAT(materials(), ElementsAre("m0=")) << shading;
+        EXPECT_EQ(input(translated("a"), 59)->inputNode("m0"), nullptr) << "as the mesh has it: " << shading;
+    }
+
+    // Round-robin gives id 0 the material itself, and id 1 the one that it feeds.
+    loadWithoutGlossy(cube("b") + instancerOf("b", 2) +
+                      "createNode vantorGlossyMaterial -n bare;"
+                      "connectAttr bMaterial.vMat bare.vMat;"
+                      "setAttr bMaterial.virtualMaterialType 2");
+    ASSERT_EQ(group()->pinCount(), 2u);
+    EXPECT_THAT(materials(1), ElementsAre("m0="));
+    EXPECT_THAT(places(0), ElementsAre(10, 0));
+    EXPECT_THAT(places(1), ElementsAre(0, 20));
 }
 
 TEST_F(Instancer, WeightedVirtualMaterialsShareOutTheInstances)
