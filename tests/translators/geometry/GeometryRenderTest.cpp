@@ -47,6 +47,17 @@ TEST_F(GeometryRender, AnObjectBelowAnInstancerStandsWhereTheTransformsAboveItPu
     EXPECT_THAT(hues(finishedPicture()), ElementsAre("red", "grey", "red"));
 }
 
+// A load translates the shape before the instancer, which then has no placement for what is below it yet. At y = 3 the
+// row is 18.
+TEST_F(GeometryRender, AShapeBelowAnInstancerStandsWhereTheInstancerPutsIt)
+{
+    addCube("proto", "1 0 0");
+    mel(instancerOf("proto", 1) + "parent -s -r protoShape copies; delete proto; setAttr copies.ty 3");
+    const Picture picture = startIpr();
+    EXPECT_EQ(picture.hueAt(16, 18), "red");
+    EXPECT_NEAR(picture.at(16, 10)[1], 0.735f, 0.02f) << "the background, whose light of 0.5 is 0.735 in sRGB";
+}
+
 // Maya's shaders are not the engine's: the mesh shows a diffuse grey of 0.7, which the light of 0.5 makes 0.35, or
 // 0.627 in sRGB. The background is 0.735.
 TEST_F(GeometryRender, InstancesOfAMeshThatWearsMayasOwnShaderShowAsTheMeshDoes)
