@@ -280,6 +280,43 @@ TEST_F(Instancer, AShapeThatComesOrGoesBelowTheInputIsInstancedOrNoLonger)
     }
 }
 
+// An instance is placed by the whole path of its input: a new parent of the input moves it, which Maya doesn't tell the
+// instancer.
+TEST_F(Instancer, AnInputThatGetsAnotherParentTakesItsInstancesAlong)
+{
+    load(cube("a") + instancerOf("a", 2) + "group -em -n g; setAttr g.tx 5");
+    edit("parent -r a g");
+    EXPECT_THAT(places(), ElementsAre(15, 25));
+    edit("parent -w -r a");
+    EXPECT_THAT(places(), ElementsAre(10, 20));
+}
+
+// A light made during a render is linked by an instancer that walks its input first, and still has to be shown by the
+// others.
+TEST_F(Instancer, ANewLightIsShownByEveryInstancerOfItsInput)
+{
+    load("createNode transform -n grp;" + cube("a") + "parent -r a grp; createNode transform -n lamp -p grp;" +
+         instancerOf("grp", 2) +
+         "createNode instancer -n again; connectAttr dots.instanceData[0].instancePointData again.inputPoints;"
+         "connectAttr grp.matrix again.inputHierarchy[0]");
+    edit("setAttr copies.tx 1; createNode vantorLight -n bulb -p lamp");
+    const ApiNode* light = NodeVantorBase::of(nodeNamed("bulb"))->getOutNode();
+    for (const char* instancer : {"copies", "again"}) {
+        const ApiNode* scatters = translated(instancer)->inputNodeIx(0);
+        ASSERT_EQ(scatters->pinCount(), 2u) << instancer;
+        EXPECT_EQ(input(scatters->inputNodeIx(1), 59)->inputNodeIx(0), light) << instancer;
+    }
+}
+
+// Nothing else makes the instancer walk its input again, and so say at once what it leaves out.
+TEST_F(Instancer, AShapeOfAKindThatIsNotInstancedIsToldOfWhenItIsMadeBelowTheInput)
+{
+    load("createNode transform -n grp;" + cube("a") + "parent -r a grp;" + instancerOf("grp", 2));
+    edit("createNode transform -n brush -p grp; createNode stroke -n brushShape -p brush");
+    EXPECT_THAT(takeWarnings(), Contains(R"(Vantor: Instancer "|copies" leaves out "|grp|brush|brushShape": a shape)"
+                                         R"( of this kind is not instanced)"));
+}
+
 TEST_F(Instancer, APlaneStaysAPlane)
 {
     load(cube("a") + "setAttr aShape.vntPlaneGeometry 1;" + instancerOf("a", 1));
