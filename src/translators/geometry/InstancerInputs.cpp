@@ -165,7 +165,6 @@ bool InstancerInputs::addMesh(const MDagPath& shape, InputShapeData& record)
         return true;
 
     std::vector<ApiNode*> materials;
-    bool isShown = false;
     for (const MObject& group : groups) {
         const MPlug source = Plugs::source(MFnDependencyNode(group).findPlug("surfaceShader"));
         NodeMaterial* material = source.isNull() ? nullptr : NodeVantorBase::of<NodeMaterial>(source.node());
@@ -177,15 +176,13 @@ bool InstancerInputs::addMesh(const MDagPath& shape, InputShapeData& record)
                         ") that has more than one shader assigned (instancer " + inQuotes(m_sName) + ")");
             return true;
         }
+        // Maya's own shaders leave their pins empty, as they do in the mesh's own map.
         materials.push_back(ownEngineMaterial(material));
-        // A foreign shader cancels the materials before it.
-        const bool isForeign = !source.isNull() && !material;
-        isShown = !isForeign && (isShown || materials.back());
     }
 
     ApiNode* map = createMap(shape);
     ApiNode* scatter = createScatter(map, shape);
-    record.m_aScatters.push_back({isShown ? scatter : nullptr});
+    record.m_aScatters.push_back({scatter});
     return scatter && std::ranges::all_of(materials, [&](ApiNode* one) { return addMaterialPin(*map, one, shape); });
 }
 
@@ -201,7 +198,7 @@ bool InstancerInputs::addVirtualMaterials(const MDagPath& shape, NodeMaterial& m
         ApiNode* scatter = createScatter(map, shape);
         if (!scatter || !addMaterialPin(*map, engineMaterial, shape))
             return false;
-        record.m_aScatters.push_back({engineMaterial ? scatter : nullptr});
+        record.m_aScatters.push_back({scatter});
     }
     return true;
 }

@@ -39,7 +39,7 @@ public:
     /// Instance id k at sample s of S is element k * S + s, as the engine takes it. Where there is no such instance,
     /// the matrix and the id are zero.
     struct ScatterData {
-        /// Null if there is no material to show.
+        /// Null if it could not be made. A material pin that has no engine material shows the engine's neutral one.
         Vantor::ApiNode* m_pScatter = nullptr;
         std::vector<Vantor::Matrix<float>> m_aMatrices;
         std::vector<int> m_aIds;

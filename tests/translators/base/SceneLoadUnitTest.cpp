@@ -272,6 +272,18 @@ TEST_F(SceneLoad, LocatorsHangUnderEachOfTheirParentsAndLeaveWithTheLayer)
     EXPECT_THAT(paths(), ElementsAre("g/v/toon"));
 }
 
+// Render Setup takes an instancer in or out of a layer as any other object.
+TEST_F(SceneLoad, AnInstancerLeavesTheLayerWithWhatIsBelowIt)
+{
+    mel("optionVar -iv renderSetupEnable 1; file -f -new");
+    loadCubes({"proto", "other"}, InstancerScript::instancerOf("proto", 1) +
+                                      "parent -r proto copies; createRenderLayer -n L copies other;"
+                                      "editRenderLayerGlobals -currentRenderLayer L");
+    EXPECT_THAT(paths(), Contains("copies/proto/protoShape"));
+    edit("editRenderLayerMembers -remove L copies");
+    EXPECT_THAT(paths(), ElementsAre("other/otherShape"));
+}
+
 TEST_F(SceneLoad, AShadingGroupsNewMaterialReachesItsMembers)
 {
     loadCubes({"a"}, "createNode vantorDiffuseMaterial -n red; sets -r true -em -n paint; sets -e -fe paint a");

@@ -47,6 +47,35 @@ TEST_F(GeometryRender, AnObjectBelowAnInstancerStandsWhereTheTransformsAboveItPu
     EXPECT_THAT(hues(finishedPicture()), ElementsAre("red", "grey", "red"));
 }
 
+// A load translates the shape before the instancer, which then has no placement for what is below it yet. At y = 3 the
+// row is 18.
+TEST_F(GeometryRender, AShapeBelowAnInstancerStandsWhereTheInstancerPutsIt)
+{
+    addCube("proto", "1 0 0");
+    mel(instancerOf("proto", 1) + "parent -s -r protoShape copies; delete proto; setAttr copies.ty 3");
+    const Picture picture = startIpr();
+    EXPECT_EQ(picture.hueAt(16, 18), "red");
+    EXPECT_NEAR(picture.at(16, 10)[1], 0.735f, 0.02f) << "the background, whose light of 0.5 is 0.735 in sRGB";
+}
+
+// Maya's shaders are not the engine's: the mesh shows a diffuse grey of 0.7, which the light of 0.5 makes 0.35, or
+// 0.627 in sRGB. The background is 0.735.
+TEST_F(GeometryRender, InstancesOfAMeshThatWearsMayasOwnShaderShowAsTheMeshDoes)
+{
+    mel("polyCube -w 4 -h 4 -d 4 -n a;" + instancerOf("a", 2) + vectors("position0", "2 -5 0 0 5 0 0"));
+    const auto brightness = [](const Picture& picture) {
+        std::vector<float> values;
+        for (const unsigned x : {8u, 16u, 24u})
+            values.push_back(picture.at(x, 12)[1]);
+        return values;
+    };
+    const auto fallback = testing::FloatNear(0.627f, 0.02f);
+    EXPECT_THAT(brightness(renderFrame()), ElementsAre(fallback, fallback, fallback));
+    mel("shadingNode -asShader lambert -n paint; setAttr paint.color 1 0 0; sets -r true -nss true -em -n paintSG;"
+        "connectAttr paint.outColor paintSG.surfaceShader; sets -e -fe paintSG a");
+    EXPECT_THAT(brightness(renderFrame()), ElementsAre(fallback, fallback, fallback));
+}
+
 TEST_F(GeometryRender, ASubdivisionSurfaceFollowsItsCage)
 {
     addCube("cage", "0 0 1");

@@ -280,13 +280,50 @@ TEST_F(Instancer, AShapeThatComesOrGoesBelowTheInputIsInstancedOrNoLonger)
     }
 }
 
+// An instance is placed by the whole path of its input: a new parent of the input moves it, which Maya doesn't tell the
+// instancer.
+TEST_F(Instancer, AnInputThatGetsAnotherParentTakesItsInstancesAlong)
+{
+    load(cube("a") + instancerOf("a", 2) + "group -em -n g; setAttr g.tx 5");
+    edit("parent -r a g");
+    EXPECT_THAT(places(), ElementsAre(15, 25));
+    edit("parent -w -r a");
+    EXPECT_THAT(places(), ElementsAre(10, 20));
+}
+
+// A light made during a render is linked by an instancer that walks its input first, and still has to be shown by the
+// others.
+TEST_F(Instancer, ANewLightIsShownByEveryInstancerOfItsInput)
+{
+    load("createNode transform -n grp;" + cube("a") + "parent -r a grp; createNode transform -n lamp -p grp;" +
+         instancerOf("grp", 2) +
+         "createNode instancer -n again; connectAttr dots.instanceData[0].instancePointData again.inputPoints;"
+         "connectAttr grp.matrix again.inputHierarchy[0]");
+    edit("setAttr copies.tx 1; createNode vantorLight -n bulb -p lamp");
+    const ApiNode* light = NodeVantorBase::of(nodeNamed("bulb"))->getOutNode();
+    for (const char* instancer : {"copies", "again"}) {
+        const ApiNode* scatters = translated(instancer)->inputNodeIx(0);
+        ASSERT_EQ(scatters->pinCount(), 2u) << instancer;
+        EXPECT_EQ(input(scatters->inputNodeIx(1), 59)->inputNodeIx(0), light) << instancer;
+    }
+}
+
+// Nothing else makes the instancer walk its input again, and so say at once what it leaves out.
+TEST_F(Instancer, AShapeOfAKindThatIsNotInstancedIsToldOfWhenItIsMadeBelowTheInput)
+{
+    load("createNode transform -n grp;" + cube("a") + "parent -r a grp;" + instancerOf("grp", 2));
+    edit("createNode transform -n brush -p grp; createNode stroke -n brushShape -p brush");
+    EXPECT_THAT(takeWarnings(), Contains(R"(Vantor: Instancer "|copies" leaves out "|grp|brush|brushShape": a shape)"
+                                         R"( of this kind is not instanced)"));
+}
+
 TEST_F(Instancer, APlaneStaysAPlane)
 {
     load(cube("a") + "setAttr aShape.vntPlaneGeometry 1;" + instancerOf("a", 1));
     EXPECT_EQ(translated("aShape")->type(), Type::Plane);
 }
 
-TEST_F(Instancer, EveryShadingGroupHasAPinAndAForeignShaderCancelsThoseBeforeIt)
+TEST_F(Instancer, EveryShadingGroupHasAPinAndMayasOwnShadersLeaveTheirsEmpty)
 {
     load(cube("a") + cube("b") + "sets -r true -nss true -em -n bareSG; sets -e -fe bareSG a.f[1];" +
          "sets -e -fe bSG a.f[2];" + instancerOf("a", 1));
@@ -296,7 +333,42 @@ TEST_F(Instancer, EveryShadingGroupHasAPinAndAForeignShaderCancelsThoseBeforeIt)
     load("connectAttr lambert1.outColor bareSG.surfaceShader");
     EXPECT_THAT(places(), ElementsAre(10));
     load("connectAttr -f lambert1.outColor bSG.surfaceShader");
-    EXPECT_THAT(places(), IsEmpty());
+    EXPECT_THAT(materials(), ElementsAre("m0=", "m1=aMaterial", "m2="));
+    EXPECT_THAT(places(), ElementsAre(10)) << "the faces of the others show as the mesh shows them";
+}
+
+// The engine shows an empty material pin with its neutral material, as it does for the mesh itself. Where the engine
+// can't make glossy materials, the plug-in's glossy material has no engine node.
+TEST_F(Instancer, InstancesOfAMeshThatWearsMayasOwnShaderAreShownAsTheMeshIs)
+{
+    const auto assigned = [](const std::string& type) {
+        return "shadingNode -asShader " + type +
+               " -n paint; sets -r true -nss true -em -n paintSG;"
+               "connectAttr paint.outColor paintSG.surfaceShader; sets -e -fe paintSG a;";
+    };
+    const auto loadWithoutGlossy = [this](const std::string& script) {
+        engine::control::setFailures({.nodeCreation = {Type::GlossyMaterial}});
+        load("file -f -new;" + script);
+        engine::control::setFailures({});
+    };
+    for (const std::string& shading :
+         {std::string(), assigned("lambert") + "setAttr paint.color 1 0 0;", assigned("vantorGlossyMaterial")}) {
+        loadWithoutGlossy("polyCube -n a;" + shading + instancerOf("a", 2));
+        ASSERT_EQ(group()->pinCount(), 1u) << shading;
+        EXPECT_THAT(places(), ElementsAre(10, 20)) << shading;
+        EXPECT_THAT(materials(), ElementsAre("m0=")) << shading;
+        EXPECT_EQ(input(translated("a"), 59)->inputNode("m0"), nullptr) << "as the mesh has it: " << shading;
+    }
+
+    // Round-robin gives id 0 the material itself, and id 1 the one that it feeds.
+    loadWithoutGlossy(cube("b") + instancerOf("b", 2) +
+                      "createNode vantorGlossyMaterial -n bare;"
+                      "connectAttr bMaterial.vMat bare.vMat;"
+                      "setAttr bMaterial.virtualMaterialType 2");
+    ASSERT_EQ(group()->pinCount(), 2u);
+    EXPECT_THAT(materials(1), ElementsAre("m0="));
+    EXPECT_THAT(places(0), ElementsAre(10, 0));
+    EXPECT_THAT(places(1), ElementsAre(0, 20));
 }
 
 TEST_F(Instancer, WeightedVirtualMaterialsShareOutTheInstances)
