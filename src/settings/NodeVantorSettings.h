@@ -94,7 +94,8 @@ public:
     static inline bool m_bSceneOpened = true;
     /// Raised, with a ScopedFlag, by code that moves Maya's time itself.
     static inline bool m_cIgnoreTimeChangedCallback = false;
-    /// An edit that the translators pass over while a time change is pending; the change's idle event then reloads.
+    /// An edit that the translators pass over while a time change is pending. The next load, the change's own at idle
+    /// time or a render's that starts first, reloads the whole scene.
     static void passOverEdit();
     /// The scene was loaded at the current time: a pending time change has nothing left to do.
     static void settleTimeChange();

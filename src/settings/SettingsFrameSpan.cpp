@@ -122,9 +122,6 @@ void idleEventCallback()
     if ((frameOwed || editsPassedOver) && Settings::mainInstance() && RenderManager::isRendering()) {
         TranslatorBase::setSceneDirty(true);
         moveRenderTo(frame);
-    } else if (editsPassedOver) {
-        // The render stopped before Maya was idle, so the next one has to load what the edits changed.
-        TranslatorBase::setSceneDirty(true);
     }
     block.timeChangePending = false;
 }
@@ -202,7 +199,10 @@ void NodeVantorSettings::timeChangedCallback(MTime& time, void* self)
 
 void NodeVantorSettings::passOverEdit()
 {
+    // The edit leaves no mark on its object, so whichever load comes first has to take in the whole scene: this
+    // change's own at idle time, or that of a render started before Maya is idle.
     g_bEditsPassedOver = true;
+    TranslatorBase::setSceneDirty(true);
 }
 
 void NodeVantorSettings::settleTimeChange()

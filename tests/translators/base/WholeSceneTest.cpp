@@ -102,6 +102,31 @@ TEST_F(WholeScene, AnEditRightAfterATimeChangeShowsInTheNextRenderWhenTheRenderS
     EXPECT_TRUE(shows("late/lateShape")) << "The render forgets the box that was made";
 }
 
+// A render started again before Maya is idle loads the scene before the change's idle event does, and so has to take
+// the edits in itself.
+TEST_F(WholeScene, AnEditRightAfterATimeChangeShowsWhenTheRenderIsStartedAgainAtOnce)
+{
+    const std::string edits[] = {
+        "setAttr box.tx 3", "setAttr twin.ry 51",      "instance -n third box",           "hide box",
+        "parent box shelf", "sets -e -fe paintSG box", "vantor -tcp paint.Diffuse 0 0 1",
+    };
+    for (const std::string& edit : edits) {
+        SCOPED_TRACE(edit);
+        mel("file -f -new; polyCube -ch 0 -n box -w 2; instance -n twin box; group -em -n shelf; setAttr shelf.ty 2;"
+            "createNode vantorDiffuseMaterial -n paint; sets -r true -em -n paintSG;"
+            "connectAttr -f paint.outColor paintSG.surfaceShader; file -rename shelf.ma; file -s; file -f -o shelf.ma");
+        startIpr(4);
+        // The frame that the scene stands at, so the change itself reloads nothing.
+        mel("currentTime 1; " + edit + "; vantor -stop; vantor -ipr renderView 4 4 perspShape");
+        pumpIdle();
+        const ReachedScene live = rendered();
+
+        mel("file -rename edited.ma; file -s; file -f -o edited.ma");
+        startIpr(4);
+        EXPECT_EQ(differences(live, rendered()), "");
+    }
+}
+
 // The Z-up scene is the other one turned by 90 degrees about X: (x, y, z) becomes (x, -z, y), at every level.
 TEST_F(WholeScene, AZUpSceneGivesThePictureOfItsYUpTwin)
 {
