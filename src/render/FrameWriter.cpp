@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <set>
 #include <span>
 #include <sys/stat.h>
@@ -140,16 +141,32 @@ Problem encode(Picture& picture, const Format& format, const std::string& path)
     return inMemory ? writeBytes(memory.buffer(), path) : readBack(picture, format, path);
 }
 
-/// One file of a frame, written under another name until all of them are.
+/// Where writing to a file name would write: a link is followed to the file at its end, there or not yet, as opening
+/// it would. A loop is left as it is, for the move to refuse.
+std::string destination(const MString& name)
+{
+    std::filesystem::path path(name.asChar());
+    for (int links = 0; links < 40; ++links) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error)
+            break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path.string();
+}
+
+/// One file of a frame, written under another name until all of them are. The name is the one the user is told of;
+/// the files are moved where it leads.
 struct StagedFile {
     explicit StagedFile(const MString& name)
-        : file(name), temporary(std::string(name.asChar()) + "." + std::to_string(getpid()) + ".tmp"),
-          earlier(std::string(name.asChar()) + "." + std::to_string(getpid()) + ".old")
+        : file(name), path(destination(name)), temporary(path + "." + std::to_string(getpid()) + ".tmp"),
+          earlier(path + "." + std::to_string(getpid()) + ".old")
     {
     }
 
     MString file;
-    std::string temporary, earlier;
+    std::string path, temporary, earlier;
     bool hasEarlier = false; // the file that was there is kept aside under `earlier`
     bool isInPlace = false;
 };
@@ -157,15 +174,15 @@ struct StagedFile {
 /// Moves the earlier file aside and the new one into its place.
 Problem putInPlace(StagedFile& staged)
 {
-    const char* path = staged.file.asChar();
+    const char* path = staged.path.c_str();
     struct stat found = {};
     if (lstat(path, &found) == 0) {
         if (S_ISDIR(found.st_mode))
             return std::strerror(EISDIR);
         // Moving a file aside asks only whether its folder may be written. A file that its owner has made read-only,
         // or that belongs to another user, is replaced only where opening it to write would be allowed, as it is for
-        // root. A link that leads nowhere may go.
-        if (faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        // root.
+        if (faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0)
             return std::strerror(errno);
         // Writing over the file would have kept its permissions.
         if (S_ISREG(found.st_mode) && chmod(staged.temporary.c_str(), found.st_mode & 0777) != 0)
@@ -185,9 +202,9 @@ void putBack(std::vector<StagedFile>& frame)
 {
     for (auto staged = frame.rbegin(); staged != frame.rend(); ++staged) {
         if (staged->isInPlace && !staged->hasEarlier)
-            std::remove(staged->file.asChar());
+            std::remove(staged->path.c_str());
         if (staged->hasEarlier)
-            std::rename(staged->earlier.c_str(), staged->file.asChar());
+            std::rename(staged->earlier.c_str(), staged->path.c_str());
         std::remove(staged->temporary.c_str());
     }
 }
