@@ -11,6 +11,9 @@ namespace {
 /// a sum of steps to rounding, far less than any step.
 constexpr double kSlack = 1e-4;
 
+/// Far more than a sequence of frames holds, but few enough to look at before the first.
+constexpr double kPairsLookedAt = 100000;
+
 /// Frame texts are the frame as Maya writes a double, which is what names the frame's files.
 bool areNamedAlike(double one, double other)
 {
@@ -28,10 +31,15 @@ const char* FrameSequence::flaw() const
 {
     if (!(step > 0) || !std::isfinite(step))
         return "never reaches the end frame";
-    // The frames lie furthest apart from zero at one end or the other, where their texts are least precise.
+    // Texts are least precise where the frames lie furthest from zero, at one end or the other; two frames may be named
+    // alike anywhere there, so that end's pairs are looked at, as many as can be in a moment.
     const double last = count() - 1;
-    if (last >= 1 && (areNamedAlike(frame(0), frame(1)) || areNamedAlike(frame(last - 1), frame(last))))
-        return "gives frames that no file name tells apart";
+    const bool isFarAtEnd = std::abs(frame(last)) >= std::abs(frame(0));
+    for (double pair = 0; pair < std::min(last, kPairsLookedAt); ++pair) {
+        const double earlier = isFarAtEnd ? last - 1 - pair : pair;
+        if (areNamedAlike(frame(earlier), frame(earlier + 1)))
+            return "gives frames that no file name tells apart";
+    }
     return nullptr;
 }
 
