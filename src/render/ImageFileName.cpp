@@ -133,19 +133,25 @@ bool isWordCharacter(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
 }
 
-/// Where the scene's name stands as a word of its own, before the frame and the extension. A name that begins with
-/// "p" right after a "%" would cut the pass's token in two.
-std::vector<std::size_t> sceneNamePlaces(const std::string& name, const std::string& base)
+/// One place of the scene's name in a file name.
+struct ScenePlace {
+    std::size_t at;
+    bool isWord; // it stands as a word of its own
+};
+
+/// Where the scene's name stands before the frame and the extension: as a word of its own, or, where `inWords`, also
+/// within a longer word. A name that begins with "p" right after a "%" would cut the pass's token in two.
+std::vector<ScenePlace> sceneNamePlaces(const std::string& name, const std::string& base, bool inWords)
 {
-    std::vector<std::size_t> places;
+    std::vector<ScenePlace> places;
     const std::size_t end = base.empty() ? 0 : suffixStart(name);
     for (std::size_t at = 0; (at = name.find(base, at)) < end;) {
         const std::size_t after = at + base.size();
-        const bool startsWord =
-            at == 0 || (!isWordCharacter(name[at - 1]) && !(name[at - 1] == '%' && base.starts_with('p')));
+        const bool isInToken = at > 0 && name[at - 1] == '%' && base.starts_with('p');
+        const bool startsWord = at == 0 || (!isWordCharacter(name[at - 1]) && !isInToken);
         const bool endsWord = after == name.size() || !isWordCharacter(name[after]);
-        if (startsWord && endsWord) {
-            places.push_back(at);
+        if ((startsWord && endsWord) || (inWords && !isInToken)) {
+            places.push_back({at, startsWord && endsWord});
             at = after;
         } else {
             ++at;
@@ -161,17 +167,19 @@ ImageFileName parted(const std::string& name)
 {
     const std::string base = sceneBaseName(), replacement = withoutProcessId(base);
     const std::size_t fileStart = name.rfind('/') + 1;
-    std::vector<std::size_t> places = sceneNamePlaces(name, base);
-    // In a folder the scene's name is the user's text, but for a process id to cut.
-    if (replacement == base)
-        std::erase_if(places, [fileStart](std::size_t at) { return at < fileStart; });
+    // A process id is cut wherever the scene's name stands, lest each run name new files. Elsewhere, in a folder or in
+    // a longer word, the scene's name is the user's text.
+    const bool isCut = replacement != base;
+    std::vector<ScenePlace> places = sceneNamePlaces(name, base, isCut);
+    if (!isCut)
+        std::erase_if(places, [fileStart](const ScenePlace& place) { return place.at < fileStart; });
 
     // The user's text alternates with the scene's name: text, scene, text, ..., text.
     Pieces texts;
     std::size_t done = 0;
-    for (const std::size_t at : places) {
-        texts.push_back(name.substr(done, at - done));
-        done = at + base.size();
+    for (const ScenePlace& place : places) {
+        texts.push_back(name.substr(done, place.at - done));
+        done = place.at + base.size();
     }
     texts.push_back(name.substr(done));
     const bool hasToken =
@@ -181,7 +189,7 @@ ImageFileName parted(const std::string& name)
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) {
             pieces.back() += replacement;
-            if (!hasToken && places[i - 1] >= fileStart)
+            if (!hasToken && places[i - 1].isWord && places[i - 1].at >= fileStart)
                 pieces.emplace_back();
         }
         const Pieces parts = hasToken ? partAt(texts[i], kPassToken) : Pieces{texts[i]};

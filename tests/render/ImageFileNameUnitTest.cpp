@@ -47,6 +47,10 @@ TEST_F(ImageFileNameTest, ThePassGoesToTheTokenOrAfterTheSceneOrInFront)
         {"shot__4711", "<Scene>%p", Mode::Batch, 500, "/img/shotbeauty.0007.exr /img/shotdif.0007.exr"},
         {"shot__4711", "<Scene>/<Scene>", Mode::Batch, 500, "/img/shot/shot.0007.exr /img/shot/shot_dif.0007.exr"},
         {"shot__4711", "<Scene>/%p", Mode::Batch, 500, "/img/shot/beauty.0007.exr /img/shot/dif.0007.exr"},
+        // The process id goes wherever the scene's name stands, a word of its own or not: it names a new file each run.
+        {"shot__4711", "<Scene>v2", Mode::Batch, 500, "/img/shotv2.0007.exr /img/dif_shotv2.0007.exr"},
+        {"shot__4711", "v<Scene>", Mode::Batch, 500, "/img/vshot.0007.exr /img/dif_vshot.0007.exr"},
+        {"shot__4711", "%p_<Scene>x", Mode::Batch, 500, "/img/beauty_shotx.0007.exr /img/dif_shotx.0007.exr"},
         {"shot__4711", "", Mode::Sequence, 500, "/img/shot__4711.0007.exr /img/shot__4711_dif.0007.exr"},
         {"00", "", Mode::Batch, 500, "/img/00.0007.exr /img/00_dif.0007.exr"},
         {"x", "take", Mode::Batch, 500, "/img/take.0007.exr /img/dif_take.0007.exr"},
