@@ -184,9 +184,16 @@ Problem putInPlace(StagedFile& staged)
         // root.
         if (faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0)
             return std::strerror(errno);
-        // Writing over the file would have kept its permissions.
-        if (S_ISREG(found.st_mode) && chmod(staged.temporary.c_str(), found.st_mode & 0777) != 0)
-            return std::strerror(errno);
+        // Writing over the file would have kept its owner, group and permissions. Only root may give a file away, and
+        // others only to a group of their own: what can't be kept stays as the new file has it.
+        if (S_ISREG(found.st_mode)) {
+            const char* temporary = staged.temporary.c_str();
+            if (chown(temporary, found.st_uid, found.st_gid) != 0 && chown(temporary, uid_t(-1), found.st_gid) != 0) {
+                // the new file stays the user's own
+            }
+            if (chmod(temporary, found.st_mode & 0777) != 0)
+                return std::strerror(errno);
+        }
         if (std::rename(path, staged.earlier.c_str()) != 0)
             return std::strerror(errno);
         staged.hasEarlier = true;

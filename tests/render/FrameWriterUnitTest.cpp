@@ -11,7 +11,10 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace testing;
 using OIIO::TypeDesc;
@@ -258,15 +261,27 @@ TEST_F(FrameWriterTest, ASignalThatComesWhileABackupIsWrittenWaitsUntilNoTempora
     EXPECT_FALSE(RenderManager::isRendering());
 }
 
-// What replaces an earlier file is given its permissions, as writing over it would have kept them.
-TEST_F(FrameWriterTest, AReplacedFileKeepsItsPermissions)
+// What replaces an earlier file is given its owner, group and permissions, as writing over it would have kept them: a
+// frame that root renders again is still its user's to render again.
+TEST_F(FrameWriterTest, AReplacedFileKeepsItsOwnerAndPermissions)
 {
     paint(Pass::Beauty, {0, 1, 0, 1});
     writeFile("out/frame", "the earlier frame");
     std::filesystem::permissions(path("frame"), std::filesystem::perms(0660));
+    const passwd* user = getpwnam("nobody");
+    ASSERT_NE(user, nullptr);
+    const bool canGiveAway = geteuid() == 0;
+    if (canGiveAway) {
+        ASSERT_EQ(chown(path("frame").c_str(), user->pw_uid, user->pw_gid), 0);
+    }
     ASSERT_TRUE(write({"png"}, {"frame"}));
     EXPECT_EQ(read("frame").spec().width, int(kSide));
-    EXPECT_EQ(int(std::filesystem::status(path("frame")).permissions()), 0660);
+    struct stat found = {};
+    ASSERT_EQ(stat(path("frame").c_str(), &found), 0);
+    EXPECT_EQ(found.st_mode & 07777, 0660u);
+    if (canGiveAway) {
+        EXPECT_EQ(std::pair(found.st_uid, found.st_gid), std::pair(user->pw_uid, user->pw_gid));
+    }
 }
 
 // A user who keeps a frame's name as a link to a file elsewhere, on a shared disk say, has the file written through it,
