@@ -65,6 +65,8 @@ protected:
     }
     std::string anyTransform() { return any("ls -long -type transform \"thing*\" \"copies*\""); }
     std::string anyLight() { return any("ls -type vantorLight"); }
+    /// A mesh or subdivision surface, which may also render as a plane. Cages are not among them.
+    std::string anySurface() { return any("ls -long -type mesh -type subdiv \"thing*\""); }
 
     void create()
     {
@@ -135,6 +137,8 @@ protected:
         run(edits[below(std::size(edits))]);
         if (const std::string light = anyLight(); !light.empty() && below(2) == 0)
             run("setAttr (" + light + " + \".Geometry\") " + number(0, 2) + "; rename " + light + " " + newName());
+        if (const std::string surface = anySurface(); !surface.empty() && below(2) == 0)
+            run("setAttr (" + surface + " + \".vntPlaneGeometry\") " + number(0, 1));
     }
 
     /// Lets Maya be idle, as between two commands that a user types.

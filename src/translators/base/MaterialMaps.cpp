@@ -13,6 +13,7 @@
 #include <vantor/ApiProjectManager.h>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Vantor;
 
@@ -92,6 +93,13 @@ std::uint32_t materialSeed(const MFnDependencyNode& node, const MString& uuid, u
     return Utils::CRC32(text.asChar(), text.length());
 }
 
+/// A map can't lose a pin, and the engine gives a plane the first bound one, so a map whose slots are named for other
+/// geometry, as when a mesh becomes a plane or a plane a mesh again, has to be made anew.
+bool namesOtherSlots(const ApiNode& map, const ApiNode& translated)
+{
+    return map.pinCount() > 1 && map.pinNameIx(1) != slotPin(translated, 0).name;
+}
+
 /// An instance with fewer shaders than slots repeats its last one.
 void bindSlots(ApiNode& map, const ApiNode& translated, unsigned slots, const MObjectArray& shaders, std::uint32_t seed)
 {
@@ -151,6 +159,8 @@ bool TranslatorBase::generateShaderMapNodes()
             return reportError("Vantor: node name is crazy long: " + inQuotes(name));
 
         ApiNode*& map = data.m_Nodes[i];
+        if (map && namesOtherSlots(*map, *m_pVntNode))
+            std::exchange(map, nullptr)->destroy();
         if (!map && !(map = ApiNode::create(Type::MaterialMap, ApiProjectManager::rootNodeGraph(), true)))
             return false;
         map->connectToIx(0, item, false);

@@ -127,6 +127,32 @@ TEST_F(WholeScene, AnEditRightAfterATimeChangeShowsWhenTheRenderIsStartedAgainAt
     }
 }
 
+// A plane takes its one material on a pin of its own, where a mesh has a pin per slot. A mesh turned into a plane must
+// not keep the mesh's pins, of which the engine would give the plane the first, and turned back must wear its material.
+TEST_F(WholeScene, AMeshTurnedIntoAPlaneAndBackWearsItsMaterialAsAFreshLoadDoes)
+{
+    const std::string takeIn[] = {"", "vantor -stop; vantor -ipr renderView 4 4 perspShape", "vantor -ipreload",
+                                  "currentTime 2"};
+    for (const std::string& step : takeIn) {
+        SCOPED_TRACE(step);
+        mel("file -f -new; polyCube -ch 0 -n box; createNode vantorDiffuseMaterial -n paint;"
+            "sets -r true -em -n paintSG; connectAttr -f paint.outColor paintSG.surfaceShader; sets -e -fe paintSG box");
+        startIpr(4);
+        for (const char* plane : {"1", "0"}) {
+            mel(std::string("setAttr boxShape.vntPlaneGeometry ") + plane + "; " + step);
+            pumpIdle();
+            const ReachedScene live = rendered();
+            const auto box = std::ranges::find(live, "box/boxShape", &ReachedObject::path);
+            ASSERT_NE(box, live.end()) << "plane " << plane;
+            EXPECT_THAT(box->description, testing::HasSubstr(": DiffuseMaterial")) << "plane " << plane;
+
+            mel("file -rename edited.ma; file -s; file -f -o edited.ma");
+            startIpr(4);
+            EXPECT_EQ(differences(live, rendered()), "") << "plane " << plane;
+        }
+    }
+}
+
 // The Z-up scene is the other one turned by 90 degrees about X: (x, y, z) becomes (x, -z, y), at every level.
 TEST_F(WholeScene, AZUpSceneGivesThePictureOfItsYUpTwin)
 {
