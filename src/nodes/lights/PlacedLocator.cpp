@@ -28,7 +28,11 @@ MStatus PlacedLocator::legalConnection(const MPlug& plug, const MPlug& /*otherPl
 // Nothing else tells a running render when the shape is deleted and its transform stays.
 void PlacedLocator::nodePreRemovalCallback()
 {
-    if (!m_pVntNode || !RenderManager::isRendering())
+    if (!RenderManager::isRendering())
+        return;
+    // A transform that is left with one shape is placed as that shape's instance.
+    HierarchyChanges::nodeRemoved(thisMObject());
+    if (!m_pVntNode)
         return;
     const EngineTree::Batch batch(EngineTree::Batch::OneOfABurst);
     EngineTree::unlink(*m_pVntNode);
@@ -51,7 +55,10 @@ void PlacedLocator::idleEventCallback()
         node->destinationNodes(destinations);
         if ((m_cPendingUpdate == Pending::Added || destinations.empty()) && PassObjects::isInLayer(thisMObject()))
             TranslatorBase::connectToParentTransforms(node, thisMObject());
-        if (m_cPendingUpdate == Pending::Added || destinations.empty())
+        // A new shape also ends the instance number of a transform that had only one.
+        if (m_cPendingUpdate == Pending::Added)
+            HierarchyChanges::nodeAdded(thisMObject());
+        else if (destinations.empty())
             HierarchyChanges::engineNodeReplaced(thisMObject());
     }
     Vantor::ApiChangeManager::update();
