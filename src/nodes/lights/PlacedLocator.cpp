@@ -50,7 +50,8 @@ void PlacedLocator::requestUpdate(Pending reason)
 void PlacedLocator::idleEventCallback()
 {
     if (Vantor::ApiNode* node = getOutNode()) {
-        // A change leaves the engine node unlinked only when it had to be replaced by one of another type.
+        // A change leaves the engine node unlinked only when it had to be replaced by one of another type. A new one
+        // may be linked already, by an instancer that walked its input first, and still has to hang in its own place.
         Vantor::ApiNodeArray destinations;
         node->destinationNodes(destinations);
         if ((m_cPendingUpdate == Pending::Added || destinations.empty()) && PassObjects::isInLayer(thisMObject()))
