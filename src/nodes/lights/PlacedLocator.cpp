@@ -28,7 +28,11 @@ MStatus PlacedLocator::legalConnection(const MPlug& plug, const MPlug& /*otherPl
 // Nothing else tells a running render when the shape is deleted and its transform stays.
 void PlacedLocator::nodePreRemovalCallback()
 {
-    if (!m_pVntNode || !RenderManager::isRendering())
+    if (!RenderManager::isRendering())
+        return;
+    // A transform that is left with one shape is placed as that shape's instance.
+    HierarchyChanges::nodeRemoved(thisMObject());
+    if (!m_pVntNode)
         return;
     const EngineTree::Batch batch(EngineTree::Batch::OneOfABurst);
     EngineTree::unlink(*m_pVntNode);
@@ -46,12 +50,16 @@ void PlacedLocator::requestUpdate(Pending reason)
 void PlacedLocator::idleEventCallback()
 {
     if (Vantor::ApiNode* node = getOutNode()) {
-        // A change leaves the engine node unlinked only when it had to be replaced by one of another type.
+        // A change leaves the engine node unlinked only when it had to be replaced by one of another type. A new one
+        // may be linked already, by an instancer that walked its input first, and still has to hang in its own place.
         Vantor::ApiNodeArray destinations;
         node->destinationNodes(destinations);
         if ((m_cPendingUpdate == Pending::Added || destinations.empty()) && PassObjects::isInLayer(thisMObject()))
             TranslatorBase::connectToParentTransforms(node, thisMObject());
-        if (m_cPendingUpdate == Pending::Added || destinations.empty())
+        // A new shape also ends the instance number of a transform that had only one.
+        if (m_cPendingUpdate == Pending::Added)
+            HierarchyChanges::nodeAdded(thisMObject());
+        else if (destinations.empty())
             HierarchyChanges::engineNodeReplaced(thisMObject());
     }
     Vantor::ApiChangeManager::update();

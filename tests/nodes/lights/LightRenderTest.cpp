@@ -94,6 +94,8 @@ TEST_F(LightRender, LiveEditsLeaveTheSceneThatAFreshLoadGives)
         {"duplicate -n twin lamp", "setAttr twin.tx 2", "rename bulb flame", "rename flame bulb"},
         {"instance -n twin lamp", "setAttr bulb.Geometry 2", "setAttr bulb.On 0; setAttr bulb.On 1"},
         {"instance -n twin lamp", "delete twin"},
+        {"instance -n twin lamp", "createNode vantorLight -n spare -p lamp"},
+        {"createNode vantorLight -n spare -p lamp; instance -n twin lamp", "delete spare"},
         {"group -em -n rig; setAttr rig.ty 1", "parent lamp rig; parent -r sun rig", "setAttr rig.rx 30"},
         {"setAttr lamp.visibility 0", "setAttr bulb.Geometry 0"},
         {"setAttr bulb.On 0", "setAttr bulb.Power 7", "setAttr bulb.On 1", "setAttr bulb.Power 8"},

@@ -1,4 +1,5 @@
 #include "support/InstancerScript.h"
+#include "support/ReachedScene.h"
 #include "support/RenderingFixture.h"
 #include "support/TranslationFixture.h"
 
@@ -291,8 +292,8 @@ TEST_F(Instancer, AnInputThatGetsAnotherParentTakesItsInstancesAlong)
     EXPECT_THAT(places(), ElementsAre(10, 20));
 }
 
-// A light made during a render is linked by an instancer that walks its input first, and still has to be shown by the
-// others.
+// A light made during a render is linked by an instancer that walks its input first, and still has to be shown in its
+// own place and by the others.
 TEST_F(Instancer, ANewLightIsShownByEveryInstancerOfItsInput)
 {
     load("createNode transform -n grp;" + cube("a") + "parent -r a grp; createNode transform -n lamp -p grp;" +
@@ -306,6 +307,7 @@ TEST_F(Instancer, ANewLightIsShownByEveryInstancerOfItsInput)
         ASSERT_EQ(scatters->pinCount(), 2u) << instancer;
         EXPECT_EQ(input(scatters->inputNodeIx(1), 59)->inputNodeIx(0), light) << instancer;
     }
+    EXPECT_THAT(reachedPaths(engineNode("Scene target")), Contains("grp/lamp/bulb"));
 }
 
 // Nothing else makes the instancer walk its input again, and so say at once what it leaves out.
