@@ -14,6 +14,8 @@
 #include <maya/MStringArray.h>
 #include <vantor/ApiNodePinInfo.h>
 
+#include <tuple>
+
 namespace {
 
 MObject fail(const char* doing, const AttributeNames& names, const MStatus& status, const char* what = "attribute")
@@ -94,6 +96,31 @@ MStatus splitName(const MString& name, MString& parent, MString& childBase)
     return status;
 }
 
+/// Two or three numbers, each with a default of its own. `type` is k2Int, k2Float, k3Int or k3Float.
+template <std::size_t N>
+MObject createNumbersInAttribute(const AttributeNames& names, MFnNumericData::Type type,
+                                 const NumberRange<std::array<double, N>>& range, const AttributeFlags& flags,
+                                 const AttributeOwner& owner)
+{
+    MStatus status;
+    MFnNumericAttribute attribute;
+    attribute.create(names.longName, names.shortName, type, 0.0, &status);
+    if (!status)
+        return fail("creating", names, status);
+    setNameAndFlags(attribute, names, flags);
+    setLimits(attribute, type, range);
+    const bool isInt = type == MFnNumericData::k2Int || type == MFnNumericData::k3Int;
+    std::apply(
+        [&](auto... values) {
+            if (isInt)
+                attribute.setDefault(saturatingInt(values)...);
+            else
+                attribute.setDefault(static_cast<float>(values)...);
+        },
+        range.initial);
+    return add(attribute, names, owner);
+}
+
 } // namespace
 
 MObject NodeAttributes::createNumInAttribute(const AttributeNames& names, bool initial, const AttributeFlags& flags,
@@ -132,38 +159,14 @@ MObject NodeAttributes::createNum2InAttribute(const AttributeNames& names, MFnNu
                                               const Range2& range, const AttributeFlags& flags,
                                               const AttributeOwner& owner)
 {
-    MStatus status;
-    MFnNumericAttribute attribute;
-    attribute.create(names.longName, names.shortName, type, 0.0, &status);
-    if (!status)
-        return fail("creating", names, status);
-    setNameAndFlags(attribute, names, flags);
-    setLimits(attribute, type, range);
-    const auto [x, y] = range.initial;
-    if (type == MFnNumericData::k2Int)
-        attribute.setDefault(saturatingInt(x), saturatingInt(y));
-    else
-        attribute.setDefault(static_cast<float>(x), static_cast<float>(y));
-    return add(attribute, names, owner);
+    return createNumbersInAttribute(names, type, range, flags, owner);
 }
 
 MObject NodeAttributes::createNum3InAttribute(const AttributeNames& names, MFnNumericData::Type type,
                                               const Range3& range, const AttributeFlags& flags,
                                               const AttributeOwner& owner)
 {
-    MStatus status;
-    MFnNumericAttribute attribute;
-    attribute.create(names.longName, names.shortName, type, 0.0, &status);
-    if (!status)
-        return fail("creating", names, status);
-    setNameAndFlags(attribute, names, flags);
-    setLimits(attribute, type, range);
-    const auto [x, y, z] = range.initial;
-    if (type == MFnNumericData::k3Int)
-        attribute.setDefault(saturatingInt(x), saturatingInt(y), saturatingInt(z));
-    else
-        attribute.setDefault(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-    return add(attribute, names, owner);
+    return createNumbersInAttribute(names, type, range, flags, owner);
 }
 
 MObject NodeAttributes::createNumInAttribute(const AttributeNames& names, Components components, const Range3& range,
