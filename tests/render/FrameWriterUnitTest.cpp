@@ -246,18 +246,23 @@ TEST_F(FrameWriterTest, ASignalThatComesWhileABackupIsWrittenWaitsUntilNoTempora
                                                 MTime(1, MTime::uiUnit()), 32, 24, RenderManager::RenderMode::Frame));
     ASSERT_TRUE(engine::control::waitForRender());
 
-    static Strings seen;
-    static std::string images;
-    seen = {"no signal"};
-    images = tempPath("project/images");
+    // A handler may only make calls that are safe in a signal, so it looks for the one name that the writer's file has
+    // until it is complete.
+    const std::string images = tempPath("project/images"),
+                      backup = images + "/render_backups/backup_100smp_untitled.png";
+    static std::string temporary;
+    static volatile std::sig_atomic_t seen;
+    temporary = backup + "." + std::to_string(getpid()) + ".tmp";
+    seen = -1;
     {
-        const FullDisk full(100, [](int) { seen = RenderingSteps::filesBelow(images); });
+        const FullDisk full(100, [](int) { seen = access(temporary.c_str(), F_OK) == 0; });
         RenderManager::m_RenderBuffer.setHeader({.samples = 100, .maxSamples = 350});
         RenderManager::imageReadyNotifyCallback();
     }
-    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Vantor: Error writing image \"" + images +
-                                                     "/render_backups/backup_100smp_untitled.png\": File too large")));
-    EXPECT_THAT(seen, IsEmpty());
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith("Vantor: Error writing image \"" + backup + "\": File too large")));
+    EXPECT_EQ(seen, 0) << "-1: no signal, 1: the temporary file was there";
+    EXPECT_THAT(RenderingSteps::filesBelow(images), IsEmpty());
     EXPECT_FALSE(RenderManager::isRendering());
 }
 
