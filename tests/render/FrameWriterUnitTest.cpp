@@ -289,24 +289,24 @@ TEST_F(FrameWriterTest, AReplacedFileKeepsItsOwnerAndPermissions)
     }
 }
 
-// A user who keeps a frame's name as a link to a file elsewhere, on a shared disk say, has the file written through it,
+// A user who keeps a frame's name as a link to a file elsewhere, on another disk say, has the file written through it,
 // as opening the name to write would. A link to a link is followed to its end, and one that leads nowhere yet makes
 // the file it names.
 TEST_F(FrameWriterTest, AFileNamedByALinkIsWrittenWhereTheLinkLeads)
 {
     paint(Pass::Beauty, {0, 1, 0, 1});
-    writeFile("out/shared/frame.png", "the earlier frame");
+    writeFile("out/store/frame.png", "the earlier frame");
     std::filesystem::create_directory(path("links"));
-    std::filesystem::create_symlink("../shared/frame.png", path("links/frame.png"));
+    std::filesystem::create_symlink("../store/frame.png", path("links/frame.png"));
     std::filesystem::create_symlink("frame.png", path("links/again.png"));
-    std::filesystem::create_symlink("../shared/new.png", path("links/new.png"));
+    std::filesystem::create_symlink("../store/new.png", path("links/new.png"));
     for (const char* link : {"links/frame.png", "links/again.png", "links/new.png"}) {
         SCOPED_TRACE(link);
         ASSERT_TRUE(write({"png"}, {link}));
         EXPECT_TRUE(std::filesystem::is_symlink(path(link)));
         EXPECT_EQ(read(link).spec().width, int(kSide));
     }
-    EXPECT_THAT(RenderingSteps::filesBelow(path("shared")), ElementsAre("frame.png", "new.png"));
+    EXPECT_THAT(RenderingSteps::filesBelow(path("store")), ElementsAre("frame.png", "new.png"));
     EXPECT_THAT(RenderingSteps::filesBelow(path("links")), ElementsAre("again.png", "frame.png", "new.png"));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <regex>
 
@@ -96,6 +97,18 @@ protected:
                        tempPath("take.ma") + " --project " + shellWord(tempPath(project)) + " " + options);
     }
 
+    /// Waits for programs that run side by side; true when every one of them ended well.
+    static bool succeed(std::initializer_list<Process*> processes)
+    {
+        bool isEachWell = true;
+        for (Process* process : processes) {
+            const int code = process->finish();
+            EXPECT_EQ(code, 0) << process->output;
+            isEachWell = isEachWell && code == 0;
+        }
+        return isEachWell;
+    }
+
     /// From here on the program runs as a user who is not root; returns another user, to whom the test may give a
     /// file, where there is one. Root runs it as "nobody", who is given the test's folder, or, where "nobody" can't
     /// reach the program in its build folder, as root without the right to write what the file's modes refuse, which
@@ -181,9 +194,7 @@ TEST_F(RenderProgram, TwoProcessesShareARangeAndGiveTheFilesOfOne)
     Process whole = render("whole", "--start 1 --end 4");
     Process first = render("farm", "--start 1 --end 2");
     Process second = render("farm", "--start 3 --end 4");
-    EXPECT_EQ(whole.finish(), 0) << whole.output;
-    EXPECT_EQ(first.finish(), 0) << first.output;
-    EXPECT_EQ(second.finish(), 0) << second.output;
+    ASSERT_TRUE(succeed({&whole, &first, &second}));
     EXPECT_THAT(second.output, HasSubstr(" 50% " + tempPath("farm/images/take.03.png\n")));
 
     const Strings files{"images/take.01.png", "images/take.02.png", "images/take.03.png", "images/take.04.png"};
@@ -203,9 +214,7 @@ TEST_F(RenderProgram, RendersEachFrameOfAStepBelowOneIntoAFileOfItsOwn)
     Process stepped = render("stepped", "--start 1 --end 2 --mel 'setAttr defaultRenderGlobals.byFrameStep 0.5'");
     Process alone = render("alone", "--start 2 --end 2");
     Process unstepped = render("unstepped", "--start 1 --end 2 --mel 'setAttr defaultRenderGlobals.byFrameStep 0'");
-    ASSERT_EQ(stepped.finish(), 0) << stepped.output;
-    ASSERT_EQ(alone.finish(), 0) << alone.output;
-    ASSERT_EQ(unstepped.finish(), 0) << unstepped.output;
+    ASSERT_TRUE(succeed({&stepped, &alone, &unstepped}));
 
     const std::string images = tempPath("stepped/images/");
     EXPECT_EQ(filesReported(stepped.output),
