@@ -81,14 +81,18 @@ std::string withoutProcessId(const std::string& base)
     return isBatch && digits >= 4 && base.compare(digits - 2, 2, "__") == 0 ? base.substr(0, digits - 2) : base;
 }
 
-/// Where the frame number and the extension begin. A scene called "010" or "p" may well turn up in them.
+/// Where the frame number and the extension begin. A scene called "010" or "p" may well turn up in them. Maya writes
+/// the frame number before the extension, with a period, an underscore or nothing in front of it, or after the
+/// extension or in place of one; and none at all for a still image.
 std::size_t suffixStart(std::string_view name)
 {
+    const MPlug animation = TranslatorBase::m_RenderGlobalsSettings.findPlug("animation");
+    const std::string frame = !animation.isNull() && animation.asBool() ? frameText().asChar() : "";
+    const auto endsInFrame = [&frame](std::string_view text) { return !frame.empty() && text.ends_with(frame); };
     const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos && name.find('/', dot) == std::string::npos)
+    if (!endsInFrame(name) && dot != std::string_view::npos && dot >= name.rfind('/') + 1)
         name = name.substr(0, dot);
-    const std::string frame = std::string(".") + frameText().asChar();
-    return name.ends_with(frame) ? name.size() - frame.size() : name.size();
+    return endsInFrame(name) ? name.size() - frame.size() : name.size();
 }
 
 Pieces partAt(const std::string& name, std::string_view token)
@@ -144,12 +148,12 @@ struct ScenePlace {
 std::vector<ScenePlace> sceneNamePlaces(const std::string& name, const std::string& base, bool inWords)
 {
     std::vector<ScenePlace> places;
-    const std::size_t end = base.empty() ? 0 : suffixStart(name);
+    const std::size_t suffix = suffixStart(name), end = base.empty() ? 0 : suffix;
     for (std::size_t at = 0; (at = name.find(base, at)) < end;) {
         const std::size_t after = at + base.size();
         const bool isInToken = at > 0 && name[at - 1] == '%' && base.starts_with('p');
         const bool startsWord = at == 0 || (!isWordCharacter(name[at - 1]) && !isInToken);
-        const bool endsWord = after == name.size() || !isWordCharacter(name[after]);
+        const bool endsWord = after == name.size() || after == suffix || !isWordCharacter(name[after]);
         if ((startsWord && endsWord) || (inWords && !isInToken)) {
             places.push_back({at, startsWord && endsWord});
             at = after;

@@ -51,6 +51,13 @@ TEST_F(ImageFileNameTest, ThePassGoesToTheTokenOrAfterTheSceneOrInFront)
         {"shot__4711", "<Scene>v2", Mode::Batch, 500, "/img/shotv2.0007.exr /img/dif_shotv2.0007.exr"},
         {"shot__4711", "v<Scene>", Mode::Batch, 500, "/img/vshot.0007.exr /img/dif_vshot.0007.exr"},
         {"shot__4711", "%p_<Scene>x", Mode::Batch, 500, "/img/beauty_shotx.0007.exr /img/dif_shotx.0007.exr"},
+        // A "%" that the user typed makes a token of the "p" that a scene's name begins with, and the rest is text.
+        {"pic", "v%<Scene>", Mode::Frame, 500, "/img/vbeautyic.0007.exr /img/vdific.0007.exr"},
+        {"pic__12", "v%<Scene>", Mode::Batch, 500, "/img/vbeautyic__12.0007.exr /img/vdific__12.0007.exr"},
+        {"pic__12345", "%pic__12345", Mode::Batch, 500, "/img/beautyic__12345.0007.exr /img/dific__12345.0007.exr"},
+        // The name is looked for again after it ends, never inside itself.
+        {"1x__1111", "<Scene>x__1111", Mode::Batch, 500, "/img/1xx__1111.0007.exr /img/dif_1xx__1111.0007.exr"},
+        {"shot__4711", "<Scene>2", Mode::Batch, 500, "/img/shot2.0007.exr /img/dif_shot2.0007.exr"},
         {"shot__4711", "", Mode::Sequence, 500, "/img/shot__4711.0007.exr /img/shot__4711_dif.0007.exr"},
         {"00", "", Mode::Batch, 500, "/img/00.0007.exr /img/00_dif.0007.exr"},
         {"x", "take", Mode::Batch, 500, "/img/take.0007.exr /img/dif_take.0007.exr"},
@@ -115,6 +122,51 @@ TEST_F(ImageFileNameTest, TheScenesNameCountsOnlyAsAWholeWordOfTheFileName)
         mel("file -rename \"" + c.scene + ".ma\"");
         mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + c.prefix + "\"");
         EXPECT_EQ(names(c.samples), c.expected) << c.scene << " " << c.prefix;
+    }
+}
+
+// Maya may write the frame number straight after the name ("shot0007.exr"), after the extension, or not at all. The
+// frame number ends the scene's name as the extension does; a digit that the user typed after it makes a longer word.
+TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
+{
+    const std::string set = "setAttr defaultRenderGlobals.";
+    const struct {
+        std::string scene, prefix, globals;
+        Mode::Mode mode;
+        unsigned samples;
+        const char* expected;
+    } cases[] = {
+        {"shot", "", "periodInExt 0", Mode::Frame, 500, "/img/shot0007.exr /img/shot_dif0007.exr"},
+        {"shot", "", "periodInExt 1", Mode::Frame, 500, "/img/shot.0007.exr /img/shot_dif.0007.exr"},
+        {"shot", "", "periodInExt 2", Mode::Frame, 500, "/img/shot_0007.exr /img/shot_dif_0007.exr"},
+        {"shot", "", "putFrameBeforeExt 0", Mode::Frame, 500, "/img/shot.exr.0007 /img/shot_dif.exr.0007"},
+        {"shot", "", "animation 0", Mode::Frame, 500, "/img/shot.exr /img/shot_dif.exr"},
+        {"shot", "v1.<Scene>", "outFormatControl 1; " + set + "periodInExt 0", Mode::Frame, 500,
+         "/img/v1.shot0007 /img/v1.shot_dif0007"},
+        {"shot", "take.v1/<Scene>", "outFormatControl 1; " + set + "animation 0", Mode::Frame, 500,
+         "/img/take.v1/shot /img/take.v1/shot_dif"},
+        {"shot", "", "periodInExt 0", Mode::Frame, 200,
+         "/img/render_backups/backup_200smp_shot0007.exr /img/render_backups/backup_200smp_shot_dif0007.exr"},
+        {"shot", "take/<Scene>", "periodInExt 0", Mode::Frame, 500,
+         "/img/take/shot0007.exr /img/take/shot_dif0007.exr"},
+        {"010", "", "periodInExt 0", Mode::Frame, 500, "/img/0100007.exr /img/010_dif0007.exr"},
+        {"0007", "", "periodInExt 2", Mode::Frame, 500, "/img/0007_0007.exr /img/0007_dif_0007.exr"},
+        {"shot__4711", "", "periodInExt 0", Mode::Batch, 500, "/img/shot0007.exr /img/shot_dif0007.exr"},
+        {"shot", "<Scene>2", "periodInExt 0", Mode::Frame, 500, "/img/shot20007.exr /img/dif_shot20007.exr"},
+        {"shot", "<Scene>2", "periodInExt 1", Mode::Frame, 500, "/img/shot2.0007.exr /img/dif_shot2.0007.exr"},
+        {"shot", "<Scene>7", "animation 0; " + set + "extensionPadding 1", Mode::Frame, 500,
+         "/img/shot7.exr /img/dif_shot7.exr"},
+        {"shot", "<Scene>7", "periodInExt 0; " + set + "extensionPadding 1", Mode::Frame, 500,
+         "/img/shot77.exr /img/dif_shot77.exr"},
+    };
+    for (const auto& c : cases) {
+        for (const char* layout :
+             {"animation 1", "extensionPadding 4", "periodInExt 1", "putFrameBeforeExt 1", "outFormatControl 0"})
+            mel(set + layout);
+        mel("file -rename \"" + c.scene + ".ma\"");
+        mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + c.prefix + "\"");
+        mel(set + c.globals);
+        EXPECT_EQ(names(c.samples, c.mode), c.expected) << c.scene << " " << c.prefix << " " << c.globals;
     }
 }
 

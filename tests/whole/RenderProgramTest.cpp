@@ -279,14 +279,28 @@ TEST_F(RenderProgram, TellsOfTheFilesItWroteWhateverTheProjectIsCalled)
 }
 
 // The scene "take" is a part of the words "takes" and "retake", which are no name of it.
-TEST_F(RenderProgram, APrefixThatHoldsTheScenesNameInsideItsWordsKeepsItsFolders)
+// A pass's name follows the scene's name where that is a word of its own, and a frame number that Maya writes straight
+// after it ends it too; inside a longer word it is the user's.
+TEST_F(RenderProgram, APassFollowsTheScenesNameOnlyWhereItIsAWordOfItsOwn)
 {
-    Process process =
-        render("project", "--mel 'setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix "
-                          "\"takes/retake\"; createNode vantorPasses -name passes;"
-                          "setAttr passes.PDifFiltInfo 1; connectAttr passes.outPasses vantorSettings.Passes'");
-    ASSERT_EQ(process.finish(), 0) << process.output;
-    EXPECT_THAT(imageFiles(), ElementsAre("takes/DiffuseFilterInfo_retake.png", "takes/retake.png"));
+    const std::string passes = "createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1;"
+                               "connectAttr passes.outPasses vantorSettings.Passes;";
+    const std::pair<std::string, Strings> cases[] = {
+        {"setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"takes/retake\"",
+         {"images/takes/DiffuseFilterInfo_retake.03.png", "images/takes/retake.03.png"}},
+        {"setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.periodInExt 0;"
+         "setAttr defaultRenderGlobals.extensionPadding 4",
+         {"images/take0003.png", "images/take_DiffuseFilterInfo0003.png"}},
+        {"setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.periodInExt 0;"
+         "setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"<Scene>2\"",
+         {"images/DiffuseFilterInfo_take203.png", "images/take203.png"}},
+    };
+    for (const auto& [globals, files] : cases) {
+        std::filesystem::remove_all(tempPath("project"));
+        Process process = render("project", "--start 3 --end 3 --mel '" + passes + globals + "'");
+        ASSERT_EQ(process.finish(), 0) << process.output;
+        EXPECT_THAT(filesBelow(tempPath("project")), ElementsAreArray(files)) << globals;
+    }
 }
 
 TEST_F(RenderProgram, WarnsOnceOfWhatEveryFrameLacks)
