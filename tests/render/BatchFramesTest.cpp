@@ -107,36 +107,56 @@ TEST_F(BatchFrames, EachFrameOfTheRangeIsRenderedAtItsTime)
 }
 
 // Each frame has its own file, named by the frame as it stands, fraction and all, and shows the scene at that time.
+// A later camera starts at the same first frame.
 TEST_F(BatchFrames, EveryFrameThatTheStepNamesIsRenderedAtItsTimeIntoItsOwnFile)
 {
     const struct {
         double first, last, step;
         Strings frames;
+        Strings cameras = {""};
     } cases[] = {
         {1, 2, 0.5, {"01", "1.5", "02"}},
         {1, 2, 0.25, {"01", "1.25", "1.5", "1.75", "02"}},
         // Three steps of 0.3 added up pass 1.9, and so does a step read as the float that holds it.
         {1, 1.9, 0.3, {"01", "1.3", "1.6", "1.9"}},
+        // Three steps of 0.1 from 0 pass 0.3 by a rounding error.
+        {0, 0.3, 0.1, {"00", "0.1", "0.2", "0.3"}},
         {1.5, 2.5, 1, {"1.5", "2.5"}},
+        {1.5, 2.5, 1, {"1.5", "2.5"}, {"back/", "shot/"}},
+        // Steps added up would name the last frame 1001.000026.
+        {1001,
+         1001.0000255,
+         0.0000015,
+         {"1001", "1001.000002", "1001.000003", "1001.000005", "1001.000006", "1001.000008", "1001.000009",
+          "1001.000011", "1001.000012", "1001.000014", "1001.000015", "1001.000017", "1001.000018", "1001.00002",
+          "1001.000021", "1001.000023", "1001.000024", "1001.000025"}},
     };
     addMoveOverOneFrame();
+    addBackCamera();
     // With frames cached ahead, most frames only move the engine's time.
     for (const std::string preCached : {"0", "10"}) {
         mel("setAttr vantorSettings.framesToPreCache " + preCached);
-        for (const auto& [first, last, step, frames] : cases) {
+        for (const auto& [first, last, step, frames, cameras] : cases) {
             std::filesystem::remove_all(imagePath());
             setFrames(first, last, step);
+            mel("setAttr back.renderable " + std::to_string(int(cameras.size() > 1)));
             Progress progress{{"", 0}};
-            for (std::size_t i = 0; i < frames.size(); ++i)
-                progress.emplace_back("take." + frames[i] + ".png",
-                                      int(100.0 * double(i + 1) / double(frames.size()) + 0.5));
+            for (const std::string& camera : cameras) {
+                for (std::size_t i = 0; i < frames.size(); ++i)
+                    progress.emplace_back(camera + "take." + frames[i] + ".png",
+                                          int(100.0 * double(i + 1) / double(frames.size()) + 0.5));
+            }
             EXPECT_EQ(renderBatch(), progress) << step;
             EXPECT_EQ(imageFiles(), filesOf(progress));
-            for (const std::string& frame : frames) {
-                const std::string file = "take." + frame + ".png";
-                if (std::filesystem::exists(imagePath(file))) {
-                    EXPECT_NEAR(placeOfRed(file), std::clamp(4 * std::stod(frame) - 6, -2.0, 2.0), 0.3)
-                        << file << " " << preCached;
+            for (const std::string& camera : cameras) {
+                // The camera at the back sees left and right exchanged.
+                const double side = camera == "back/" ? -1 : 1;
+                for (const std::string& frame : frames) {
+                    const std::string file = camera + "take." + frame + ".png";
+                    if (std::filesystem::exists(imagePath(file))) {
+                        EXPECT_NEAR(placeOfRed(file), side * std::clamp(4 * std::stod(frame) - 6, -2.0, 2.0), 0.3)
+                            << file << " " << preCached;
+                    }
                 }
             }
         }

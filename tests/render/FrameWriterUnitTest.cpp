@@ -8,11 +8,15 @@
 
 #include <OpenImageIO/imagebuf.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include <pwd.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -45,6 +49,34 @@ public:
 private:
     void (*m_Handler)(int);
     rlimit m_Before;
+};
+
+/// While it lives, a folder on another filesystem than `beside`, where the machine has one: /dev/shm, a tmpfs.
+class OtherDisk {
+public:
+    explicit OtherDisk(const std::string& beside)
+    {
+        struct stat here = {}, there = {};
+        char folder[] = "/dev/shm/vantor-test-XXXXXX";
+        if (stat(beside.c_str(), &here) != 0 || stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
+            m_WhyNot = "/dev/shm is no other filesystem here, so no link led to another disk";
+        else if (mkdtemp(folder) == nullptr)
+            m_WhyNot = std::string("no folder could be made in /dev/shm: ") + std::strerror(errno);
+        else
+            m_Folder = folder;
+    }
+    ~OtherDisk()
+    {
+        if (isThere())
+            std::filesystem::remove_all(m_Folder);
+    }
+
+    bool isThere() const { return !m_Folder.empty(); }
+    const std::string& whyNot() const { return m_WhyNot; }
+    std::string path(const std::string& name = {}) const { return m_Folder + "/" + name; }
+
+private:
+    std::string m_Folder, m_WhyNot;
 };
 
 class FrameWriterTest : public LinkedPluginFixture {
@@ -193,7 +225,8 @@ TEST_F(FrameWriterTest, AFullDiskIsReportedAndLeavesTheEarlierFrame)
     }
 }
 
-// The pass in the middle cannot be written, once for lack of room and once for a folder in its place.
+// The pass in the middle cannot be written, once for lack of room and once for a folder in its place. The first has
+// been put in place by then, through a link where its name is one.
 TEST_F(FrameWriterTest, AFrameThatFailsPartWayReplacesNoneOfTheEarlierFiles)
 {
     paint(Pass::Beauty, {0, 1, 0, 1});
@@ -212,16 +245,23 @@ TEST_F(FrameWriterTest, AFrameThatFailsPartWayReplacesNoneOfTheEarlierFiles)
         const char* what;
         bool isFolderInTheWay;
         Strings earlier;
+        const char* firstLeadsTo = nullptr;
     } cases[] = {
         {"a full disk", false, {"a.png", "a_dif.png", "a_emit.png"}},
         {"a folder in the way", true, {"a.png", "a_dif.png"}},
         {"a folder in the way of a first frame", true, {}},
+        {"a folder in the way of a frame named by a link", true, {"a.png", "a_dif.png", "store/a.png"}, "store/a.png"},
+        {"a folder in the way of a frame named by a link to no file yet", true, {"a_dif.png"}, "store/a.png"},
     };
-    for (const auto& [what, isFolderInTheWay, earlier] : cases) {
+    for (const auto& [what, isFolderInTheWay, earlier, firstLeadsTo] : cases) {
         SCOPED_TRACE(what);
         std::filesystem::remove_all(path(""));
         if (isFolderInTheWay)
             std::filesystem::create_directories(path("a_emit.png"));
+        if (firstLeadsTo) {
+            std::filesystem::create_directories(path("store"));
+            std::filesystem::create_symlink(firstLeadsTo, path("a.png"));
+        }
         for (const std::string& name : earlier)
             writeFile("out/" + name, "the earlier frame");
 
@@ -233,6 +273,9 @@ TEST_F(FrameWriterTest, AFrameThatFailsPartWayReplacesNoneOfTheEarlierFiles)
         EXPECT_EQ(files(), earlier);
         for (const std::string& name : earlier)
             EXPECT_EQ(readFile(path(name)), "the earlier frame") << name;
+        if (firstLeadsTo) {
+            EXPECT_EQ(std::filesystem::read_symlink(path("a.png")), firstLeadsTo);
+        }
     }
 }
 
@@ -271,43 +314,74 @@ TEST_F(FrameWriterTest, ASignalThatComesWhileABackupIsWrittenWaitsUntilNoTempora
 TEST_F(FrameWriterTest, AReplacedFileKeepsItsOwnerAndPermissions)
 {
     paint(Pass::Beauty, {0, 1, 0, 1});
-    writeFile("out/frame", "the earlier frame");
-    std::filesystem::permissions(path("frame"), std::filesystem::perms(0660));
     const passwd* user = getpwnam("nobody");
     ASSERT_NE(user, nullptr);
     const bool canGiveAway = geteuid() == 0;
-    if (canGiveAway) {
-        ASSERT_EQ(chown(path("frame").c_str(), user->pw_uid, user->pw_gid), 0);
-    }
-    ASSERT_TRUE(write({"png"}, {"frame"}));
-    EXPECT_EQ(read("frame").spec().width, int(kSide));
-    struct stat found = {};
-    ASSERT_EQ(stat(path("frame").c_str(), &found), 0);
-    EXPECT_EQ(found.st_mode & 07777, 0660u);
-    if (canGiveAway) {
-        EXPECT_EQ(std::pair(found.st_uid, found.st_gid), std::pair(user->pw_uid, user->pw_gid));
+    const struct {
+        mode_t mode;
+        bool isAnotherUsers;
+    } cases[] = {{0660, true}, {0644, false}};
+    for (const auto& [mode, isAnotherUsers] : cases) {
+        SCOPED_TRACE(mode);
+        writeFile("out/frame", "the earlier frame");
+        std::filesystem::permissions(path("frame"), std::filesystem::perms(mode));
+        if (isAnotherUsers && canGiveAway) {
+            ASSERT_EQ(chown(path("frame").c_str(), user->pw_uid, user->pw_gid), 0);
+        }
+        struct stat before = {}, after = {};
+        ASSERT_EQ(stat(path("frame").c_str(), &before), 0);
+        ASSERT_TRUE(write({"png"}, {"frame"}));
+        EXPECT_EQ(read("frame").spec().width, int(kSide));
+        ASSERT_EQ(stat(path("frame").c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(std::pair(after.st_uid, after.st_gid), std::pair(before.st_uid, before.st_gid));
     }
 }
 
 // A user who keeps a frame's name as a link to a file elsewhere, on another disk say, has the file written through it,
 // as opening the name to write would. A link to a link is followed to its end, and one that leads nowhere yet makes
-// the file it names.
+// the file it names. The links stay as they were.
 TEST_F(FrameWriterTest, AFileNamedByALinkIsWrittenWhereTheLinkLeads)
 {
     paint(Pass::Beauty, {0, 1, 0, 1});
+    const OtherDisk otherDisk(tempPath());
     writeFile("out/store/frame.png", "the earlier frame");
     std::filesystem::create_directory(path("links"));
-    std::filesystem::create_symlink("../store/frame.png", path("links/frame.png"));
-    std::filesystem::create_symlink("frame.png", path("links/again.png"));
-    std::filesystem::create_symlink("../store/new.png", path("links/new.png"));
-    for (const char* link : {"links/frame.png", "links/again.png", "links/new.png"}) {
-        SCOPED_TRACE(link);
-        ASSERT_TRUE(write({"png"}, {link}));
-        EXPECT_TRUE(std::filesystem::is_symlink(path(link)));
-        EXPECT_EQ(read(link).spec().width, int(kSide));
+    if (otherDisk.isThere())
+        std::ofstream(otherDisk.path("frame.png")) << "the earlier frame";
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // each a name and where it leads
+        std::string file;                                       // at the end of them
+        bool isOnOtherDisk = false;
+    } cases[] = {
+        {"a link", {{"links/frame.png", "../store/frame.png"}}, path("store/frame.png")},
+        {"a link to a link", {{"links/again.png", "frame.png"}}, path("store/frame.png")},
+        {"a link to no file yet", {{"links/new.png", "../store/new.png"}}, path("store/new.png")},
+        {"two links to no file yet",
+         {{"links/first.png", "second.png"}, {"links/second.png", "../store/far.png"}},
+         path("store/far.png")},
+        {"a link to another disk",
+         {{"links/away.png", otherDisk.path("frame.png")}},
+         otherDisk.path("frame.png"),
+         true},
+    };
+    for (const auto& [what, links, file, isOnOtherDisk] : cases) {
+        SCOPED_TRACE(what);
+        if (isOnOtherDisk && !otherDisk.isThere())
+            continue;
+        for (const auto& [link, target] : links)
+            std::filesystem::create_symlink(target, path(link));
+        ASSERT_TRUE(write({"png"}, {links.front().first}));
+        for (const auto& [link, target] : links)
+            EXPECT_EQ(std::filesystem::read_symlink(path(link)), target) << link;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(read(links.front().first).spec().width, int(kSide));
     }
-    EXPECT_THAT(RenderingSteps::filesBelow(path("store")), ElementsAre("frame.png", "new.png"));
-    EXPECT_THAT(RenderingSteps::filesBelow(path("links")), ElementsAre("again.png", "frame.png", "new.png"));
+    EXPECT_THAT(RenderingSteps::filesBelow(path("store")), ElementsAre("far.png", "frame.png", "new.png"));
+    if (!otherDisk.isThere())
+        GTEST_SKIP() << otherDisk.whyNot();
+    EXPECT_THAT(RenderingSteps::filesBelow(otherDisk.path()), ElementsAre("frame.png"));
 }
 
 TEST_F(FrameWriterTest, OtherFailuresAreReported)

@@ -147,14 +147,16 @@ TEST_F(BatchRender, ARangeThatEndsBeforeItStartsRendersNothingAndSaysSo)
                 Contains("Vantor: the start frame 3 lies after the end frame 2, so no frame is rendered"));
 }
 
-// It never gets on, or its frames can't be named apart. The user hears so before the first frame.
+// It never gets on, or its frames can't be named apart. The user hears so before the first frame. A step too large for
+// the float that Maya keeps it in is an infinite one.
 TEST_F(BatchRender, AStepThatCannotBeTakenCountsAsOneAndIsToldOf)
 {
     animate(1, 3);
-    for (const std::string step : {"0", "-1", "1e-12"}) {
+    const std::pair<std::string, std::string> steps[] = {{"0", "0"}, {"-1", "-1"}, {"1e-12", "1e-12"}, {"1e39", "inf"}};
+    for (const auto& [step, told] : steps) {
         mel("setAttr defaultRenderGlobals.byFrameStep " + step);
         EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"img.1.png", 33}, {"img.2.png", 67}, {"img.3.png", 100}}));
-        EXPECT_THAT(takeWarnings(), Contains(AllOf(StartsWith("Vantor: a frame step of " + step + " "),
+        EXPECT_THAT(takeWarnings(), Contains(AllOf(StartsWith("Vantor: a frame step of " + told + " "),
                                                    EndsWith("rendered with a step of 1")))
                                         .Times(1));
     }

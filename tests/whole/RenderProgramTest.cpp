@@ -10,6 +10,7 @@
 #include <optional>
 #include <regex>
 
+#include <grp.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sched.h>
@@ -109,10 +110,11 @@ protected:
         return isEachWell;
     }
 
-    /// From here on the program runs as a user who is not root; returns another user, to whom the test may give a
-    /// file, where there is one. Root runs it as "nobody", who is given the test's folder, or, where "nobody" can't
-    /// reach the program in its build folder, as root without the right to write what the file's modes refuse, which
-    /// the kernel then checks as it does for any user. Run by another user, the test runs it as that user.
+    /// From here on the program runs as a user who is not root, a member of the group "users" as a user of a shared
+    /// machine is; returns another user, to whom the test may give a file, where there is one. Root runs it as
+    /// "nobody", who is given the test's folder, or, where "nobody" can't reach the program in its build folder, as
+    /// root without the right to write what the file's modes refuse or to give a file away, which the kernel then
+    /// checks as it does for any user. Run by another user, the test runs it as that user.
     std::optional<uid_t> renderAsAUser()
     {
         if (geteuid() != 0)
@@ -122,10 +124,12 @@ protected:
             ADD_FAILURE() << "no user \"nobody\"";
             return std::nullopt;
         }
+        const group* users = getgrnam("users");
+        const std::string groups = users ? "--groups=" + std::to_string(users->gr_gid) + " " : "--clear-groups ";
         const std::string asNobody = "setpriv --reuid=" + std::to_string(user->pw_uid) +
-                                     " --regid=" + std::to_string(user->pw_gid) + " --clear-groups ";
+                                     " --regid=" + std::to_string(user->pw_gid) + " " + groups;
         if (std::system((asNobody + "test -x " HOST_PROGRAM).c_str()) != 0) {
-            m_user = "setpriv --bounding-set=-dac_override,-dac_read_search ";
+            m_user = "setpriv --bounding-set=-dac_override,-dac_read_search,-chown " + groups;
             return user->pw_uid;
         }
         const auto handOver = [user](const std::filesystem::path& path) {
@@ -348,8 +352,9 @@ TEST_F(RenderProgram, CtrlCStopsItAndLeavesWholeFrames)
 }
 
 // Moving a file aside asks only whether its folder may be written. What the user could not overwrite stays as it is,
-// and the frame fails as any frame fails that cannot be written.
-TEST_F(RenderProgram, AnEarlierImageThatTheUserMayNotWriteStaysAndFailsTheFrame)
+// and the frame fails as any frame fails that cannot be written. What the user could overwrite keeps its group and
+// permissions, as writing over it would have kept them.
+TEST_F(RenderProgram, AnEarlierImageIsReplacedOnlyWhereTheUserMayWriteItAndKeepsItsGroup)
 {
     mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1;"
         "connectAttr passes.outPasses vantorSettings.Passes; file -save");
@@ -362,30 +367,50 @@ TEST_F(RenderProgram, AnEarlierImageThatTheUserMayNotWriteStaysAndFailsTheFrame)
     const std::string guarded = imagePath(frame[1]);
     struct stat found = {};
     ASSERT_EQ(stat(guarded.c_str(), &found), 0);
+    const group* users = getgrnam("users");
     const struct {
         const char* what;
         mode_t mode;
         std::optional<uid_t> owner;
+        std::optional<gid_t> group;
+        bool mayWrite = false;
     } cases[] = {
-        {"a file that its user made read-only", 0444, found.st_uid},
-        {"a file of another user", 0644, anotherUser},
+        {"a file that its user made read-only", 0444, found.st_uid, found.st_gid},
+        {"a file of another user", 0644, anotherUser, found.st_gid},
+        // Last, since it is replaced.
+        {"a file of another user that a group of the user's may write", 0664, anotherUser,
+         users ? std::optional(users->gr_gid) : std::nullopt, true},
     };
+    std::string skipped;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.owner)
-            continue; // only root can give a file away
-        ASSERT_EQ(chown(guarded.c_str(), *c.owner, found.st_gid), 0);
+        if (!c.owner || !c.group) {
+            skipped += std::string(c.what) +
+                       (c.owner ? ": there is no group \"users\"; " : ": only root can give a file away; ");
+            continue;
+        }
+        ASSERT_EQ(chown(guarded.c_str(), *c.owner, *c.group), 0);
         ASSERT_EQ(chmod(guarded.c_str(), c.mode), 0);
         Process again = render("project", "--size 16x12");
-        EXPECT_EQ(again.finish(), 1) << again.output;
-        EXPECT_THAT(again.output, HasSubstr("Vantor: Error writing image \"" + guarded + "\": Permission denied"));
+        const std::string told = "Vantor: Error writing image \"" + guarded + "\": Permission denied";
+        if (c.mayWrite) {
+            EXPECT_EQ(again.finish(), 0) << again.output;
+        } else {
+            EXPECT_EQ(again.finish(), 1) << again.output;
+            EXPECT_THAT(again.output, HasSubstr(told));
+        }
         EXPECT_EQ(imageFiles(), frame);
         for (const std::string& file : frame)
-            EXPECT_EQ(readPicture(imagePath(file)).width, 32u) << file;
+            EXPECT_EQ(readPicture(imagePath(file)).width, c.mayWrite ? 16u : 32u) << file;
         struct stat after = {};
         ASSERT_EQ(stat(guarded.c_str(), &after), 0);
-        EXPECT_EQ(std::pair(after.st_mode & 07777, after.st_uid), std::pair(c.mode, *c.owner));
+        EXPECT_EQ(std::pair(after.st_mode & 07777, after.st_gid), std::pair(c.mode, *c.group));
+        if (!c.mayWrite) {
+            EXPECT_EQ(after.st_uid, *c.owner);
+        }
     }
+    if (!skipped.empty())
+        GTEST_SKIP() << "Not tried: " << skipped;
 }
 
 // The first signal stops the render after the frame, the second ends the program, but only once the frame is in place
