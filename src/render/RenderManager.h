@@ -78,7 +78,9 @@ public:
     static Vantor::ApiNode* setRenderSize(int width, int height);
     static Size getActualRenderSize() { return {m_iRenderWidth, m_iRenderHeight}; }
     static Size getRenderSizeFromSettings();
-    static bool setCurrentFrame(double frame, bool round);
+    /// A fraction stays, so that the picture shows the time that the scene was translated at and Maya stands at, and
+    /// the frame's files and messages tell that time.
+    static bool setCurrentFrame(double frame);
     static void refreshCurrentFrame();
     static void startImageCallback();
 

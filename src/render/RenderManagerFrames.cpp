@@ -149,8 +149,7 @@ void startNextFrame()
         return;
     }
     RenderTiming::reportTranslation(next, true);
-    // A fraction stays: the frame is named by it, and the scene was translated at it.
-    Session::setCurrentFrame(next, false);
+    Session::setCurrentFrame(next);
     // Without a target nothing would ever finish.
     if (!Session::setRenderTarget(nullptr)) {
         printLine("Vantor: Error setting Vantor render target");

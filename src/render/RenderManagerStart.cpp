@@ -154,7 +154,7 @@ bool RenderManager::updateSession(const Request& request)
     if (!isOutput)
         return true;
 
-    setCurrentFrame(request.frame(), !isSequence(request.mode));
+    setCurrentFrame(request.frame());
     return setRenderTarget(nullptr) || abortStart(kNoTargetMessage);
 }
 
@@ -208,8 +208,7 @@ bool RenderManager::loadSession(const Request& request)
     RenderTiming::reportTranslation(request.frame(), request.mode == RenderMode::Batch);
     if (!isSequence(request.mode))
         setupRegionRender(request.width, request.height);
-    // A sequence renders each frame that its step names, a fraction too.
-    setCurrentFrame(request.frame(), !isSequence(request.mode));
+    setCurrentFrame(request.frame());
     // The target is asked for anew, since only the load has told it of the camera's overrides.
     return isRenderTargetSet() || setRenderTarget(nullptr) || abortStart(kNoTargetMessage);
 }

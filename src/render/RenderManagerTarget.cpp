@@ -13,7 +13,6 @@
 #include <vantor/ApiRenderEngine.h>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Vantor;
 
@@ -111,9 +110,9 @@ RenderManager::Size RenderManager::getRenderSizeFromSettings()
     return {std::min(size.width, 0), 0};
 }
 
-bool RenderManager::setCurrentFrame(double frame, bool round)
+bool RenderManager::setCurrentFrame(double frame)
 {
-    m_dCurrentFrame = round ? std::floor(frame + 0.5) : frame;
+    m_dCurrentFrame = frame;
     refreshCurrentFrame();
     return true;
 }

@@ -110,7 +110,7 @@ void moveRenderTo(double frame)
         Settings::refreshVantorNodes();
         TranslatorBase::loadScene();
     }
-    RenderManager::setCurrentFrame(frame, true);
+    RenderManager::setCurrentFrame(frame);
     Vantor::ApiChangeManager::update();
 }
 

@@ -89,6 +89,26 @@ TEST_F(Ipr, FollowsTheTimeAndTakesInWhatChangedWhileItWasStopped)
     EXPECT_EQ(picture.hueAt(6, 12), "blue");
 }
 
+// Maya may stand between two frames. The render shows the cube where Maya has it then, whether the engine holds that
+// time alone or whole frames around it, and whether the render starts there or follows Maya there.
+TEST_F(Ipr, BetweenTwoFramesShowsWhatMayaShows)
+{
+    // The cube's face begins in column 14 at frame 1.5, and in column 16 at frame 2.
+    mel("setKeyframe -t 1 -v 0 -itt linear -ott linear cube.tx; setKeyframe -t 5 -v 8 -itt linear -ott linear cube.tx");
+    const auto isAtOneAndAHalf = [](const Picture& picture) {
+        return picture.hueAt(13, 12) == "grey" && picture.hueAt(14, 12) == "red";
+    };
+    for (const int framesToPreCache : {0, 4}) {
+        SCOPED_TRACE(std::to_string(framesToPreCache) + " frames to pre-cache");
+        mel("setAttr vantorSettings.framesToPreCache " + std::to_string(framesToPreCache) + "; currentTime 1.5");
+        EXPECT_TRUE(isAtOneAndAHalf(startIpr())) << "started there";
+        mel("currentTime 1");
+        mel("currentTime 1.5");
+        EXPECT_TRUE(isAtOneAndAHalf(finishedPicture())) << "followed Maya there";
+        mel("stopIprRendering renderView");
+    }
+}
+
 // Which member of a virtual set an object gets is chosen when the object is translated, from a seed of its own. Of
 // weights 1 and 2147483647 the heavier is the pick of all but a few seeds in 2^32.
 TEST_F(Ipr, AnObjectShowsTheMemberOfItsVirtualSetThatAFreshStartPicks)

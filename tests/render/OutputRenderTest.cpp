@@ -64,6 +64,42 @@ TEST_F(FrameRender, RendersTheFrameAskedForAndEndsTheSession)
     EXPECT_EQ(leftEdge(renderViewPicture()), 12u);
 }
 
+// A frame at a fraction of the time is named and told of by it, and shows the cube where Maya has it then, also when
+// the engine holds whole frames around it. A whole frame keeps its name.
+TEST_F(FrameRender, AFrameAtAFractionalTimeIsNamedAndToldOfByIt)
+{
+    animate(1, 5);
+    mel("setAttr defaultRenderGlobals.extensionPadding 4");
+    const struct {
+        std::string atOneAndAHalf, atTwo;
+        int framesToPreCache;
+    } cases[] = {{"currentTime 1.5; vantor -nc shot", "currentTime 2; vantor -nc shot", 0},
+                 {"currentTime 1; vantor -nc shot -f 1.5", "vantor -nc shot -f 2", 0},
+                 {"currentTime 1.5; vantor -nc shot", "currentTime 2; vantor -nc shot", 4}};
+    for (const auto& [atOneAndAHalf, atTwo, framesToPreCache] : cases) {
+        SCOPED_TRACE(atOneAndAHalf + ", " + std::to_string(framesToPreCache) + " frames to pre-cache");
+        std::filesystem::remove_all(imagePath());
+        mel("setAttr vantorSettings.framesToPreCache " + std::to_string(framesToPreCache));
+        mel(atOneAndAHalf);
+        mel(atTwo);
+        ASSERT_THAT(imageFiles(), ElementsAre("img.0002.png", "img.01.5.png"));
+        EXPECT_EQ(leftEdge("img.01.5.png"), 14u);
+        EXPECT_EQ(leftEdge("img.0002.png"), 16u);
+        Strings finished = takeInfos();
+        std::erase_if(finished, [](const std::string& info) { return !info.ends_with("render is finished"); });
+        EXPECT_THAT(finished,
+                    ElementsAre("Vantor: frame 1.5: render is finished", "Vantor: frame 2: render is finished"));
+    }
+
+    // A sequence of that one frame shows the same.
+    const Picture single = readPicture(imagePath("img.01.5.png"));
+    std::filesystem::remove_all(imagePath());
+    mel("setAttr defaultRenderGlobals.startFrame 1.5; setAttr defaultRenderGlobals.endFrame 1.5");
+    mel("renderSequenceCamera shot");
+    ASSERT_THAT(imageFiles(), ElementsAre("img.01.5.png"));
+    EXPECT_TRUE(readPicture(imagePath("img.01.5.png")).pixels == single.pixels);
+}
+
 TEST_F(FrameRender, ASequenceGoesToTheRenderViewAndToFiles)
 {
     animate(1, 2);

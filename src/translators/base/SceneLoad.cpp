@@ -171,8 +171,7 @@ bool TranslatorBase::loadScene(MObject renderLayer, MObject camera, const MTime&
         if (!moveTimeTo(time))
             return false;
     }
-    return loadScene(renderLayer, camera, selectedOnly) &&
-           RenderManager::setCurrentFrame(time.as(MTime::uiUnit()), true);
+    return loadScene(renderLayer, camera, selectedOnly) && RenderManager::setCurrentFrame(time.as(MTime::uiUnit()));
 }
 
 bool TranslatorBase::loadScene(MObject camera)
