@@ -78,9 +78,9 @@ public:
     static Vantor::ApiNode* setRenderSize(int width, int height);
     static Size getActualRenderSize() { return {m_iRenderWidth, m_iRenderHeight}; }
     static Size getRenderSizeFromSettings();
-    /// A fraction stays, so that the picture shows the time that the scene was translated at and Maya stands at, and
-    /// the frame's files and messages tell that time.
-    static bool setCurrentFrame(double frame);
+    /// `round` makes a whole frame of it. The session's own renders keep a fraction, so that the picture shows the
+    /// time that the scene was translated at and Maya stands at, and the frame's files and messages tell that time.
+    static bool setCurrentFrame(double frame, bool round);
     static void refreshCurrentFrame();
     static void startImageCallback();
 

@@ -149,7 +149,7 @@ void startNextFrame()
         return;
     }
     RenderTiming::reportTranslation(next, true);
-    Session::setCurrentFrame(next);
+    Session::setCurrentFrame(next, false);
     // Without a target nothing would ever finish.
     if (!Session::setRenderTarget(nullptr)) {
         printLine("Vantor: Error setting Vantor render target");

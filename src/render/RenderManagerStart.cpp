@@ -154,7 +154,7 @@ bool RenderManager::updateSession(const Request& request)
     if (!isOutput)
         return true;
 
-    setCurrentFrame(request.frame());
+    setCurrentFrame(request.frame(), false);
     return setRenderTarget(nullptr) || abortStart(kNoTargetMessage);
 }
 
@@ -208,7 +208,7 @@ bool RenderManager::loadSession(const Request& request)
     RenderTiming::reportTranslation(request.frame(), request.mode == RenderMode::Batch);
     if (!isSequence(request.mode))
         setupRegionRender(request.width, request.height);
-    setCurrentFrame(request.frame());
+    setCurrentFrame(request.frame(), false);
     // The target is asked for anew, since only the load has told it of the camera's overrides.
     return isRenderTargetSet() || setRenderTarget(nullptr) || abortStart(kNoTargetMessage);
 }

@@ -13,6 +13,7 @@
 #include <vantor/ApiRenderEngine.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Vantor;
 
@@ -110,9 +111,9 @@ RenderManager::Size RenderManager::getRenderSizeFromSettings()
     return {std::min(size.width, 0), 0};
 }
 
-bool RenderManager::setCurrentFrame(double frame)
+bool RenderManager::setCurrentFrame(double frame, bool round)
 {
-    m_dCurrentFrame = frame;
+    m_dCurrentFrame = round ? std::floor(frame + 0.5) : frame;
     refreshCurrentFrame();
     return true;
 }

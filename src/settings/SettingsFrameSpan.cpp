@@ -110,7 +110,7 @@ void moveRenderTo(double frame)
         Settings::refreshVantorNodes();
         TranslatorBase::loadScene();
     }
-    RenderManager::setCurrentFrame(frame);
+    RenderManager::setCurrentFrame(frame, false);
     Vantor::ApiChangeManager::update();
 }
 

@@ -8,6 +8,7 @@
 #include <control/Ui.h>
 #include <maya/MFnRenderLayer.h>
 #include <maya/MTime.h>
+#include <vantor/ApiProjectManager.h>
 #include <vantor/ApiRenderEngine.h>
 
 using namespace host::control;
@@ -65,6 +66,22 @@ TEST_F(RenderSession, AStartInTheRunningModeUpdatesItInPlace)
     Vantor::RenderResultStatistics result;
     Vantor::ApiRenderEngine::getRenderResultStatistics(result);
     EXPECT_EQ(result.size, (Vantor::Vec2<unsigned>{16, 12}));
+}
+
+// The session's own renders keep a fraction; a caller may ask for a whole frame. An engine without animation keeps its
+// time.
+TEST_F(RenderSession, TheCurrentFrameIsRoundedOnlyWhenAsked)
+{
+    Vantor::ApiRootNodeGraph* graph = Vantor::ApiProjectManager::rootNodeGraph();
+    ASSERT_GE(graph->animationTimeSpan().begin, graph->animationTimeSpan().end);
+    const float time = graph->time();
+    RenderManager::setCurrentFrame(12.4, true);
+    EXPECT_EQ(RenderManager::m_dCurrentFrame, 12);
+    RenderManager::setCurrentFrame(12.5, true);
+    EXPECT_EQ(RenderManager::m_dCurrentFrame, 13);
+    RenderManager::setCurrentFrame(12.4, false);
+    EXPECT_EQ(RenderManager::m_dCurrentFrame, 12.4);
+    EXPECT_EQ(graph->time(), time);
 }
 
 TEST_F(RenderSession, AnEmptyImageEndsItWithoutAMessage)

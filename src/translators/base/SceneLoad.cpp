@@ -171,7 +171,8 @@ bool TranslatorBase::loadScene(MObject renderLayer, MObject camera, const MTime&
         if (!moveTimeTo(time))
             return false;
     }
-    return loadScene(renderLayer, camera, selectedOnly) && RenderManager::setCurrentFrame(time.as(MTime::uiUnit()));
+    return loadScene(renderLayer, camera, selectedOnly) &&
+           RenderManager::setCurrentFrame(time.as(MTime::uiUnit()), false);
 }
 
 bool TranslatorBase::loadScene(MObject camera)
