@@ -139,6 +139,10 @@ protected:
             run("setAttr (" + light + " + \".Geometry\") " + number(0, 2) + "; rename " + light + " " + newName());
         if (const std::string surface = anySurface(); !surface.empty() && below(2) == 0)
             run("setAttr (" + surface + " + \".vntPlaneGeometry\") " + number(0, 1));
+        // A surface moves to another shading group, or leaves them all and shows the engine's neutral material.
+        if (const std::string surface = anySurface(); !surface.empty() && below(2) == 0)
+            run(below(2) ? "sets -e -fe " + std::string(below(2) ? "paintSG " : "shineSG ") + surface
+                         : "sets -e -rm paintSG " + surface + "; sets -e -rm shineSG " + surface);
     }
 
     /// Lets Maya be idle, as between two commands that a user types.

@@ -161,10 +161,8 @@ bool InstancerInputs::addMesh(const MDagPath& shape, InputShapeData& record)
                       status);
         return true;
     }
-    if (groups.length() == 0)
-        return true;
-
-    std::vector<ApiNode*> materials;
+    // A mesh in no shading group has one slot, which its own map leaves empty too.
+    std::vector<ApiNode*> materials(groups.length() == 0 ? 1 : 0);
     for (const MObject& group : groups) {
         const MPlug source = Plugs::source(MFnDependencyNode(group).findPlug("surfaceShader"));
         NodeMaterial* material = source.isNull() ? nullptr : NodeVantorBase::of<NodeMaterial>(source.node());

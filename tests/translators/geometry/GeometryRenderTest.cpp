@@ -59,7 +59,7 @@ TEST_F(GeometryRender, AShapeBelowAnInstancerStandsWhereTheInstancerPutsIt)
 }
 
 // Maya's shaders are not the engine's: the mesh shows a diffuse grey of 0.7, which the light of 0.5 makes 0.35, or
-// 0.627 in sRGB. The background is 0.735.
+// 0.627 in sRGB. The background is 0.735. A mesh in no shading group shows the same grey.
 TEST_F(GeometryRender, InstancesOfAMeshThatWearsMayasOwnShaderShowAsTheMeshDoes)
 {
     mel("polyCube -w 4 -h 4 -d 4 -n a;" + instancerOf("a", 2) + vectors("position0", "2 -5 0 0 5 0 0"));
@@ -70,10 +70,17 @@ TEST_F(GeometryRender, InstancesOfAMeshThatWearsMayasOwnShaderShowAsTheMeshDoes)
         return values;
     };
     const auto fallback = testing::FloatNear(0.627f, 0.02f);
-    EXPECT_THAT(brightness(renderFrame()), ElementsAre(fallback, fallback, fallback));
-    mel("shadingNode -asShader lambert -n paint; setAttr paint.color 1 0 0; sets -r true -nss true -em -n paintSG;"
-        "connectAttr paint.outColor paintSG.surfaceShader; sets -e -fe paintSG a");
-    EXPECT_THAT(brightness(renderFrame()), ElementsAre(fallback, fallback, fallback));
+    const std::string edits[] = {
+        "",
+        "shadingNode -asShader lambert -n paint; setAttr paint.color 1 0 0; sets -r true -nss true -em -n paintSG;"
+        "connectAttr paint.outColor paintSG.surfaceShader; sets -e -fe paintSG a",
+        "sets -e -remove paintSG aShape",
+        "group -n g a; connectAttr -f g.matrix copies.inputHierarchy[0]",
+    };
+    for (const std::string& edit : edits) {
+        mel(edit);
+        EXPECT_THAT(brightness(renderFrame()), ElementsAre(fallback, fallback, fallback)) << edit;
+    }
 }
 
 TEST_F(GeometryRender, ASubdivisionSurfaceFollowsItsCage)

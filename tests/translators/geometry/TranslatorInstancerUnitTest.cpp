@@ -340,7 +340,8 @@ TEST_F(Instancer, EveryShadingGroupHasAPinAndMayasOwnShadersLeaveTheirsEmpty)
 }
 
 // The engine shows an empty material pin with its neutral material, as it does for the mesh itself. Where the engine
-// can't make glossy materials, the plug-in's glossy material has no engine node.
+// can't make glossy materials, the plug-in's glossy material has no engine node. A mesh in no shading group has one
+// such pin of its own.
 TEST_F(Instancer, InstancesOfAMeshThatWearsMayasOwnShaderAreShownAsTheMeshIs)
 {
     const auto assigned = [](const std::string& type) {
@@ -353,9 +354,18 @@ TEST_F(Instancer, InstancesOfAMeshThatWearsMayasOwnShaderAreShownAsTheMeshIs)
         load("file -f -new;" + script);
         engine::control::setFailures({});
     };
-    for (const std::string& shading :
-         {std::string(), assigned("lambert") + "setAttr paint.color 1 0 0;", assigned("vantorGlossyMaterial")}) {
-        loadWithoutGlossy("polyCube -n a;" + shading + instancerOf("a", 2));
+    const std::string unassigned = "sets -e -remove initialShadingGroup aShape;";
+    const struct {
+        std::string shading, source;
+    } cases[] = {
+        {"", "a"},
+        {assigned("lambert") + "setAttr paint.color 1 0 0;", "a"},
+        {assigned("vantorGlossyMaterial"), "a"},
+        {unassigned, "a"},
+        {unassigned + "group -n g a;", "g"},
+    };
+    for (const auto& [shading, source] : cases) {
+        loadWithoutGlossy("polyCube -n a;" + shading + instancerOf(source, 2));
         ASSERT_EQ(group()->pinCount(), 1u) << shading;
         EXPECT_THAT(places(), ElementsAre(10, 20)) << shading;
         EXPECT_THAT(materials(), ElementsAre("m0=")) << shading;
