@@ -17,6 +17,12 @@ protected:
         RenderManager::m_dCurrentFrame = 7;
     }
 
+    void nameScene(const std::string& scene, const std::string& prefix)
+    {
+        mel("file -rename \"" + scene + ".ma\"");
+        mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + prefix + "\"");
+    }
+
     /// The files of the beauty pass and of a pass "dif".
     static std::string names(unsigned samples, Mode::Mode mode = Mode::Frame)
     {
@@ -64,8 +70,7 @@ TEST_F(ImageFileNameTest, ThePassGoesToTheTokenOrAfterTheSceneOrInFront)
         {"s__1", "", Mode::Batch, 500, "/img/s__1.0007.exr /img/s__1_dif.0007.exr"},
     };
     for (const auto& c : cases) {
-        mel("file -rename \"" + c.scene + ".ma\"");
-        mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + c.prefix + "\"");
+        nameScene(c.scene, c.prefix);
         EXPECT_EQ(names(c.samples, c.mode), c.expected);
     }
 }
@@ -87,8 +92,7 @@ TEST_F(ImageFileNameTest, AMarkerInTheUsersTextIsText)
     };
     for (const auto& c : cases) {
         RenderManager::m_sSceneImagesPath = c.images.c_str();
-        mel("file -rename \"" + c.scene + ".ma\"");
-        mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + c.prefix + "\"");
+        nameScene(c.scene, c.prefix);
         EXPECT_EQ(names(c.samples), c.expected);
     }
 }
@@ -119,8 +123,7 @@ TEST_F(ImageFileNameTest, TheScenesNameCountsOnlyAsAWholeWordOfTheFileName)
         {"p", "take_%p", 500, "/img/take_beauty.0007.exr /img/take_dif.0007.exr"},
     };
     for (const auto& c : cases) {
-        mel("file -rename \"" + c.scene + ".ma\"");
-        mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + c.prefix + "\"");
+        nameScene(c.scene, c.prefix);
         EXPECT_EQ(names(c.samples), c.expected) << c.scene << " " << c.prefix;
     }
 }
@@ -163,8 +166,7 @@ TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
         for (const char* layout :
              {"animation 1", "extensionPadding 4", "periodInExt 1", "putFrameBeforeExt 1", "outFormatControl 0"})
             mel(set + layout);
-        mel("file -rename \"" + c.scene + ".ma\"");
-        mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + c.prefix + "\"");
+        nameScene(c.scene, c.prefix);
         mel(set + c.globals);
         EXPECT_EQ(names(c.samples, c.mode), c.expected) << c.scene << " " << c.prefix << " " << c.globals;
     }
