@@ -172,7 +172,7 @@ bool TranslatorBase::loadScene(MObject renderLayer, MObject camera, const MTime&
             return false;
     }
     return loadScene(renderLayer, camera, selectedOnly) &&
-           RenderManager::setCurrentFrame(time.as(MTime::uiUnit()), false);
+           RenderManager::setCurrentFrame(time.as(MTime::uiUnit()), true);
 }
 
 bool TranslatorBase::loadScene(MObject camera)
