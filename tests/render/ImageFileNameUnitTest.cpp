@@ -17,9 +17,10 @@ protected:
         RenderManager::m_dCurrentFrame = 7;
     }
 
+    /// A scene's name without an extension is a Maya ASCII file's.
     void nameScene(const std::string& scene, const std::string& prefix)
     {
-        mel("file -rename \"" + scene + ".ma\"");
+        mel("file -rename \"" + scene + (scene.find('.') == std::string::npos ? ".ma\"" : "\""));
         mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" + prefix + "\"");
     }
 
@@ -68,6 +69,8 @@ TEST_F(ImageFileNameTest, ThePassGoesToTheTokenOrAfterTheSceneOrInFront)
         {"00", "", Mode::Batch, 500, "/img/00.0007.exr /img/00_dif.0007.exr"},
         {"x", "take", Mode::Batch, 500, "/img/take.0007.exr /img/dif_take.0007.exr"},
         {"s__1", "", Mode::Batch, 500, "/img/s__1.0007.exr /img/s__1_dif.0007.exr"},
+        // A scene kept under another extension than Maya's has no name to look for; "__" in the prefix is text.
+        {"shot.txt", "<Scene>__v1", Mode::Frame, 500, "/img/shot__v1.0007.exr /img/dif_shot__v1.0007.exr"},
     };
     for (const auto& c : cases) {
         nameScene(c.scene, c.prefix);
@@ -161,6 +164,9 @@ TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
          "/img/shot7.exr /img/dif_shot7.exr"},
         {"shot", "<Scene>7", "periodInExt 0; " + set + "extensionPadding 1", Mode::Frame, 500,
          "/img/shot77.exr /img/dif_shot77.exr"},
+        // A name that runs on into the frame number is a longer word, and the extension holds no scene's name.
+        {"shot0", "shot", "periodInExt 0", Mode::Frame, 500, "/img/shot0007.exr /img/dif_shot0007.exr"},
+        {"exr", "", "animation 0", Mode::Frame, 500, "/img/exr.exr /img/exr_dif.exr"},
     };
     for (const auto& c : cases) {
         for (const char* layout :

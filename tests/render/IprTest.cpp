@@ -81,6 +81,9 @@ TEST_F(Ipr, FollowsTheTimeAndTakesInWhatChangedWhileItWasStopped)
     EXPECT_EQ(startIpr().centreHue(), "red");
     mel("currentTime 3");
     EXPECT_EQ(finishedPicture().hueAt(24, 12), "red");
+    // Back at the frame that it started at, it shows that frame again.
+    mel("currentTime 1");
+    EXPECT_EQ(finishedPicture().centreHue(), "red");
 
     mel("stopIprRendering renderView; currentTime 1; vantor -tcp cubeMaterial.Diffuse 0 1 0");
     addCube("other", "0 0 1", -5);
