@@ -83,15 +83,26 @@ std::string withoutProcessId(const std::string& base)
 
 /// Where the frame number and the extension begin. A scene called "010" or "p" may well turn up in them. Maya writes
 /// the frame number before the extension, with a period, an underscore or nothing in front of it, or after the
-/// extension or in place of one; and none at all for a still image.
+/// extension with a period, or where there is no extension; and none at all for a still image.
 std::size_t suffixStart(std::string_view name)
 {
-    const MPlug animation = TranslatorBase::m_RenderGlobalsSettings.findPlug("animation");
-    const std::string frame = !animation.isNull() && animation.asBool() ? frameText().asChar() : "";
+    const auto global = [](const char* attribute) {
+        const MPlug plug = TranslatorBase::m_RenderGlobalsSettings.findPlug(attribute);
+        return plug.isNull() ? 0 : plug.asInt();
+    };
+    constexpr int kNoExtension = 1; // outFormatControl
+    const std::string frame = global("animation") != 0 ? frameText().asChar() : "";
+    const bool hasExtension = global("outFormatControl") != kNoExtension;
     const auto endsInFrame = [&frame](std::string_view text) { return !frame.empty() && text.ends_with(frame); };
-    const std::size_t dot = name.rfind('.');
-    if (!endsInFrame(name) && dot != std::string_view::npos && dot >= name.rfind('/') + 1)
-        name = name.substr(0, dot);
+    const auto withoutExtension = [hasExtension](std::string_view text) {
+        const std::size_t dot = text.rfind('.');
+        return hasExtension && dot != std::string_view::npos ? text.substr(0, dot) : text;
+    };
+
+    if (!endsInFrame(name))
+        name = withoutExtension(name);
+    else if (hasExtension) // "shot.exr.0010"
+        return withoutExtension(name.substr(0, name.size() - frame.size() - 1)).size();
     return endsInFrame(name) ? name.size() - frame.size() : name.size();
 }
 

@@ -167,6 +167,11 @@ TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
         // A name that runs on into the frame number is a longer word, and the extension holds no scene's name.
         {"shot0", "shot", "periodInExt 0", Mode::Frame, 500, "/img/shot0007.exr /img/dif_shot0007.exr"},
         {"exr", "", "animation 0", Mode::Frame, 500, "/img/exr.exr /img/exr_dif.exr"},
+        {"exr", "", "putFrameBeforeExt 0", Mode::Frame, 500, "/img/exr.exr.0007 /img/exr_dif.exr.0007"},
+        {"0007", "", "putFrameBeforeExt 0", Mode::Frame, 500, "/img/0007.exr.0007 /img/0007_dif.exr.0007"},
+        // Without an extension, a period is the user's.
+        {"shot", "v1.<Scene>", "outFormatControl 1; " + set + "animation 0", Mode::Frame, 500,
+         "/img/v1.shot /img/v1.shot_dif"},
     };
     for (const auto& c : cases) {
         for (const char* layout :
