@@ -1,5 +1,6 @@
 // Chooses the frames that the engine holds, and follows Maya's current time. Frames are in Maya's UI time unit.
 #include "core/IdleEvent.h"
+#include "nodes/base/Sampling.h"
 #include "render/RenderManager.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/TranslatorBase.h"
@@ -33,6 +34,7 @@ struct Frames {
 };
 
 constexpr Frames kNoSpan{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+constexpr Frames kEveryFrame{kNoSpan.last, kNoSpan.first};
 
 double inFrames(const MTime& time)
 {
@@ -42,6 +44,14 @@ double inFrames(const MTime& time)
 Frames loadedSpan()
 {
     return {block.spanStartFrame, block.spanEndFrame};
+}
+
+/// What the engine holds of the loaded span: all the samples of each whole frame from its start. A span whose end lies
+/// short of a whole number of frames after its start holds less than it names.
+Frames heldFrames()
+{
+    const std::vector<double> times = FrameWindow::current().sampleTimes();
+    return times.empty() ? kNoSpan : Frames{times.front(), times.back()};
 }
 
 void setLoadedSpan(const Frames& span)
@@ -65,21 +75,33 @@ Frames preCachedFrames(double frame, const Frames& range)
     return frames;
 }
 
-/// The frames that the shutter needs when it opens around `time`, which is `frame` before it was clamped.
-Frames shutterFrames(double time, double frame, const Frames& range)
+/// The frames that the shutter needs when it opens at `frame`, as far as `range` reaches.
+Frames shutterFrames(double frame, const Frames& range)
 {
     const double open = block.shutterPercent / 100.0;
     if (open <= 0)
         return {frame, frame};
 
-    const auto before = [&](double length) { return std::max(range.first, std::floor(time - length)); };
-    const auto after = [&](double length) { return std::min(range.last, std::ceil(time + length)); };
+    const auto before = [&](double length) { return std::max(range.first, std::floor(frame - length)); };
+    const auto after = [&](double length) { return std::min(range.last, std::ceil(frame + length)); };
     switch (block.shutterAlignment) {
     case SettingsValues::ShutterAfter: return {frame, after(open)};
     case SettingsValues::ShutterBefore: return {before(open), frame};
     case SettingsValues::ShutterSymmetric: return {before(open / 2), after(open / 2)};
     default: return {frame, frame};
     }
+}
+
+/// The whole frames of Maya's playback range. A frame outside it widens it just so far as to hold that frame and what
+/// its shutter needs, lest a picture depend on the time slider; inside it, its ends bound the pre-cache and the shutter.
+Frames rangeAround(double frame)
+{
+    const Frames range{std::ceil(inFrames(MAnimControl::minTime())), std::floor(inFrames(MAnimControl::maxTime()))};
+    if (frame >= range.first && frame <= range.last)
+        return range;
+    const Frames shutter = shutterFrames(frame, kEveryFrame);
+    return {std::min({range.first, std::floor(frame), shutter.first}),
+            std::max({range.last, std::ceil(frame), shutter.last})};
 }
 
 void dropSpan()
@@ -130,8 +152,7 @@ void idleEventCallback()
 
 bool NodeVantorSettings::setFramesSpanToLoad(const MTime& time, bool sceneDirtyOnly)
 {
-    const Frames range{std::ceil(inFrames(MAnimControl::minTime())), std::floor(inFrames(MAnimControl::maxTime()))};
-    const double frame = std::min(std::max(inFrames(time), range.first), range.last);
+    const double frame = inFrames(time);
     const bool frameChanged = std::exchange(block.loadedFrame, frame) != frame;
     if (isSceneBeingRead()) {
         dropSpan();
@@ -139,12 +160,13 @@ bool NodeVantorSettings::setFramesSpanToLoad(const MTime& time, bool sceneDirtyO
     }
 
     static int iPrevFramesToCache = block.framesToPreCache;
+    const Frames range = rangeAround(frame);
     const Frames cached = preCachedFrames(frame, range);
-    const Frames needed = shutterFrames(inFrames(time), frame, range);
+    const Frames needed = shutterFrames(frame, range);
     const Frames span{std::min(cached.first, needed.first), std::max(cached.last, needed.last)};
 
     // A step inside the loaded span needs no new one. A change of settings at the same frame always does.
-    const bool isStepInside = (frameChanged || sceneDirtyOnly) && loadedSpan().contains(needed) &&
+    const bool isStepInside = (frameChanged || sceneDirtyOnly) && heldFrames().contains(needed) &&
                               block.framesToPreCache == iPrevFramesToCache;
     if (span == loadedSpan() || isStepInside) {
         // A render starts this way. Its nodes have not heard of a span that was replaced while nothing rendered.

@@ -71,7 +71,6 @@ TEST_F(FrameSpan, HoldsThePreCachedFramesAndTheShutterWithinThePlaybackRange)
            {50, 3, 0, kAfter, "49-52"},
            {3, 10, 0, kAfter, "1-11"},
            {98, 10, 0, kAfter, "90-100"},
-           {150, 10, 0, kAfter, "90-100"},
            {50, 500, 0, kAfter, "1-100"},
            {10, 0, 50, kAfter, "10-11"},
            {10, 0, 1000, kAfter, "10-20"},
@@ -79,6 +78,27 @@ TEST_F(FrameSpan, HoldsThePreCachedFramesAndTheShutterWithinThePlaybackRange)
            {10, 0, 300, kSymmetric, "8-12"},
            {1, 0, 50, kBefore, "one frame"},
            {100, 0, 50, kSymmetric, "99-100"}});
+}
+
+// A frame outside the playback range is never taken for the range's end: the range is widened just so far as to hold
+// the frame and its shutter, and the pre-cache fits into that.
+TEST_F(FrameSpan, HoldsAFrameOutsideThePlaybackRangeAndItsShutter)
+{
+    check({{150, 0, 0, kAfter, "one frame"},
+           {150, 10, 0, kAfter, "140-150"},
+           {101, 3, 0, kAfter, "98-101"},
+           {150, 500, 0, kAfter, "1-150"},
+           {-5, 10, 0, kAfter, "-5-5"},
+           {0, 3, 0, kAfter, "0-3"},
+           {-5, 500, 0, kAfter, "-5-100"},
+           {150, 0, 50, kAfter, "150-151"},
+           {150, 0, 50, kBefore, "149-150"},
+           {0, 0, 50, kBefore, "-1-0"},
+           {101, 0, 300, kSymmetric, "99-103"},
+           {-1, 0, 300, kSymmetric, "-3-1"},
+           {150, 0, 50, 3, "one frame"},
+           {150, 10, 50, kAfter, "141-151"}});
+    EXPECT_EQ(sampleFrames().back(), 151);
 }
 
 TEST_F(FrameSpan, IsKeptWhileTheTimeStaysInsideIt)
@@ -152,7 +172,11 @@ protected:
 
 TEST_F(BatchFrameSpan, StartsAtTheFrameAndMovesTheTimeToItsStart)
 {
-    check({{50, 10, 0, kAfter, "50-60"}, {98, 10, 0, kAfter, "98-100"}, {10, 0, 50, kBefore, "9-10"}});
+    check({{50, 10, 0, kAfter, "50-60"},
+           {98, 10, 0, kAfter, "98-100"},
+           {150, 10, 0, kAfter, "one frame"},
+           {-5, 10, 0, kAfter, "-5-5"},
+           {10, 0, 50, kBefore, "9-10"}});
     EXPECT_EQ(melNumber("currentTime -q"), 9);
 }
 

@@ -43,14 +43,14 @@ TEST_F(SettingsBlock, ATimeChangeIsPendingUntilIdleUnlessThePluginMadeIt)
 {
     mel("playbackOptions -min 1 -max 10; currentTime 20");
     EXPECT_TRUE(block.timeChangePending);
-    EXPECT_EQ(block.loadedFrame, 10);
+    EXPECT_EQ(block.loadedFrame, 20);
     host::control::pumpIdle();
     EXPECT_FALSE(block.timeChangePending);
 
     const ScopedFlag ignore(NodeVantorSettings::m_cIgnoreTimeChangedCallback);
     mel("currentTime 3");
     EXPECT_FALSE(block.timeChangePending);
-    EXPECT_EQ(block.loadedFrame, 10);
+    EXPECT_EQ(block.loadedFrame, 20);
 }
 
 TEST_F(SettingsBlock, TheDeviceReportIsVerboseAndPrintsNamesAsTheyAre)
