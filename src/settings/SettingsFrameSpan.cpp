@@ -93,7 +93,8 @@ Frames shutterFrames(double frame, const Frames& range)
 }
 
 /// The whole frames of Maya's playback range. A frame outside it widens it just so far as to hold that frame and what
-/// its shutter needs, lest a picture depend on the time slider; inside it, its ends bound the pre-cache and the shutter.
+/// its shutter needs, lest a picture depend on the time slider; inside it, its ends bound the pre-cache and the
+/// shutter.
 Frames rangeAround(double frame)
 {
     const Frames range{std::ceil(inFrames(MAnimControl::minTime())), std::floor(inFrames(MAnimControl::maxTime()))};
