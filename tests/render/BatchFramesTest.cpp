@@ -121,6 +121,8 @@ TEST_F(BatchFrames, EveryFrameThatTheStepNamesIsRenderedAtItsTimeIntoItsOwnFile)
         {1, 1.9, 0.3, {"01", "1.3", "1.6", "1.9"}},
         // Three steps of 0.1 from 0 pass 0.3 by a rounding error.
         {0, 0.3, 0.1, {"00", "0.1", "0.2", "0.3"}},
+        // Maya keeps this step as 0.333333343, whose third step passes the end by a rounding error and is the end.
+        {1, 2, 0.3333333333, {"01", "1.33333334", "1.66666668", "02"}},
         {1.5, 2.5, 1, {"1.5", "2.5"}},
         {1.5, 2.5, 1, {"1.5", "2.5"}, {"back/", "shot/"}},
         // Steps added up would name the last frame 1001.000026.

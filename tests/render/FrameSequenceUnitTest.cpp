@@ -7,8 +7,8 @@
 namespace {
 
 // Each frame is reckoned from the first, as a sum of steps would drift off by more than the digits of its name allow.
-// A frame that lies a rounding error short of where the steps put it is still the one there, and the last frame may
-// pass the end by a rounding error.
+// A frame that lies a rounding error short of where the steps put it is still the one there, and a last frame that
+// passes the end by a rounding error is the end frame.
 TEST(FrameSequenceTest, TheFramesAreThoseThatTheStepNamesAndThenTheSequenceEnds)
 {
     const struct {
@@ -23,6 +23,9 @@ TEST(FrameSequenceTest, TheFramesAreThoseThatTheStepNamesAndThenTheSequenceEnds)
           "1001.000021", "1001.000023", "1001.000024", "1001.000025"}},
         {{-2, -1.4, 0.3}, {"-2", "-1.7", "-1.4"}},
         {{1.5, 1.5, 1}, {"1.5"}},
+        // The float that holds a step of 0.3333333333 is a little more than a third, whose third step passes the end.
+        {{1, 2, 0.33333334}, {"1", "1.33333334", "1.66666668", "2"}},
+        {{-2, -1, 0.33333334}, {"-2", "-1.66666666", "-1.33333332", "-1"}},
     };
     for (const auto& [frames, named] : cases) {
         SCOPED_TRACE(std::to_string(frames.first) + " by " + std::to_string(frames.step));
