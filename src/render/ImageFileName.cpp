@@ -35,11 +35,21 @@ MString nameOf(const MString& file)
     return file.asChar() + file.rindex('/') + 1;
 }
 
+MPlug renderGlobal(const char* attribute)
+{
+    return TranslatorBase::m_RenderGlobalsSettings.findPlug(attribute);
+}
+
+int renderGlobalInt(const char* attribute)
+{
+    const MPlug plug = renderGlobal(attribute);
+    return plug.isNull() ? 0 : plug.asInt();
+}
+
 MString frameText()
 {
     constexpr int kLongestFileName = 255;
-    const MPlug paddingPlug = TranslatorBase::m_RenderGlobalsSettings.findPlug("extensionPadding");
-    const int padding = paddingPlug.isNull() ? 0 : std::min(paddingPlug.asInt(), kLongestFileName);
+    const int padding = std::min(renderGlobalInt("extensionPadding"), kLongestFileName);
     std::string text = (MString() + RenderManager::m_dCurrentFrame).asChar();
     const std::size_t afterSign = text.starts_with('-');
     text.insert(afterSign, std::max(0, padding - int(text.size())), '0');
@@ -81,28 +91,33 @@ std::string withoutProcessId(const std::string& base)
     return isBatch && digits >= 4 && base.compare(digits - 2, 2, "__") == 0 ? base.substr(0, digits - 2) : base;
 }
 
+enum { kNoExtension = 1, kCustomExtension = 2 }; // outFormatControl
+
+/// `text` without the extension that the settings give it: the user's own text, periods and all, or that of the image
+/// format, which is a word.
+std::string_view withoutExtension(std::string_view text, int control)
+{
+    if (control == kCustomExtension) {
+        const std::string extension = std::string(".") + renderGlobal("outFormatExt").asString().asChar();
+        return text.ends_with(extension) ? text.substr(0, text.size() - extension.size()) : text;
+    }
+    const std::size_t dot = text.rfind('.');
+    return control != kNoExtension && dot != std::string_view::npos ? text.substr(0, dot) : text;
+}
+
 /// Where the frame number and the extension begin. A scene called "010" or "p" may well turn up in them. Maya writes
 /// the frame number before the extension, with a period, an underscore or nothing in front of it, or after the
 /// extension with a period, or where there is no extension; and none at all for a still image.
 std::size_t suffixStart(std::string_view name)
 {
-    const auto global = [](const char* attribute) {
-        const MPlug plug = TranslatorBase::m_RenderGlobalsSettings.findPlug(attribute);
-        return plug.isNull() ? 0 : plug.asInt();
-    };
-    constexpr int kNoExtension = 1; // outFormatControl
-    const std::string frame = global("animation") != 0 ? frameText().asChar() : "";
-    const bool hasExtension = global("outFormatControl") != kNoExtension;
+    const int control = renderGlobalInt("outFormatControl");
+    const std::string frame = renderGlobalInt("animation") != 0 ? frameText().asChar() : "";
     const auto endsInFrame = [&frame](std::string_view text) { return !frame.empty() && text.ends_with(frame); };
-    const auto withoutExtension = [hasExtension](std::string_view text) {
-        const std::size_t dot = text.rfind('.');
-        return hasExtension && dot != std::string_view::npos ? text.substr(0, dot) : text;
-    };
 
     if (!endsInFrame(name))
-        name = withoutExtension(name);
-    else if (hasExtension) // "shot.exr.0010"
-        return withoutExtension(name.substr(0, name.size() - frame.size() - 1)).size();
+        name = withoutExtension(name, control);
+    else if (control != kNoExtension) // "shot.exr.0010"
+        return withoutExtension(name.substr(0, name.size() - frame.size() - 1), control).size();
     return endsInFrame(name) ? name.size() - frame.size() : name.size();
 }
 

@@ -136,6 +136,8 @@ TEST_F(ImageFileNameTest, TheScenesNameCountsOnlyAsAWholeWordOfTheFileName)
 TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
 {
     const std::string set = "setAttr defaultRenderGlobals.";
+    // Followed by the extension and a closing quote.
+    const std::string custom = "outFormatControl 2; setAttr -type \"string\" defaultRenderGlobals.outFormatExt \"";
     const struct {
         std::string scene, prefix, globals;
         Mode::Mode mode;
@@ -172,6 +174,40 @@ TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
         // Without an extension, a period is the user's.
         {"shot", "v1.<Scene>", "outFormatControl 1; " + set + "animation 0", Mode::Frame, 500,
          "/img/v1.shot /img/v1.shot_dif"},
+        // So it is in front of the frame number and the format's extension.
+        {"shot", "v1.<Scene>", "periodInExt 1", Mode::Frame, 500, "/img/v1.shot.0007.exr /img/v1.shot_dif.0007.exr"},
+        {"shot", "take.v1/<Scene>", "periodInExt 1", Mode::Frame, 500,
+         "/img/take.v1/shot.0007.exr /img/take.v1/shot_dif.0007.exr"},
+        // A custom extension is the user's text as it stands, periods and all, and holds no scene's name.
+        {"shot", "", custom + "pic\"; " + set + "periodInExt 0", Mode::Frame, 500,
+         "/img/shot0007.pic /img/shot_dif0007.pic"},
+        {"shot", "", custom + "final.png\"; " + set + "periodInExt 0", Mode::Frame, 500,
+         "/img/shot0007.final.png /img/shot_dif0007.final.png"},
+        {"shot", "", custom + "final.png\"", Mode::Frame, 500, "/img/shot.0007.final.png /img/shot_dif.0007.final.png"},
+        {"shot", "", custom + "final.png\"; " + set + "periodInExt 2", Mode::Frame, 500,
+         "/img/shot_0007.final.png /img/shot_dif_0007.final.png"},
+        {"shot", "", custom + "final.png\"; " + set + "putFrameBeforeExt 0", Mode::Frame, 500,
+         "/img/shot.final.png.0007 /img/shot_dif.final.png.0007"},
+        {"shot", "", custom + "final.png\"; " + set + "animation 0", Mode::Frame, 500,
+         "/img/shot.final.png /img/shot_dif.final.png"},
+        {"shot", "", custom + "final.png\"; " + set + "periodInExt 0", Mode::Frame, 200,
+         "/img/render_backups/backup_200smp_shot0007.final.png "
+         "/img/render_backups/backup_200smp_shot_dif0007.final.png"},
+        {"0007", "", custom + "final.png\"", Mode::Frame, 500, "/img/0007.0007.final.png /img/0007_dif.0007.final.png"},
+        {"0007", "take", custom + "final.png\"", Mode::Frame, 500,
+         "/img/take.0007.final.png /img/dif_take.0007.final.png"},
+        {"shot", "", custom + "shot.png\"", Mode::Frame, 500, "/img/shot.0007.shot.png /img/shot_dif.0007.shot.png"},
+        {"final", "", custom + "final.png\"; " + set + "putFrameBeforeExt 0", Mode::Frame, 500,
+         "/img/final.final.png.0007 /img/final_dif.final.png.0007"},
+        {"shot", "", custom + "v2.png\"; " + set + "periodInExt 0", Mode::Frame, 500,
+         "/img/shot0007.v2.png /img/shot_dif0007.v2.png"},
+        // An empty one leaves its period.
+        {"shot", "v1.<Scene>", custom + "\"; " + set + "animation 0", Mode::Frame, 500,
+         "/img/v1.shot. /img/v1.shot_dif."},
+        {"shot", "v1.<Scene>", custom + "\"; " + set + "putFrameBeforeExt 0", Mode::Frame, 500,
+         "/img/v1.shot..0007 /img/v1.shot_dif..0007"},
+        {"shot", "v1.<Scene>", custom + "\"; " + set + "periodInExt 0", Mode::Frame, 500,
+         "/img/v1.shot0007. /img/v1.shot_dif0007."},
     };
     for (const auto& c : cases) {
         for (const char* layout :

@@ -284,7 +284,7 @@ TEST_F(RenderProgram, TellsOfTheFilesItWroteWhateverTheProjectIsCalled)
 
 // The scene "take" is a part of the words "takes" and "retake", which are no name of it.
 // A pass's name follows the scene's name where that is a word of its own, and a frame number that Maya writes straight
-// after it ends it too; inside a longer word it is the user's.
+// after it ends it too, as does an extension of the user's with periods in it; inside a longer word it is the user's.
 TEST_F(RenderProgram, APassFollowsTheScenesNameOnlyWhereItIsAWordOfItsOwn)
 {
     const std::string passes = "createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1;"
@@ -298,6 +298,10 @@ TEST_F(RenderProgram, APassFollowsTheScenesNameOnlyWhereItIsAWordOfItsOwn)
         {"setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.periodInExt 0;"
          "setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"<Scene>2\"",
          {"images/DiffuseFilterInfo_take203.png", "images/take203.png"}},
+        {"setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.periodInExt 0;"
+         "setAttr defaultRenderGlobals.outFormatControl 2;"
+         "setAttr -type \"string\" defaultRenderGlobals.outFormatExt \"final.png\"",
+         {"images/take03.final.png", "images/take_DiffuseFilterInfo03.final.png"}},
     };
     for (const auto& [globals, files] : cases) {
         std::filesystem::remove_all(tempPath("project"));
