@@ -166,9 +166,10 @@ bool NodeVantorSettings::setFramesSpanToLoad(const MTime& time, bool sceneDirtyO
     const Frames needed = shutterFrames(frame, range);
     const Frames span{std::min(cached.first, needed.first), std::max(cached.last, needed.last)};
 
-    // A step inside the loaded span needs no new one. A change of settings at the same frame always does.
-    const bool isStepInside = (frameChanged || sceneDirtyOnly) && heldFrames().contains(needed) &&
-                              block.framesToPreCache == iPrevFramesToCache;
+    // A step inside the loaded span, as far as the engine holds it, needs no new one. A change of settings at the same
+    // frame always does.
+    const bool isStepInside = (frameChanged || sceneDirtyOnly) && loadedSpan().contains(needed) &&
+                              heldFrames().contains(needed) && block.framesToPreCache == iPrevFramesToCache;
     if (span == loadedSpan() || isStepInside) {
         // A render starts this way. Its nodes have not heard of a span that was replaced while nothing rendered.
         if (!sceneDirtyOnly)

@@ -152,7 +152,17 @@ protected:
         pumpIdle();
     }
 
-    void changeTime() { run("currentTime " + number(1, 4)); }
+    /// Whole frames and halves, inside the playback range of 1 to 4 and outside it.
+    void changeTime() { run("currentTime " + number(-2, 7) + (below(2) ? ".5" : "")); }
+
+    /// What decides the frames that the engine holds around the current one.
+    void changeSampling()
+    {
+        const std::string settings[] = {"framesToPreCache " + std::string(below(2) ? number(0, 4) : "300"),
+                                        "vntShutterPercent " + std::string(below(2) ? "0" : number(1, 3) + "0"),
+                                        "vntMBdir " + number(0, 2), "MBsamples " + number(1, 3)};
+        run("setAttr vantorSettings." + settings[below(std::size(settings))]);
+    }
 
     void stopOrStart()
     {
@@ -212,9 +222,10 @@ TEST_F(Stress, RandomWorkDuringIprEndsInTheSceneThatAFreshLoadGives)
     m_Script.clear();
 
     const std::function<void()> operations[] = {
-        [&] { create(); },        [&] { create(); },      [&] { editHierarchy(); }, [&] { editHierarchy(); },
-        [&] { editHierarchy(); }, [&] { editShading(); }, [&] { editShading(); },   [&] { instance(); },
-        [&] { changeTime(); },    [&] { stopOrStart(); }, [&] { idle(); },          [&] { idle(); },
+        [&] { create(); },         [&] { create(); },      [&] { editHierarchy(); }, [&] { editHierarchy(); },
+        [&] { editHierarchy(); },  [&] { editShading(); }, [&] { editShading(); },   [&] { instance(); },
+        [&] { changeTime(); },     [&] { stopOrStart(); }, [&] { idle(); },          [&] { idle(); },
+        [&] { changeSampling(); },
     };
     unsigned count = fromEnvironment("VANTOR_STRESS_OPERATIONS", 300);
     if (const char* replay = std::getenv("VANTOR_STRESS_REPLAY"); replay && *replay)
@@ -228,11 +239,17 @@ TEST_F(Stress, RandomWorkDuringIprEndsInTheSceneThatAFreshLoadGives)
     const std::string done = m_Script;
     run("vantor -ipp renderView 0");
     run(startCommand());
+    // Time changes inside the frames that the engine holds keep them, where a fresh load takes the frames around the
+    // current one; a change of settings at the same frame takes those too.
+    run("setAttr vantorSettings.framesToPreCache `getAttr vantorSettings.framesToPreCache`");
     pumpIdle();
     const ReachedScene live = rendered(done);
     std::printf("%u operations, %u errors reported, %zu objects rendered\n", count, m_uiErrors, live.size());
 
+    // Opening a scene moves the time into the playback range; the fresh load is to be made at the same time.
+    const std::string time = runMel("currentTime -q").strings.at(0);
     run("file -rename stressed.ma; file -s; file -f -o stressed.ma");
+    run("currentTime " + time);
     run(startCommand());
     pumpIdle();
     ASSERT_EQ(differences(live, rendered(done)), "") << "Operations:\n" << done;
