@@ -166,6 +166,37 @@ TEST_F(BatchFrames, EveryFrameThatTheStepNamesIsRenderedAtItsTimeIntoItsOwnFile)
     EXPECT_THAT(takeWarnings(), Each(Not(HasSubstr("step"))));
 }
 
+// The time slider's range has no say in what a frame shows: a frame outside it is rendered at its own time, not at the
+// range's nearer end, and so is a step to the range's end that is shorter than a frame.
+TEST_F(BatchFrames, EveryFrameIsRenderedAtItsTimeWhereverThePlaybackRangeEnds)
+{
+    const struct {
+        const char* playback;
+        double first, last, step;
+    } cases[] = {
+        {"-min 0 -max 1", 1, 2, 0.5},   // above the range
+        {"-min 2 -max 3", 1, 2, 0.25},  // below it, up to its start
+        {"-min 0 -max 2", 1.5, 2, 0.5}, // up to its end
+    };
+    addMoveOverOneFrame();
+    for (const auto& [playback, first, last, step] : cases) {
+        mel(std::string("playbackOptions ") + playback);
+        setFrames(first, last, step);
+        for (const std::string preCached : {"0", "1", "4", "300"}) {
+            SCOPED_TRACE(std::string(playback) + ", " + preCached + " frames to pre-cache");
+            std::filesystem::remove_all(imagePath());
+            // The scene stands at a frame far from those rendered, so that each render loads frames of its own.
+            mel("currentTime 100; setAttr vantorSettings.framesToPreCache " + preCached);
+            renderBatch();
+            ASSERT_THAT(imageFiles(), SizeIs(std::lround((last - first) / step) + 1));
+            for (const std::string& file : imageFiles()) {
+                const double frame = std::stod(file.substr(std::string("take.").size()));
+                EXPECT_NEAR(placeOfRed(file), std::clamp(4 * frame - 6, -2.0, 2.0), 0.3) << file;
+            }
+        }
+    }
+}
+
 TEST_F(BatchFrames, EveryCameraRendersEveryLayerOfEveryFrameWithItsOwnPasses)
 {
     addBackCamera();

@@ -92,24 +92,42 @@ TEST_F(Ipr, FollowsTheTimeAndTakesInWhatChangedWhileItWasStopped)
     EXPECT_EQ(picture.hueAt(6, 12), "blue");
 }
 
-// Maya may stand between two frames. The render shows the cube where Maya has it then, whether the engine holds that
-// time alone or whole frames around it, and whether the render starts there or follows Maya there.
+// Maya may stand between two frames, and outside the time slider's range. The render shows the cube where Maya has it
+// then, whether the engine holds that time alone or whole frames around it, and whether the render starts there or
+// follows Maya there.
 TEST_F(Ipr, BetweenTwoFramesShowsWhatMayaShows)
 {
-    // The cube's face begins in column 14 at frame 1.5, and in column 16 at frame 2.
+    // The cube's face begins in column 14 at frame 1.5, in column 15 at frame 1.75, and in column 16 at frame 2.
     mel("setKeyframe -t 1 -v 0 -itt linear -ott linear cube.tx; setKeyframe -t 5 -v 8 -itt linear -ott linear cube.tx");
-    const auto isAtOneAndAHalf = [](const Picture& picture) {
-        return picture.hueAt(13, 12) == "grey" && picture.hueAt(14, 12) == "red";
+    const auto faceBegins = [](const Picture& picture, unsigned column) {
+        return picture.hueAt(column - 1, 12) == "grey" && picture.hueAt(column, 12) == "red";
     };
-    for (const int framesToPreCache : {0, 4}) {
-        SCOPED_TRACE(std::to_string(framesToPreCache) + " frames to pre-cache");
-        mel("setAttr vantorSettings.framesToPreCache " + std::to_string(framesToPreCache) + "; currentTime 1.5");
-        EXPECT_TRUE(isAtOneAndAHalf(startIpr())) << "started there";
+    const struct {
+        int framesToPreCache;
+        std::string playback = "-min 1 -max 120";
+    } cases[] = {{0}, {4}, {0, "-min 0 -max 1"}, {300, "-min 0 -max 1"}, {4, "-min 2 -max 5"}};
+    for (const auto& [framesToPreCache, playback] : cases) {
+        SCOPED_TRACE(std::to_string(framesToPreCache) + " frames to pre-cache, " + playback);
+        mel("playbackOptions " + playback + "; setAttr vantorSettings.framesToPreCache " +
+            std::to_string(framesToPreCache) + "; currentTime 1.5");
+        EXPECT_TRUE(faceBegins(startIpr(), 14)) << "started there";
+        mel("currentTime 1.75");
+        EXPECT_TRUE(faceBegins(finishedPicture(), 15)) << "followed Maya on";
         mel("currentTime 1");
         mel("currentTime 1.5");
-        EXPECT_TRUE(isAtOneAndAHalf(finishedPicture())) << "followed Maya there";
+        EXPECT_TRUE(faceBegins(finishedPicture(), 14)) << "followed Maya back there";
         mel("stopIprRendering renderView");
     }
+
+    // With a shutter that the range's end cuts short, the engine holds only the time that the render started at, though
+    // the frames named reach that end. A step on within them shows what a fresh start there shows.
+    mel("playbackOptions -min 1 -max 2; setAttr vantorSettings.vntShutterPercent 50;"
+        "setAttr vantorSettings.framesToPreCache 0; currentTime 1.5");
+    startIpr();
+    mel("currentTime 1.75");
+    const Picture followed = finishedPicture();
+    mel("stopIprRendering renderView");
+    EXPECT_TRUE(startIpr().pixels == followed.pixels);
 }
 
 // Which member of a virtual set an object gets is chosen when the object is translated, from a seed of its own. Of

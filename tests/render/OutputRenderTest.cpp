@@ -65,7 +65,7 @@ TEST_F(FrameRender, RendersTheFrameAskedForAndEndsTheSession)
 }
 
 // A frame at a fraction of the time is named and told of by it, and shows the cube where Maya has it then, also when
-// the engine holds whole frames around it. A whole frame keeps its name.
+// the engine holds whole frames around it, and wherever the time slider's range lies. A whole frame keeps its name.
 TEST_F(FrameRender, AFrameAtAFractionalTimeIsNamedAndToldOfByIt)
 {
     animate(1, 5);
@@ -73,13 +73,20 @@ TEST_F(FrameRender, AFrameAtAFractionalTimeIsNamedAndToldOfByIt)
     const struct {
         std::string atOneAndAHalf, atTwo;
         int framesToPreCache;
+        std::string playback = "-min 1 -max 120";
     } cases[] = {{"currentTime 1.5; vantor -nc shot", "currentTime 2; vantor -nc shot", 0},
                  {"currentTime 1; vantor -nc shot -f 1.5", "vantor -nc shot -f 2", 0},
-                 {"currentTime 1.5; vantor -nc shot", "currentTime 2; vantor -nc shot", 4}};
-    for (const auto& [atOneAndAHalf, atTwo, framesToPreCache] : cases) {
-        SCOPED_TRACE(atOneAndAHalf + ", " + std::to_string(framesToPreCache) + " frames to pre-cache");
+                 {"currentTime 1.5; vantor -nc shot", "currentTime 2; vantor -nc shot", 4},
+                 // Both frames above the playback range, and both below it.
+                 {"currentTime 1.5; vantor -nc shot", "currentTime 2; vantor -nc shot", 300, "-min 0 -max 1"},
+                 {"currentTime 1; vantor -nc shot -f 1.5", "vantor -nc shot -f 2", 4, "-min 0 -max 1"},
+                 {"currentTime 1.5; vantor -nc shot", "currentTime 2; vantor -nc shot", 0, "-min 3 -max 5"},
+                 {"currentTime 1; vantor -nc shot -f 1.5", "vantor -nc shot -f 2", 300, "-min 3 -max 5"}};
+    for (const auto& [atOneAndAHalf, atTwo, framesToPreCache, playback] : cases) {
+        SCOPED_TRACE(atOneAndAHalf + ", " + std::to_string(framesToPreCache) + " frames to pre-cache, " + playback);
         std::filesystem::remove_all(imagePath());
-        mel("setAttr vantorSettings.framesToPreCache " + std::to_string(framesToPreCache));
+        mel("playbackOptions " + playback + "; setAttr vantorSettings.framesToPreCache " +
+            std::to_string(framesToPreCache));
         mel(atOneAndAHalf);
         mel(atTwo);
         ASSERT_THAT(imageFiles(), ElementsAre("img.0002.png", "img.01.5.png"));

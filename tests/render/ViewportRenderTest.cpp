@@ -161,6 +161,27 @@ TEST_F(ViewportRender, TheWatchdogEndsARenderThatNoViewportShows)
     EXPECT_FALSE(hasWatchdog());
 }
 
+// Maya's time may stand between two frames outside the time slider's range. The render shows the cube where Maya has
+// it then, not where it is at the range's nearer end.
+TEST_F(ViewportRender, FollowsTheTimeOutsideThePlaybackRange)
+{
+    // The cube moves a third of a unit a frame, and its face, at 2 pixels a unit, begins in column 16 at frame 12.5 and
+    // in column 6 at frame -2.5.
+    addCube("cube", "1 0 0");
+    mel("playbackOptions -min 1 -max 10; setKeyframe -t -10 -v -5.5 -itt linear -ott linear cube.tx;"
+        "setKeyframe -t 20 -v 4.5 -itt linear -ott linear cube.tx");
+    const auto faceBegins = [](const Picture& picture, unsigned column) {
+        return picture.hueAt(column - 1, 12) == "grey" && picture.hueAt(column, 12) == "red";
+    };
+    for (const std::string preCached : {"0", "4", "300"}) {
+        SCOPED_TRACE(preCached + " frames to pre-cache");
+        mel("setAttr vantorSettings.framesToPreCache " + preCached + "; currentTime 12.5");
+        EXPECT_TRUE(faceBegins(viewportPicture(), 16)) << "above the range";
+        mel("currentTime -2.5");
+        EXPECT_TRUE(faceBegins(viewportPicture(), 6)) << "below it";
+    }
+}
+
 TEST_F(ViewportRender, GoesOnInANewScene)
 {
     addCube("cube", "1 0 0");

@@ -239,6 +239,32 @@ TEST_F(RenderProgram, RendersEachFrameOfAStepBelowOneIntoAFileOfItsOwn)
               (Strings{tempPath("unstepped/images/take.01.png"), tempPath("unstepped/images/take.02.png")}));
 }
 
+// The time slider's range has no say in what a frame shows: frames above and below it come out, every file of theirs,
+// as they do from a range that holds them, and not as the range's nearer end.
+TEST_F(RenderProgram, AFrameOutsideThePlaybackRangeShowsItsOwnTime)
+{
+    mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1; setAttr passes.PEnvEn 1;"
+        "connectAttr passes.outPasses vantorSettings.Passes; playbackOptions -min 1 -max 10;"
+        "setKeyframe -t -2 -v -4 cube.tx; setKeyframe -t 20 -v -10 cube.tx; file -save");
+    const std::string holdingThem = " --mel 'playbackOptions -min -2 -max 20'";
+    Process above = render("above", "--start 11 --end 12");
+    Process below = render("below", "--start -1 --end 0");
+    Process aboveHeld = render("aboveHeld", "--start 11 --end 12" + holdingThem);
+    Process belowHeld = render("belowHeld", "--start -1 --end 0" + holdingThem);
+    ASSERT_TRUE(succeed({&above, &below, &aboveHeld, &belowHeld}));
+
+    for (const std::string side : {"above", "below"}) {
+        const std::string outside = tempPath(side + "/"), held = tempPath(side + "Held/");
+        const Strings files = filesBelow(held);
+        ASSERT_THAT(files, SizeIs(6)) << held;
+        EXPECT_EQ(filesBelow(outside), files);
+        for (const std::string& file : files)
+            EXPECT_TRUE(readFile(outside + file) == readFile(held + file)) << side << " " << file;
+        // The two frames show two times.
+        EXPECT_FALSE(readFile(outside + files[0]) == readFile(outside + files[1])) << side;
+    }
+}
+
 TEST_F(RenderProgram, AppliesItsOptions)
 {
     mel("duplicate -name aside shot; setAttr aside.translateX 20; createRenderLayer -name far aside;");
