@@ -22,6 +22,12 @@ bool areNamedAlike(double one, double other)
 
 } // namespace
 
+double FrameSequence::frame(double index) const
+{
+    const double frame = first + index * step;
+    return std::abs(end - frame) <= kSlack * step ? end : frame;
+}
+
 double FrameSequence::count() const
 {
     return std::max(0.0, std::floor((end - first) / step + kSlack) + 1);

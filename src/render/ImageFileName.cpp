@@ -93,32 +93,34 @@ std::string withoutProcessId(const std::string& base)
 
 enum { kNoExtension = 1, kCustomExtension = 2 }; // outFormatControl
 
+/// `text` without `end`, where it ends so.
+std::string_view without(std::string_view text, std::string_view end)
+{
+    return text.ends_with(end) ? text.substr(0, text.size() - end.size()) : text;
+}
+
 /// `text` without the extension that the settings give it: the user's own text, periods and all, or that of the image
 /// format, which is a word.
 std::string_view withoutExtension(std::string_view text, int control)
 {
-    if (control == kCustomExtension) {
-        const std::string extension = std::string(".") + renderGlobal("outFormatExt").asString().asChar();
-        return text.ends_with(extension) ? text.substr(0, text.size() - extension.size()) : text;
-    }
+    if (control == kCustomExtension)
+        return without(text, std::string(".") + renderGlobal("outFormatExt").asString().asChar());
     const std::size_t dot = text.rfind('.');
     return control != kNoExtension && dot != std::string_view::npos ? text.substr(0, dot) : text;
 }
 
-/// Where the frame number and the extension begin. A scene called "010" or "p" may well turn up in them. Maya writes
-/// the frame number before the extension, with a period, an underscore or nothing in front of it, or after the
-/// extension with a period, or where there is no extension; and none at all for a still image.
+/// Where the frame number and the extension begin. A scene called "010" or "p" may well turn up in them, and an
+/// extension of the user's may end as the frame number does. Maya writes the frame number before the extension, with a
+/// period, an underscore or nothing in front of it, or after the extension with a period, or where there is no
+/// extension; and none at all for a still image.
 std::size_t suffixStart(std::string_view name)
 {
     const int control = renderGlobalInt("outFormatControl");
-    const std::string frame = renderGlobalInt("animation") != 0 ? frameText().asChar() : "";
-    const auto endsInFrame = [&frame](std::string_view text) { return !frame.empty() && text.ends_with(frame); };
-
-    if (!endsInFrame(name))
-        name = withoutExtension(name, control);
-    else if (control != kNoExtension) // "shot.exr.0010"
-        return withoutExtension(name.substr(0, name.size() - frame.size() - 1), control).size();
-    return endsInFrame(name) ? name.size() - frame.size() : name.size();
+    const bool isAnimated = renderGlobalInt("animation") != 0;
+    const std::string frame = isAnimated ? frameText().asChar() : "";
+    if (isAnimated && renderGlobalInt("putFrameBeforeExt") == 0) // "shot.exr.0010"
+        return withoutExtension(without(name, "." + frame), control).size();
+    return without(withoutExtension(name, control), frame).size();
 }
 
 Pieces partAt(const std::string& name, std::string_view token)

@@ -34,7 +34,6 @@ struct Frames {
 };
 
 constexpr Frames kNoSpan{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
-constexpr Frames kEveryFrame{kNoSpan.last, kNoSpan.first};
 
 double inFrames(const MTime& time)
 {
@@ -75,34 +74,30 @@ Frames preCachedFrames(double frame, const Frames& range)
     return frames;
 }
 
-/// The frames that the shutter needs when it opens at `frame`, as far as `range` reaches.
-Frames shutterFrames(double frame, const Frames& range)
+/// The frames that the shutter needs when it opens at `frame`: whole frames away from it, as the samples that the
+/// engine holds from a span's start are, so that they reach both ends of the shutter even at a fraction of a frame. The
+/// time slider's range has no say in what a picture shows, so it bounds the shutter no more than the frame.
+Frames shutterFrames(double frame)
 {
     const double open = block.shutterPercent / 100.0;
     if (open <= 0)
         return {frame, frame};
 
-    const auto before = [&](double length) { return std::max(range.first, std::floor(frame - length)); };
-    const auto after = [&](double length) { return std::min(range.last, std::ceil(frame + length)); };
+    const auto before = [frame](double length) { return frame - std::ceil(length); };
+    const auto after = [frame](double length) { return frame + std::ceil(length); };
     switch (block.shutterAlignment) {
-    case SettingsValues::ShutterAfter: return {frame, after(open)};
     case SettingsValues::ShutterBefore: return {before(open), frame};
     case SettingsValues::ShutterSymmetric: return {before(open / 2), after(open / 2)};
-    default: return {frame, frame};
+    default: return {frame, after(open)}; // the engine takes any other value for "after" too
     }
 }
 
-/// The whole frames of Maya's playback range. A frame outside it widens it just so far as to hold that frame and what
-/// its shutter needs, lest a picture depend on the time slider; inside it, its ends bound the pre-cache and the
-/// shutter.
+/// The whole frames of Maya's playback range, widened just so far as to hold a frame outside it: the pre-cache fits
+/// into that.
 Frames rangeAround(double frame)
 {
-    const Frames range{std::ceil(inFrames(MAnimControl::minTime())), std::floor(inFrames(MAnimControl::maxTime()))};
-    if (frame >= range.first && frame <= range.last)
-        return range;
-    const Frames shutter = shutterFrames(frame, kEveryFrame);
-    return {std::min({range.first, std::floor(frame), shutter.first}),
-            std::max({range.last, std::ceil(frame), shutter.last})};
+    return {std::min(std::ceil(inFrames(MAnimControl::minTime())), frame),
+            std::max(std::floor(inFrames(MAnimControl::maxTime())), frame)};
 }
 
 void dropSpan()
@@ -163,8 +158,10 @@ bool NodeVantorSettings::setFramesSpanToLoad(const MTime& time, bool sceneDirtyO
     static int iPrevFramesToCache = block.framesToPreCache;
     const Frames range = rangeAround(frame);
     const Frames cached = preCachedFrames(frame, range);
-    const Frames needed = shutterFrames(frame, range);
-    const Frames span{std::min(cached.first, needed.first), std::max(cached.last, needed.last)};
+    const Frames needed = shutterFrames(frame);
+    Frames span{std::min(cached.first, needed.first), std::max(cached.last, needed.last)};
+    // The engine holds whole frames from the span's start: as many as reach the end of the shutter.
+    span.last = std::max(span.last, span.first + std::ceil(needed.last - span.first));
 
     // A step inside the loaded span, as far as the engine holds it, needs no new one. A change of settings at the same
     // frame always does.

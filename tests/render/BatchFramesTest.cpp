@@ -123,6 +123,8 @@ TEST_F(BatchFrames, EveryFrameThatTheStepNamesIsRenderedAtItsTimeIntoItsOwnFile)
         {0, 0.3, 0.1, {"00", "0.1", "0.2", "0.3"}},
         // Maya keeps this step as 0.333333343, whose third step passes the end by a rounding error and is the end.
         {1, 2, 0.3333333333, {"01", "1.33333334", "1.66666668", "02"}},
+        // And this one as 3.33333325, whose third step falls short of the end by a rounding error.
+        {0, 10, 3.3333333333, {"00", "3.3333333", "6.6666666", "10"}},
         {1.5, 2.5, 1, {"1.5", "2.5"}},
         {1.5, 2.5, 1, {"1.5", "2.5"}, {"back/", "shot/"}},
         // Steps added up would name the last frame 1001.000026.

@@ -7,8 +7,8 @@
 namespace {
 
 // Each frame is reckoned from the first, as a sum of steps would drift off by more than the digits of its name allow.
-// A frame that lies a rounding error short of where the steps put it is still the one there, and a last frame that
-// passes the end by a rounding error is the end frame.
+// A frame that lies a rounding error short of where the steps put it is still the one there, and a last frame within
+// a rounding error of the end is the end frame.
 TEST(FrameSequenceTest, TheFramesAreThoseThatTheStepNamesAndThenTheSequenceEnds)
 {
     const struct {
@@ -26,6 +26,9 @@ TEST(FrameSequenceTest, TheFramesAreThoseThatTheStepNamesAndThenTheSequenceEnds)
         // The float that holds a step of 0.3333333333 is a little more than a third, whose third step passes the end.
         {{1, 2, 0.33333334}, {"1", "1.33333334", "1.66666668", "2"}},
         {{-2, -1, 0.33333334}, {"-2", "-1.66666666", "-1.33333332", "-1"}},
+        // And this one's, 3.3333333, a little less than a third of 10, falls short of it.
+        {{0, 10, 3.3333333}, {"0", "3.3333333", "6.6666666", "10"}},
+        {{0, 10.01, 3.3333333}, {"0", "3.3333333", "6.6666666", "9.9999999"}},
     };
     for (const auto& [frames, named] : cases) {
         SCOPED_TRACE(std::to_string(frames.first) + " by " + std::to_string(frames.step));

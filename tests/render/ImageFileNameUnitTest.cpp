@@ -143,6 +143,7 @@ TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
         Mode::Mode mode;
         unsigned samples;
         const char* expected;
+        double frame = 7;
     } cases[] = {
         {"shot", "", "periodInExt 0", Mode::Frame, 500, "/img/shot0007.exr /img/shot_dif0007.exr"},
         {"shot", "", "periodInExt 1", Mode::Frame, 500, "/img/shot.0007.exr /img/shot_dif.0007.exr"},
@@ -201,6 +202,14 @@ TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
          "/img/final.final.png.0007 /img/final_dif.final.png.0007"},
         {"shot", "", custom + "v2.png\"; " + set + "periodInExt 0", Mode::Frame, 500,
          "/img/shot0007.v2.png /img/shot_dif0007.v2.png"},
+        // One may end as the frame number does.
+        {"shot", "", custom + "mp4\"; " + set + "periodInExt 0; " + set + "extensionPadding 1", Mode::Frame, 500,
+         "/img/shot4.mp4 /img/shot_dif4.mp4", 4},
+        {"shot", "", custom + "mp4\"; " + set + "putFrameBeforeExt 0; " + set + "extensionPadding 1", Mode::Frame, 500,
+         "/img/shot.mp4.4 /img/shot_dif.mp4.4", 4},
+        {"0004", "", custom + "v0004\"", Mode::Frame, 500, "/img/0004.0004.v0004 /img/0004_dif.0004.v0004", 4},
+        {"shot", "", custom + "0004\"; " + set + "periodInExt 0", Mode::Frame, 500,
+         "/img/shot0004.0004 /img/shot_dif0004.0004", 4},
         // An empty one leaves its period.
         {"shot", "v1.<Scene>", custom + "\"; " + set + "animation 0", Mode::Frame, 500,
          "/img/v1.shot. /img/v1.shot_dif."},
@@ -215,6 +224,7 @@ TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
             mel(set + layout);
         nameScene(c.scene, c.prefix);
         mel(set + c.globals);
+        RenderManager::m_dCurrentFrame = c.frame;
         EXPECT_EQ(names(c.samples, c.mode), c.expected) << c.scene << " " << c.prefix << " " << c.globals;
     }
 }

@@ -4,6 +4,7 @@
 #include <vantor/ApiNode.h>
 
 #include <cmath>
+#include <sstream>
 
 using namespace Vantor;
 using testing::FloatNear;
@@ -35,16 +36,20 @@ protected:
         return times;
     }
 
+    /// The first and the last frame, to a thousandth.
     static std::string span()
     {
         const std::vector<float> frames = sampleFrames();
         if (frames.size() < 2)
             return "one frame";
-        return std::to_string(std::lround(frames.front())) + "-" + std::to_string(std::lround(frames.back()));
+        std::ostringstream text;
+        text << std::round(frames.front() * 1000) / 1000 << "-" << std::round(frames.back() * 1000) / 1000;
+        return text.str();
     }
 
     struct Case {
-        int frame, preCache, shutter, alignment;
+        double frame;
+        int preCache, shutter, alignment;
         const char* span;
     };
 
@@ -64,7 +69,9 @@ protected:
 
 constexpr int kAfter = 0, kBefore = 1, kSymmetric = 2;
 
-TEST_F(FrameSpan, HoldsThePreCachedFramesAndTheShutterWithinThePlaybackRange)
+// The pre-cache fits into the playback range; the shutter reaches as far as it is open, in whole frames from the frame,
+// which are the frames whose samples the engine holds.
+TEST_F(FrameSpan, HoldsThePreCachedFramesWithinThePlaybackRangeAndTheWholeShutter)
 {
     check({{50, 0, 0, kAfter, "one frame"},
            {50, 10, 0, kAfter, "45-55"},
@@ -76,12 +83,17 @@ TEST_F(FrameSpan, HoldsThePreCachedFramesAndTheShutterWithinThePlaybackRange)
            {10, 0, 1000, kAfter, "10-20"},
            {10, 0, 50, kBefore, "9-10"},
            {10, 0, 300, kSymmetric, "8-12"},
-           {1, 0, 50, kBefore, "one frame"},
-           {100, 0, 50, kSymmetric, "99-100"}});
+           {1, 0, 50, kBefore, "0-1"},
+           {100, 0, 50, kSymmetric, "99-101"},
+           {100, 10, 50, kAfter, "90-101"},
+           {5.5, 0, 50, kAfter, "5.5-6.5"},
+           {5.5, 0, 50, kBefore, "4.5-5.5"},
+           {5.5, 0, 150, kSymmetric, "4.5-6.5"},
+           {5.5, 0, 50, 3, "5.5-6.5"}});
 }
 
 // A frame outside the playback range is never taken for the range's end: the range is widened just so far as to hold
-// the frame and its shutter, and the pre-cache fits into that.
+// the frame, and the pre-cache fits into that.
 TEST_F(FrameSpan, HoldsAFrameOutsideThePlaybackRangeAndItsShutter)
 {
     check({{150, 0, 0, kAfter, "one frame"},
@@ -96,8 +108,10 @@ TEST_F(FrameSpan, HoldsAFrameOutsideThePlaybackRangeAndItsShutter)
            {0, 0, 50, kBefore, "-1-0"},
            {101, 0, 300, kSymmetric, "99-103"},
            {-1, 0, 300, kSymmetric, "-3-1"},
-           {150, 0, 50, 3, "one frame"},
-           {150, 10, 50, kAfter, "141-151"}});
+           {150, 0, 50, 3, "150-151"},
+           {150.5, 4, 0, kAfter, "146.5-150.5"},
+           {-2.5, 4, 0, kAfter, "-2.5-1.5"},
+           {150, 10, 50, kAfter, "140-151"}});
     EXPECT_EQ(sampleFrames().back(), 151);
 }
 

@@ -143,7 +143,7 @@ bool TranslatorBase::loadScene(MObject renderLayer, MObject camera, bool selecte
     if (settings.verbose)
         reportInfo("Collecting data for layer " + inQuotes(layerName) + "...");
 
-    // At a time outside the playback range, edits have left no marks.
+    // Edits made while Maya stood away from the loaded frame have left no marks.
     m_bSceneIsDirty |= isOffFrame();
     HierarchyChanges::markPending();
     const EngineTree::Batch batch;
