@@ -119,8 +119,7 @@ TEST_F(Ipr, BetweenTwoFramesShowsWhatMayaShows)
         mel("stopIprRendering renderView");
     }
 
-    // With a shutter that the range's end cuts short, the engine holds only the time that the render started at, though
-    // the frames named reach that end. A step on within them shows what a fresh start there shows.
+    // With the shutter open past the range's end, a step on shows what a fresh start there shows.
     mel("playbackOptions -min 1 -max 2; setAttr vantorSettings.vntShutterPercent 50;"
         "setAttr vantorSettings.framesToPreCache 0; currentTime 1.5");
     startIpr();

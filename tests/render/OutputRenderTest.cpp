@@ -45,6 +45,23 @@ protected:
         return x;
     }
     unsigned leftEdge(const std::string& file) { return leftEdge(this->readPicture(this->imagePath(file))); }
+
+    /// The column at which the cube's face ends at `frame`, as long as it keeps moving: 20 at frame 1. Its right side
+    /// never shows.
+    static double rightEdgeAt(double frame) { return 20 + 4 * (frame - 1); }
+
+    /// The columns at the right of the face that it covers for a part of the shutter only: those of the middle row
+    /// whose green, which the red face has none of, lies between that of the grey behind and none.
+    static std::vector<unsigned> partlyCovered(const Picture& picture)
+    {
+        const float behind = picture.at(picture.width - 1, 12)[1];
+        std::vector<unsigned> columns;
+        for (unsigned x = picture.width; x-- > 0 && picture.at(x, 12)[1] > 0.02f;) {
+            if (picture.at(x, 12)[1] < behind - 0.02f)
+                columns.insert(columns.begin(), x);
+        }
+        return columns;
+    }
 };
 
 using FrameRender = MovingCube<RenderingFixture>;
@@ -105,6 +122,47 @@ TEST_F(FrameRender, AFrameAtAFractionalTimeIsNamedAndToldOfByIt)
     mel("renderSequenceCamera shot");
     ASSERT_THAT(imageFiles(), ElementsAre("img.01.5.png"));
     EXPECT_TRUE(readPicture(imagePath("img.01.5.png")).pixels == single.pixels);
+}
+
+// The shutter opens before, around or after the frame, and the cube moves while it is open, at a fraction of a frame
+// too, and up to the time slider's end and past it. Any alignment that is none of the three is "after". Rendered as a
+// single frame or followed there by a live render, the cube's edge blurs over the columns that it sweeps meanwhile.
+TEST_F(FrameRender, AnOpenShutterBlursTheCubeOverTheColumnsThatItsEdgeSweeps)
+{
+    const struct {
+        int shutter, alignment;
+        double opens, closes;
+        int framesToPreCache = 0;
+        std::string playback = "-min 1 -max 120";
+    } cases[] = {
+        {0, 0, 2.5, 2.5},
+        {50, 0, 2.5, 3},
+        {50, 1, 2, 2.5},
+        {50, 2, 2.25, 2.75},
+        {150, 2, 1.75, 3.25},
+        {50, 3, 2.5, 3},
+        // The pre-cached frames end with the range, halfway through the shutter.
+        {100, 0, 2.5, 3.5, 4, "-min 1 -max 3"},
+    };
+    mel("setAttr kernel.MaxSamples 64");
+    for (const auto& [shutter, alignment, opens, closes, framesToPreCache, playback] : cases) {
+        SCOPED_TRACE("shutter " + std::to_string(shutter) + "%, alignment " + std::to_string(alignment) + ", " +
+                     std::to_string(framesToPreCache) + " frames to pre-cache, " + playback);
+        mel("playbackOptions " + playback + "; setAttr vantorSettings.vntShutterPercent " + std::to_string(shutter) +
+            "; setAttr vantorSettings.vntMBdir " + std::to_string(alignment) +
+            "; setAttr vantorSettings.framesToPreCache " + std::to_string(framesToPreCache));
+        std::vector<unsigned> swept;
+        for (auto x = unsigned(rightEdgeAt(opens)); x < unsigned(rightEdgeAt(closes)); ++x)
+            swept.push_back(x);
+
+        mel("currentTime 1; vantor -nc shot -f 2.5");
+        EXPECT_EQ(partlyCovered(renderViewPicture()), swept) << "a single frame";
+        mel("currentTime 2");
+        startIpr();
+        mel("currentTime 2.5");
+        EXPECT_EQ(partlyCovered(finishedPicture()), swept) << "followed there";
+        mel("stopIprRendering renderView");
+    }
 }
 
 TEST_F(FrameRender, ASequenceGoesToTheRenderViewAndToFiles)

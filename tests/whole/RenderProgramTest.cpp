@@ -239,29 +239,42 @@ TEST_F(RenderProgram, RendersEachFrameOfAStepBelowOneIntoAFileOfItsOwn)
               (Strings{tempPath("unstepped/images/take.01.png"), tempPath("unstepped/images/take.02.png")}));
 }
 
-// The time slider's range has no say in what a frame shows: frames above and below it come out, every file of theirs,
-// as they do from a range that holds them, and not as the range's nearer end.
+// The time slider's range has no say in what a frame shows: frames above and below it, and its end frames with the
+// shutter open past them, come out, every file of theirs, as they do from a range that holds them, and not as the
+// range's nearer end.
 TEST_F(RenderProgram, AFrameOutsideThePlaybackRangeShowsItsOwnTime)
 {
     mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1; setAttr passes.PEnvEn 1;"
         "connectAttr passes.outPasses vantorSettings.Passes; playbackOptions -min 1 -max 10;"
         "setKeyframe -t -2 -v -4 cube.tx; setKeyframe -t 20 -v -10 cube.tx; file -save");
-    const std::string holdingThem = " --mel 'playbackOptions -min -2 -max 20'";
-    Process above = render("above", "--start 11 --end 12");
-    Process below = render("below", "--start -1 --end 0");
-    Process aboveHeld = render("aboveHeld", "--start 11 --end 12" + holdingThem);
-    Process belowHeld = render("belowHeld", "--start -1 --end 0" + holdingThem);
-    ASSERT_TRUE(succeed({&above, &below, &aboveHeld, &belowHeld}));
+    const struct {
+        std::string side, frames, mel;
+        std::size_t frameCount;
+    } cases[] = {
+        {"above", "--start 11 --end 12", "", 2},
+        {"below", "--start -1 --end 0", "", 2},
+        {"acrossTheEnd", "--start 9 --end 12", "", 4},
+        {"acrossTheStart", "--start 0 --end 2", "setAttr vantorSettings.vntMBdir 1;", 3},
+    };
+    std::vector<Process> outside, held;
+    for (const auto& [side, frames, script, frameCount] : cases) {
+        outside.push_back(render(side, frames + (script.empty() ? "" : " --mel '" + script + "'")));
+        held.push_back(render(side + "Held", frames + " --mel '" + script + "playbackOptions -min -2 -max 20'"));
+    }
+    bool isEachWell = true;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        isEachWell = succeed({&outside[i], &held[i]}) && isEachWell;
+    ASSERT_TRUE(isEachWell);
 
-    for (const std::string side : {"above", "below"}) {
-        const std::string outside = tempPath(side + "/"), held = tempPath(side + "Held/");
-        const Strings files = filesBelow(held);
-        ASSERT_THAT(files, SizeIs(6)) << held;
-        EXPECT_EQ(filesBelow(outside), files);
+    for (const auto& [side, frames, script, frameCount] : cases) {
+        const std::string rendered = tempPath(side + "/"), holding = tempPath(side + "Held/");
+        const Strings files = filesBelow(holding);
+        ASSERT_THAT(files, SizeIs(3 * frameCount)) << holding;
+        EXPECT_EQ(filesBelow(rendered), files);
         for (const std::string& file : files)
-            EXPECT_TRUE(readFile(outside + file) == readFile(held + file)) << side << " " << file;
-        // The two frames show two times.
-        EXPECT_FALSE(readFile(outside + files[0]) == readFile(outside + files[1])) << side;
+            EXPECT_TRUE(readFile(rendered + file) == readFile(holding + file)) << side << " " << file;
+        // The first two frames show two times.
+        EXPECT_FALSE(readFile(rendered + files[0]) == readFile(rendered + files[1])) << side;
     }
 }
 
