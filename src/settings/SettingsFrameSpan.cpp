@@ -74,17 +74,16 @@ Frames preCachedFrames(double frame, const Frames& range)
     return frames;
 }
 
-/// The frames that the shutter needs when it opens at `frame`: whole frames away from it, as the samples that the
-/// engine holds from a span's start are, so that they reach both ends of the shutter even at a fraction of a frame. The
-/// time slider's range has no say in what a picture shows, so it bounds the shutter no more than the frame.
+/// The whole frames that the shutter needs when it opens at `frame`. The time slider's range has no say in what a
+/// picture shows, so it bounds the shutter no more than the frame.
 Frames shutterFrames(double frame)
 {
     const double open = block.shutterPercent / 100.0;
     if (open <= 0)
         return {frame, frame};
 
-    const auto before = [frame](double length) { return frame - std::ceil(length); };
-    const auto after = [frame](double length) { return frame + std::ceil(length); };
+    const auto before = [frame](double length) { return std::floor(frame - length); };
+    const auto after = [frame](double length) { return std::ceil(frame + length); };
     switch (block.shutterAlignment) {
     case SettingsValues::ShutterBefore: return {before(open), frame};
     case SettingsValues::ShutterSymmetric: return {before(open / 2), after(open / 2)};
@@ -160,7 +159,8 @@ bool NodeVantorSettings::setFramesSpanToLoad(const MTime& time, bool sceneDirtyO
     const Frames cached = preCachedFrames(frame, range);
     const Frames needed = shutterFrames(frame);
     Frames span{std::min(cached.first, needed.first), std::max(cached.last, needed.last)};
-    // The engine holds whole frames from the span's start: as many as reach the end of the shutter.
+    // The engine holds whole frames from the span's start, which may lie at a fraction of a frame: as many as reach the
+    // end of the shutter.
     span.last = std::max(span.last, span.first + std::ceil(needed.last - span.first));
 
     // A step inside the loaded span, as far as the engine holds it, needs no new one. A change of settings at the same

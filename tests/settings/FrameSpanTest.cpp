@@ -69,8 +69,8 @@ protected:
 
 constexpr int kAfter = 0, kBefore = 1, kSymmetric = 2;
 
-// The pre-cache fits into the playback range; the shutter reaches as far as it is open, in whole frames from the frame,
-// which are the frames whose samples the engine holds.
+// The pre-cache fits into the playback range; the shutter reaches the whole frames as far as it is open, and the
+// engine's samples, whole frames from the span's start, reach its end.
 TEST_F(FrameSpan, HoldsThePreCachedFramesWithinThePlaybackRangeAndTheWholeShutter)
 {
     check({{50, 0, 0, kAfter, "one frame"},
@@ -87,8 +87,8 @@ TEST_F(FrameSpan, HoldsThePreCachedFramesWithinThePlaybackRangeAndTheWholeShutte
            {100, 0, 50, kSymmetric, "99-101"},
            {100, 10, 50, kAfter, "90-101"},
            {5.5, 0, 50, kAfter, "5.5-6.5"},
-           {5.5, 0, 50, kBefore, "4.5-5.5"},
-           {5.5, 0, 150, kSymmetric, "4.5-6.5"},
+           {5.5, 0, 50, kBefore, "5-6"},
+           {5.5, 0, 150, kSymmetric, "4-7"},
            {5.5, 0, 50, 3, "5.5-6.5"}});
 }
 
