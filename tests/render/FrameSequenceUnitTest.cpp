@@ -29,6 +29,7 @@ TEST(FrameSequenceTest, TheFramesAreThoseThatTheStepNamesAndThenTheSequenceEnds)
         // And this one's, 3.3333333, a little less than a third of 10, falls short of it.
         {{0, 10, 3.3333333}, {"0", "3.3333333", "6.6666666", "10"}},
         {{0, 10.01, 3.3333333}, {"0", "3.3333333", "6.6666666", "9.9999999"}},
+        {{0, 10.001, 3.3333333}, {"0", "3.3333333", "6.6666666", "9.9999999"}},
     };
     for (const auto& [frames, named] : cases) {
         SCOPED_TRACE(std::to_string(frames.first) + " by " + std::to_string(frames.step));

@@ -150,6 +150,7 @@ TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
         {"shot", "", "periodInExt 2", Mode::Frame, 500, "/img/shot_0007.exr /img/shot_dif_0007.exr"},
         {"shot", "", "putFrameBeforeExt 0", Mode::Frame, 500, "/img/shot.exr.0007 /img/shot_dif.exr.0007"},
         {"shot", "", "animation 0", Mode::Frame, 500, "/img/shot.exr /img/shot_dif.exr"},
+        {"shot", "", "extensionPadding 6", Mode::Frame, 500, "/img/shot.000007.exr /img/shot_dif.000007.exr"},
         {"shot", "v1.<Scene>", "outFormatControl 1; " + set + "periodInExt 0", Mode::Frame, 500,
          "/img/v1.shot0007 /img/v1.shot_dif0007"},
         {"shot", "take.v1/<Scene>", "outFormatControl 1; " + set + "animation 0", Mode::Frame, 500,
@@ -217,6 +218,9 @@ TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
          "/img/v1.shot..0007 /img/v1.shot_dif..0007"},
         {"shot", "v1.<Scene>", custom + "\"; " + set + "periodInExt 0", Mode::Frame, 500,
          "/img/v1.shot0007. /img/v1.shot_dif0007."},
+        // A still image has no frame number, wherever the layout would put one.
+        {"final", "", custom + "final.\"; " + set + "animation 0; " + set + "putFrameBeforeExt 0", Mode::Frame, 500,
+         "/img/final.final. /img/final_dif.final."},
     };
     for (const auto& c : cases) {
         for (const char* layout :
