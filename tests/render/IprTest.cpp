@@ -129,6 +129,42 @@ TEST_F(Ipr, BetweenTwoFramesShowsWhatMayaShows)
     EXPECT_TRUE(startIpr().pixels == followed.pixels);
 }
 
+// A cube keyed as a user keys it eases in and out, so that a time between the engine's samples shows it elsewhere than
+// Maya has it. Followed there, the render shows what a fresh start there shows without pre-cached frames: with the
+// shutter open, with several samples a frame, and at the ends of a time slider's range that end at a fraction of a
+// frame and at the whole frames beside them.
+TEST_F(Ipr, AStepShowsWhatAFreshStartWithoutPreCachedFramesShows)
+{
+    mel("setKeyframe -t 0 -v -6 cube.tx; setKeyframe -t 5 -v 6 cube.tx; setKeyframe -t 14 -v -6 cube.tx");
+    const struct {
+        int shutter, samples, framesToPreCache;
+        double from, to;
+        std::string playback = "-min 1 -max 120";
+    } cases[] = {
+        {50, 1, 0, 1.5, 1.75},
+        {0, 3, 0, 1, 1.5},
+        {0, 1, 4, 20, 1.5, "-min 1.5 -max 10.5"},
+        {0, 1, 4, 20, 2, "-min 1.5 -max 10.5"},
+        {0, 1, 4, 20, 10, "-min 1.5 -max 10.5"},
+        {0, 1, 4, 20, 10.5, "-min 1.5 -max 10.5"},
+    };
+    for (const auto& [shutter, samples, framesToPreCache, from, to, playback] : cases) {
+        SCOPED_TRACE("shutter " + std::to_string(shutter) + "%, " + std::to_string(samples) + " samples, " +
+                     std::to_string(framesToPreCache) + " frames to pre-cache, " + playback + ", from " +
+                     std::to_string(from) + " to " + std::to_string(to));
+        mel("playbackOptions " + playback + "; setAttr vantorSettings.vntShutterPercent " + std::to_string(shutter) +
+            "; setAttr vantorSettings.MBsamples " + std::to_string(samples) +
+            "; setAttr vantorSettings.framesToPreCache " + std::to_string(framesToPreCache) + "; currentTime " +
+            std::to_string(from));
+        startIpr();
+        mel("currentTime " + std::to_string(to));
+        const Picture followed = finishedPicture();
+        mel("stopIprRendering renderView; setAttr vantorSettings.framesToPreCache 0");
+        EXPECT_TRUE(startIpr().pixels == followed.pixels);
+        mel("stopIprRendering renderView");
+    }
+}
+
 // Which member of a virtual set an object gets is chosen when the object is translated, from a seed of its own. Of
 // weights 1 and 2147483647 the heavier is the pick of all but a few seeds in 2^32.
 TEST_F(Ipr, AnObjectShowsTheMemberOfItsVirtualSetThatAFreshStartPicks)
