@@ -94,7 +94,8 @@ TEST_F(Ipr, FollowsTheTimeAndTakesInWhatChangedWhileItWasStopped)
 
 // Maya may stand between two frames, and outside the time slider's range. The render shows the cube where Maya has it
 // then, whether the engine holds that time alone or whole frames around it, and whether the render starts there or
-// follows Maya there.
+// follows Maya there. Keyed at an even pace, the cube stands where Maya has it also between the whole frames that the
+// engine blends.
 TEST_F(Ipr, BetweenTwoFramesShowsWhatMayaShows)
 {
     // The cube's face begins in column 14 at frame 1.5, in column 15 at frame 1.75, and in column 16 at frame 2.
