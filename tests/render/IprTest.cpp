@@ -119,15 +119,6 @@ TEST_F(Ipr, BetweenTwoFramesShowsWhatMayaShows)
         EXPECT_TRUE(faceBegins(finishedPicture(), 14)) << "followed Maya back there";
         mel("stopIprRendering renderView");
     }
-
-    // With the shutter open past the range's end, a step on shows what a fresh start there shows.
-    mel("playbackOptions -min 1 -max 2; setAttr vantorSettings.vntShutterPercent 50;"
-        "setAttr vantorSettings.framesToPreCache 0; currentTime 1.5");
-    startIpr();
-    mel("currentTime 1.75");
-    const Picture followed = finishedPicture();
-    mel("stopIprRendering renderView");
-    EXPECT_TRUE(startIpr().pixels == followed.pixels);
 }
 
 // A cube keyed as a user keys it eases in and out, so that a time between the engine's samples shows it elsewhere than
@@ -143,6 +134,7 @@ TEST_F(Ipr, AStepShowsWhatAFreshStartWithoutPreCachedFramesShows)
         std::string playback = "-min 1 -max 120";
     } cases[] = {
         {50, 1, 0, 1.5, 1.75},
+        {50, 1, 0, 1.5, 1.75, "-min 1 -max 2"}, // the shutter open past the range's end
         {0, 3, 0, 1, 1.5},
         {0, 1, 4, 20, 1.5, "-min 1.5 -max 10.5"},
         {0, 1, 4, 20, 2, "-min 1.5 -max 10.5"},
