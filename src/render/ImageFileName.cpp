@@ -67,10 +67,15 @@ MString generatedName()
         return {};
     MString name = names[0];
     name.substitute("\\", "/");
-    // Outside a batch render PNG files stand in for a movie, and must not take its name.
-    if (RenderManager::m_sImfPluginKey == "png" && std::string_view(name.asChar()).ends_with(".avi"))
-        name = name.substring(0, name.rindex('.')) + "png";
     return name;
+}
+
+/// Outside a batch render PNG files stand in for a movie, and must not take its name. Only the end of the parted name
+/// changes: the name is parted as Maya gave it, where the extension is the movie's.
+void standInForMovie(std::string& end)
+{
+    if (RenderManager::m_sImfPluginKey == "png" && end.ends_with(".avi"))
+        end.replace(end.size() - 3, 3, "png");
 }
 
 /// Empty when the scene's file has no Maya extension.
@@ -255,6 +260,7 @@ ImageFileName RenderManager::getImageFileName(unsigned samples, unsigned maxSamp
     ImageFileName name{{isBackup ? "out_" + backupMark : "out", ""}};
     if (generated.length() > 0) {
         name = parted(generated.asChar());
+        standInForMovie(name.pieces.back());
         if (isBackup)
             putInFront(backupMark + "_", name.pieces);
         if (isBackup && name.passNamePlacement == ImageFileName::AfterName)

@@ -239,11 +239,59 @@ TEST_F(ImageFileNameTest, ANegativeFrameKeepsItsSignInFront)
     EXPECT_EQ(names(500), "/img/untitled.-003.exr /img/dif_untitled.-003.exr");
 }
 
+// PNG files that stand in for a movie end in "png" where Maya's name ends in "avi", the format's or the user's own, and
+// a pass follows the scene's name as with any other extension. A scene may be called as the formats are.
 TEST_F(ImageFileNameTest, PicturesThatStandInForAMovieDoNotTakeItsName)
 {
+    // An untitled scene has no name to follow.
     mel("setAttr defaultRenderGlobals.imageFormat 23");
     RenderManager::m_sImfPluginKey = "png";
     EXPECT_EQ(names(500), "/img/untitled.0007.png /img/dif_untitled.0007.png");
+
+    const std::string set = "setAttr defaultRenderGlobals.";
+    const std::string avi = "outFormatControl 2; setAttr -type \"string\" defaultRenderGlobals.outFormatExt \"avi\"; ";
+    const struct {
+        std::string scene, prefix, globals;
+        const char* expected;
+        unsigned samples = 500;
+        Mode::Mode mode = Mode::Frame;
+        const char* key = "png";
+    } cases[] = {
+        {"shot", "", avi + set + "periodInExt 0", "/img/shot0007.png /img/shot_dif0007.png"},
+        {"shot", "", avi + set + "periodInExt 1", "/img/shot.0007.png /img/shot_dif.0007.png"},
+        {"shot", "", avi + set + "periodInExt 2", "/img/shot_0007.png /img/shot_dif_0007.png"},
+        {"shot", "", avi + set + "animation 0", "/img/shot.png /img/shot_dif.png"},
+        // Maya's name ends in the frame number, and stays as it is.
+        {"shot", "", avi + set + "putFrameBeforeExt 0", "/img/shot.avi.0007 /img/shot_dif.avi.0007"},
+        {"png", "", avi + set + "periodInExt 0", "/img/png0007.png /img/png_dif0007.png"},
+        {"png", "", avi + set + "periodInExt 1", "/img/png.0007.png /img/png_dif.0007.png"},
+        {"png", "", avi + set + "animation 0", "/img/png.png /img/png_dif.png"},
+        {"avi", "", avi + set + "periodInExt 0", "/img/avi0007.png /img/avi_dif0007.png"},
+        {"avi", "", avi + set + "periodInExt 2", "/img/avi_0007.png /img/avi_dif_0007.png"},
+        {"avi", "", avi + set + "putFrameBeforeExt 0", "/img/avi.avi.0007 /img/avi_dif.avi.0007"},
+        {"avi", "", avi + set + "animation 0", "/img/avi.png /img/avi_dif.png"},
+        {"shot", "take", avi + set + "periodInExt 0", "/img/take0007.png /img/dif_take0007.png"},
+        {"shot", "%p/<Scene>", avi + set + "periodInExt 0", "/img/beauty/shot0007.png /img/dif/shot0007.png"},
+        {"shot", "<Scene>_%p", avi + set + "periodInExt 1", "/img/shot_beauty.0007.png /img/shot_dif.0007.png"},
+        {"shot", "", avi + set + "periodInExt 0",
+         "/img/render_backups/backup_200smp_shot0007.png /img/render_backups/backup_200smp_shot_dif0007.png", 200},
+        {"avi__4711", "", avi + set + "periodInExt 1", "/img/avi.0007.png /img/avi_dif.0007.png", 500, Mode::Batch},
+        // The movie's own extension, and none.
+        {"shot", "", "imageFormat 23; " + set + "periodInExt 0", "/img/shot0007.png /img/shot_dif0007.png"},
+        {"png", "", "imageFormat 23", "/img/png.0007.png /img/png_dif.0007.png"},
+        {"shot", "", "imageFormat 23; " + set + "outFormatControl 1; " + set + "periodInExt 0",
+         "/img/shot0007 /img/shot_dif0007"},
+        // Files of another format keep the extension that the user gave them.
+        {"shot", "", avi + set + "periodInExt 0", "/img/shot0007.avi /img/shot_dif0007.avi", 500, Mode::Frame, "exr"},
+    };
+    for (const auto& c : cases) {
+        for (const char* layout : {"animation 1", "periodInExt 1", "putFrameBeforeExt 1", "outFormatControl 0"})
+            mel(set + layout);
+        nameScene(c.scene, c.prefix);
+        mel(set + c.globals);
+        RenderManager::m_sImfPluginKey = c.key;
+        EXPECT_EQ(names(c.samples, c.mode), c.expected) << c.scene << " " << c.prefix << " " << c.globals;
+    }
 }
 
 TEST_F(ImageFileNameTest, ThereIsANameWhenMayaGivesNone)

@@ -175,6 +175,53 @@ TEST_F(FrameRender, ASequenceGoesToTheRenderViewAndToFiles)
     EXPECT_EQ(leftEdge(renderViewPicture()), 16u);
 }
 
+// Outside a batch render a movie is written as PNG files, and a pass follows the scene's name in them as with any other
+// extension, that of the movie or the user's own. A scene may be called as the formats are.
+TEST_F(FrameRender, PicturesThatStandInForAMovieNameAPassAfterTheScene)
+{
+    mel(R"(
+        createNode vantorPasses -name passes;
+        setAttr passes.PDiffuse 1;
+        connectAttr passes.outPasses vantorSettings.Passes;
+        setAttr -type "string" defaultRenderGlobals.imageFilePrefix "";
+        setAttr defaultRenderGlobals.extensionPadding 4;
+    )");
+    const struct {
+        std::string scene, globals;
+        Strings files;
+    } cases[] = {
+        {"shot", "periodInExt 0", {"shot0003.png", "shot_Diffuse0003.png"}},
+        {"shot", "periodInExt 1", {"shot.0003.png", "shot_Diffuse.0003.png"}},
+        {"shot", "periodInExt 2", {"shot_0003.png", "shot_Diffuse_0003.png"}},
+        {"shot", "putFrameBeforeExt 0", {"shot.avi.0003", "shot_Diffuse.avi.0003"}},
+        {"shot", "animation 0", {"shot.png", "shot_Diffuse.png"}},
+        {"png", "periodInExt 1", {"png.0003.png", "png_Diffuse.0003.png"}},
+        {"avi", "periodInExt 0", {"avi0003.png", "avi_Diffuse0003.png"}},
+        {"shot",
+         "outFormatControl 0; setAttr defaultRenderGlobals.periodInExt 0",
+         {"shot0003.png", "shot_Diffuse0003.png"}},
+        {"shot", "outFormatControl 1; setAttr defaultRenderGlobals.periodInExt 0", {"shot0003", "shot_Diffuse0003"}},
+        // PNG files that the user gave the movie's extension, and Targa files that keep it.
+        {"png", "imageFormat 32", {"png.0003.png", "png_Diffuse.0003.png"}},
+        {"shot",
+         "imageFormat 19; setAttr defaultRenderGlobals.periodInExt 0",
+         {"shot0003.avi", "shot_Diffuse0003.avi"}},
+    };
+    for (const auto& [scene, globals, files] : cases) {
+        SCOPED_TRACE(scene + ": " + globals);
+        std::filesystem::remove_all(imagePath());
+        mel("file -rename \"" + tempPath("project/scenes/" + scene + ".ma") + "\";" +
+            "setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.putFrameBeforeExt 1;"
+            "setAttr defaultRenderGlobals.periodInExt 1; setAttr defaultRenderGlobals.imageFormat 23;"
+            "setAttr defaultRenderGlobals.outFormatControl 2;"
+            "setAttr -type \"string\" defaultRenderGlobals.outFormatExt \"avi\";"
+            "setAttr defaultRenderGlobals." +
+            globals);
+        mel("currentTime 3; renderWindowRenderCamera render renderView shot");
+        EXPECT_EQ(imageFiles(), files);
+    }
+}
+
 TEST_F(FrameRender, FramesAndSequencesGoWhereTheNameOfTheProjectLeads)
 {
     setVariable("VANTOR_SHOT", "/seq");

@@ -323,7 +323,8 @@ TEST_F(RenderProgram, TellsOfTheFilesItWroteWhateverTheProjectIsCalled)
 
 // The scene "take" is a part of the words "takes" and "retake", which are no name of it.
 // A pass's name follows the scene's name where that is a word of its own, and a frame number that Maya writes straight
-// after it ends it too, as does an extension of the user's with periods in it; inside a longer word it is the user's.
+// after it ends it too, as does an extension of the user's with periods in it or one that PNG files stand in for;
+// inside a longer word it is the user's.
 TEST_F(RenderProgram, APassFollowsTheScenesNameOnlyWhereItIsAWordOfItsOwn)
 {
     const std::string passes = "createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1;"
@@ -341,6 +342,11 @@ TEST_F(RenderProgram, APassFollowsTheScenesNameOnlyWhereItIsAWordOfItsOwn)
          "setAttr defaultRenderGlobals.outFormatControl 2;"
          "setAttr -type \"string\" defaultRenderGlobals.outFormatExt \"final.png\"",
          {"images/take03.final.png", "images/take_DiffuseFilterInfo03.final.png"}},
+        // PNG files that the user gave a movie's extension end in "png".
+        {"setAttr defaultRenderGlobals.animation 1; setAttr defaultRenderGlobals.periodInExt 0;"
+         "setAttr defaultRenderGlobals.outFormatControl 2;"
+         "setAttr -type \"string\" defaultRenderGlobals.outFormatExt \"avi\"",
+         {"images/take03.png", "images/take_DiffuseFilterInfo03.png"}},
     };
     for (const auto& [globals, files] : cases) {
         std::filesystem::remove_all(tempPath("project"));
