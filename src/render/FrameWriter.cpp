@@ -156,6 +156,25 @@ std::string destination(const MString& name)
     return path.string();
 }
 
+/// Where a name leads, with the links, "." and ".." of the folders that are there followed as opening it would follow
+/// them.
+std::filesystem::path placeOf(const std::string& name)
+{
+    std::error_code error;
+    const std::filesystem::path place = std::filesystem::weakly_canonical(name, error);
+    return error ? std::filesystem::absolute(name, error).lexically_normal() : place;
+}
+
+/// Whether two names lead to one file, whatever the ways to it: the same file where both are there, else the same
+/// place.
+bool isSameFile(const std::string& name, const std::string& other)
+{
+    std::error_code error;
+    if (std::filesystem::exists(name, error) && std::filesystem::exists(other, error))
+        return std::filesystem::equivalent(name, other, error);
+    return placeOf(name) == placeOf(other);
+}
+
 /// One file of a frame, written under another name until all of them are. The name is the one the user is told of;
 /// the files are moved where it leads.
 struct StagedFile {
@@ -256,6 +275,7 @@ std::optional<std::vector<MString>> FrameWriter::write(const ImageFileName& name
     // Every file is written before any takes its name, so that a failure, or a signal to stop, never leaves a frame
     // that is part this one and part the one before. A move within a folder needs no room on the disk.
     const HeldSignals held;
+    const std::vector<std::string> scene = sceneFiles();
     std::vector<StagedFile> frame;
     const auto fail = [&frame](const MString& file, const std::string& problem) {
         putBack(frame);
@@ -270,6 +290,9 @@ std::optional<std::vector<MString>> FrameWriter::write(const ImageFileName& name
             return std::nullopt;
         }
         frame.emplace_back(file);
+        // However the name leads there, the scene's file is the user's work and never becomes an image.
+        if (std::ranges::any_of(scene, [&](const std::string& own) { return isSameFile(frame.back().path, own); }))
+            return fail(file, "it is the scene being rendered");
         if (const Problem problem =
                 writeFile(*this, *format, {&passes[first], passesPerFile}, buffer, frame.back().temporary))
             return fail(file, *problem);

@@ -2,7 +2,8 @@
 //
 // The files of a frame are all written under temporary names first, and take their own names only once every one is
 // written. So a full disk, a file that cannot take its name or a render told to stop never leaves half an image, nor a
-// frame that is part new and part old: what was there before stays as it was.
+// frame that is part new and part old: what was there before stays as it was. Nor is a frame written where one of its
+// files would take the place of the scene being rendered.
 #pragma once
 
 #include "render/ImageFileName.h"

@@ -315,6 +315,19 @@ MString ImageFileName::text() const
     return text.c_str();
 }
 
+std::vector<std::string> sceneFiles()
+{
+    const std::filesystem::path scene = MFileIO::currentFile().asChar();
+    if (scene.empty())
+        return {};
+    std::vector<std::string> files{scene};
+    // The images of a copy "name__4711" take the name alone, and so reach for the user's own file beside it.
+    const std::string base = scene.stem(), own = withoutProcessId(base);
+    if (own != base)
+        files.push_back(scene.parent_path() / (own + scene.extension().string()));
+    return files;
+}
+
 bool createOutputPath(const MString& file)
 {
     if (file.length() == 0)

@@ -95,10 +95,11 @@ protected:
     }
 
     /// A pass's name goes between each two pieces.
-    bool write(const FrameWriter& writer, Strings pieces, std::vector<ExportPass> passes = {{Pass::Beauty}})
+    bool write(const FrameWriter& writer, Strings pieces, std::vector<ExportPass> passes = {{Pass::Beauty}},
+               ImageFileName::Placement placement = ImageFileName::AfterName)
     {
         pieces.front() = path(pieces.front());
-        return writer.write({pieces}, std::move(passes), buffer).has_value();
+        return writer.write({pieces, placement}, std::move(passes), buffer).has_value();
     }
 
     std::string path(const std::string& name) const { return tempPath("out/" + name); }
@@ -309,6 +310,29 @@ TEST_F(FrameWriterTest, ASignalThatComesWhileABackupIsWrittenWaitsUntilNoTempora
     EXPECT_FALSE(RenderManager::isRendering());
 }
 
+// An intermediate image named after a prefix of the user's may lead to a scene that was saved under a backup's name.
+TEST_F(FrameWriterTest, ABackupIsNotWrittenOverTheSceneBeingRendered)
+{
+    const std::string scene = path("backup_100smp_shot.ma");
+    writeFile("out/backup_100smp_shot.ma", "//Maya ASCII 2017 scene\n");
+    mel(RenderingSteps::sceneScript() +
+        "setAttr vantorSettings.SceneSpecificSettings 1; setAttr vantorSettings.ImSaveInt 100;"
+        "setAttr defaultRenderGlobals.outFormatControl 2;"
+        "setAttr -type \"string\" defaultRenderGlobals.outFormatExt \"ma\";"
+        "setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" +
+        path("shot") + "\"; file -rename \"" + scene + "\"");
+    ASSERT_TRUE(RenderManager::startFrameRender(nodeNamed("defaultRenderLayer"), nodeNamed("shotShape"),
+                                                MTime(1, MTime::uiUnit()), 32, 24, RenderManager::RenderMode::Frame));
+    ASSERT_TRUE(engine::control::waitForRender());
+    RenderManager::m_RenderBuffer.setHeader({.samples = 100, .maxSamples = 350});
+    RenderManager::imageReadyNotifyCallback();
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("Vantor: Error writing image \"" + scene + "\": it is the scene being rendered"));
+    EXPECT_EQ(files(), Strings{"backup_100smp_shot.ma"});
+    EXPECT_EQ(readFile(scene), "//Maya ASCII 2017 scene\n");
+    EXPECT_FALSE(RenderManager::isRendering());
+}
+
 // What replaces an earlier file is given its owner, group and permissions, as writing over it would have kept them: a
 // frame that root renders again is still its user's to render again.
 TEST_F(FrameWriterTest, AReplacedFileKeepsItsOwnerAndPermissions)
@@ -382,6 +406,77 @@ TEST_F(FrameWriterTest, AFileNamedByALinkIsWrittenWhereTheLinkLeads)
     if (!otherDisk.isThere())
         GTEST_SKIP() << otherDisk.whyNot();
     EXPECT_THAT(RenderingSteps::filesBelow(otherDisk.path()), ElementsAre("frame.png"));
+}
+
+// However a file's name leads to the scene being rendered, the frame is not written, and the scene stays as it was.
+// A batch render may render a copy of the scene under a process id, and the user's own file is the scene as well.
+// Another file, a copy of the scene among them, is written over as ever.
+TEST_F(FrameWriterTest, TheSceneBeingRenderedIsNeverWrittenOver)
+{
+    paint(Pass::Beauty, {0, 1, 0, 1});
+    paint(Pass::Diffuse, {0, 1, 0, 1});
+    const std::vector<ExportPass> beauty = {{Pass::Beauty}}, passes = {{Pass::Beauty}, {Pass::Diffuse, "shot"}};
+    using Mode = RenderManager::RenderMode;
+    const struct {
+        const char* what;
+        std::string scene;
+        Strings pieces;
+        std::vector<ExportPass> passes;
+        std::string refused; // the file told of, or none where the frame is written
+        Mode::Mode mode = Mode::Frame;
+    } cases[] = {
+        {"its own name", "scenes/shot.ma", {"scenes/shot.ma"}, beauty, "scenes/shot.ma"},
+        {"a way up to it", "scenes/shot.ma", {"images/../scenes/shot.ma"}, beauty, "images/../scenes/shot.ma"},
+        {"its folder as \".\"", "scenes/shot.ma", {"scenes/./shot.ma"}, beauty, "scenes/./shot.ma"},
+        {"a doubled slash", "scenes/shot.ma", {"scenes//shot.ma"}, beauty, "scenes//shot.ma"},
+        {"a link to its folder", "scenes/shot.ma", {"linked/shot.ma"}, beauty, "linked/shot.ma"},
+        {"a link to it", "scenes/shot.ma", {"link.ma"}, beauty, "link.ma"},
+        {"a pass's name", "scenes/shot.ma", {"scenes/", ".ma"}, passes, "scenes/shot.ma"},
+        {"a scene opened through a link", "link.ma", {"scenes/shot.ma"}, beauty, "scenes/shot.ma"},
+        {"the user's own file in a batch render of a copy",
+         "scenes/shot__4711.ma",
+         {"scenes/shot.ma"},
+         beauty,
+         "scenes/shot.ma",
+         Mode::Batch},
+        {"the copy in a batch render",
+         "scenes/shot__4711.ma",
+         {"scenes/shot__4711.ma"},
+         beauty,
+         "scenes/shot__4711.ma",
+         Mode::Batch},
+        {"another scene", "scenes/shot.ma", {"scenes/other.ma"}, beauty, ""},
+        {"a copy of the scene", "scenes/shot.ma", {"copy/shot.ma"}, beauty, ""},
+        {"a file named as a copy's original outside a batch render",
+         "scenes/shot__4711.ma",
+         {"scenes/shot.ma"},
+         beauty,
+         ""},
+    };
+    for (const auto& [what, scene, pieces, passes, refused, mode] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(path(""));
+        for (const char* name : {"scenes/shot.ma", "scenes/shot__4711.ma", "scenes/other.ma", "copy/shot.ma"})
+            writeFile("out/" + std::string(name), "//Maya ASCII 2017 scene\n");
+        std::filesystem::create_directory_symlink("scenes", path("linked"));
+        std::filesystem::create_symlink("scenes/shot.ma", path("link.ma"));
+        const Strings before = files();
+        mel("file -rename \"" + path(scene) + "\"");
+
+        RenderManager::m_RenderMode = mode;
+        const bool written = write({"png"}, pieces, passes, ImageFileName::AtToken);
+        RenderManager::m_RenderMode = Mode::None;
+        EXPECT_EQ(written, refused.empty());
+        if (refused.empty()) {
+            EXPECT_EQ(read(pieces.front()).spec().width, int(kSide));
+            continue;
+        }
+        EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error writing image \"" + path(refused) +
+                                              "\": it is the scene being rendered"));
+        EXPECT_EQ(files(), before);
+        for (const std::string& name : before)
+            EXPECT_EQ(readFile(path(name)), "//Maya ASCII 2017 scene\n") << name;
+    }
 }
 
 TEST_F(FrameWriterTest, OtherFailuresAreReported)

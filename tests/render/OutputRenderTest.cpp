@@ -222,6 +222,43 @@ TEST_F(FrameRender, PicturesThatStandInForAMovieNameAPassAfterTheScene)
     }
 }
 
+// A render of the Render View stops where an image would take the place of the scene, says so, and fails; the scene
+// stays as it was. Outside a batch render a scene "shot__4711" is the user's own, and another file "shot" is written
+// over as ever.
+TEST_F(FrameRender, NeverWritesAnImageOverTheSceneItRenders)
+{
+    mel("setAttr defaultRenderGlobals.outFormatControl 2;"
+        "setAttr -type \"string\" defaultRenderGlobals.outFormatExt \"ma\";");
+    const struct {
+        std::string scene, mel, command, refused; // the file told of, in the project; none where it is written
+    } cases[] = {
+        {"shot", "setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"../<Scene>\"", "vantor -nc shotShape",
+         "images/../shot.ma"},
+        {"shot", "workspace -fr \"images\" \".\"", "renderWindowRenderCamera render renderView shot", "./shot.ma"},
+        {"shot__4711", "setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"../<Scene>\"",
+         "vantor -nc shot", "images/../shot__4711.ma"},
+        {"shot__4711", "setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"../shot\"", "vantor -nc shot",
+         ""},
+    };
+    for (const auto& [scene, script, command, refused] : cases) {
+        SCOPED_TRACE(scene + ": " + script + "; " + command);
+        mel("workspace -fr \"images\" \"images\"; setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"\"; " +
+            script + "; file -rename \"" + tempPath("project/" + scene + ".ma") + "\"; file -save");
+        const std::string saved = readFile(tempPath("project/" + scene + ".ma"));
+        if (refused.empty()) {
+            mel(command);
+            EXPECT_EQ(readPicture(tempPath("project/shot.ma")).width, 32u);
+        } else {
+            melError(command);
+            EXPECT_THAT(takeErrors(), Contains("Vantor: Error writing image \"" + tempPath("project/" + refused) +
+                                               "\": it is the scene being rendered"));
+        }
+        EXPECT_EQ(readFile(tempPath("project/" + scene + ".ma")), saved);
+        EXPECT_FALSE(renderView().rendering);
+        EXPECT_THAT(imageFiles(), IsEmpty());
+    }
+}
+
 TEST_F(FrameRender, FramesAndSequencesGoWhereTheNameOfTheProjectLeads)
 {
     setVariable("VANTOR_SHOT", "/seq");
@@ -360,6 +397,25 @@ TEST_F(BatchRender, AFileThatCannotBeWrittenFailsTheCommandOnce)
     EXPECT_THAT(takeErrors(), Not(IsEmpty()));
     mel("setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix other");
     EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"other.png", 100}}));
+}
+
+// A batch render may render a copy "shot__4711" of the user's scene, and names the images "shot", as the user's own
+// file beside it is called. That file stays as it was, and so does the copy.
+TEST_F(BatchRender, NeverWritesAnImageOverTheUsersSceneWhileItRendersACopy)
+{
+    writeFile("project/shot.ma", "the user's scene");
+    mel("setAttr defaultRenderGlobals.outFormatControl 2;"
+        "setAttr -type \"string\" defaultRenderGlobals.outFormatExt \"ma\";"
+        "setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"../<Scene>\";"
+        "file -rename \"" +
+        tempPath("project/shot__4711.ma") + "\"; file -save");
+    const std::string copy = readFile(tempPath("project/shot__4711.ma"));
+    melError("vantor -cmd \"\"");
+    EXPECT_THAT(takeErrors(), Contains("Vantor: Error writing image \"" + tempPath("project/images/../shot.ma") +
+                                       "\": it is the scene being rendered"));
+    EXPECT_EQ(readFile(tempPath("project/shot.ma")), "the user's scene");
+    EXPECT_EQ(readFile(tempPath("project/shot__4711.ma")), copy);
+    EXPECT_THAT(imageFiles(), IsEmpty());
 }
 
 TEST_F(BatchRender, WhenVerboseTellsHowLongTheTranslationTook)

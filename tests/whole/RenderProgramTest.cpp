@@ -91,11 +91,11 @@ protected:
             tempPath("take.ma") + "\"; file -save -type mayaAscii");
     }
 
-    Process render(const std::string& project, const std::string& options)
+    Process render(const std::string& project, const std::string& options, const std::string& scene = "take.ma")
     {
         std::filesystem::create_directory(tempPath(project));
         return Process(m_user + "env MAYA_APP_DIR=" + tempPath("prefs") + " " HOST_PROGRAM " render " +
-                       tempPath("take.ma") + " --project " + shellWord(tempPath(project)) + " " + options);
+                       shellWord(tempPath(scene)) + " --project " + shellWord(tempPath(project)) + " " + options);
     }
 
     /// Waits for programs that run side by side; true when every one of them ended well.
@@ -353,6 +353,61 @@ TEST_F(RenderProgram, APassFollowsTheScenesNameOnlyWhereItIsAWordOfItsOwn)
         Process process = render("project", "--start 3 --end 3 --mel '" + passes + globals + "'");
         ASSERT_EQ(process.finish(), 0) << process.output;
         EXPECT_THAT(filesBelow(tempPath("project")), ElementsAreArray(files)) << globals;
+    }
+}
+
+// However the name of an image leads to the scene being rendered, the program says so and fails, and the scene stays as
+// it was, byte for byte. Other files are written over as ever.
+TEST_F(RenderProgram, NeverWritesAnImageOverTheSceneItRenders)
+{
+    mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1;"
+        "connectAttr passes.outPasses vantorSettings.Passes; setAttr defaultRenderGlobals.outFormatControl 2;"
+        "setAttr -type \"string\" defaultRenderGlobals.outFormatExt \"ma\"; file -save");
+    const std::string scene = readFile(tempPath("take.ma"));
+    const std::string prefix = "setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix ";
+    const struct {
+        std::string project, mel, scene, refused; // the scene and the file told of, in the project
+        std::string rules = "", other = "";       // the project's workspace.mel, and another file there
+    } cases[] = {
+        {"up", prefix + "\"../<Scene>\"", "take.ma", "images/../take.ma"},
+        {"here", "", "take.ma", "./take.ma", R"(workspace -fr "images" ".";)"},
+        {"slashes", prefix + "\"..//<Scene>\"", "take.ma", "images/..//take.ma"},
+        {"linked", "", "scenes/take.ma", "images/take.ma"},
+        {"pass", prefix + "\"../%p\"; setAttr -type \"string\" passes.pchname_diffiltinfo take", "take.ma",
+         "images/../take.ma"},
+        {"other", prefix + "\"../other\"", "take.ma", "", "", "other.ma"},
+    };
+    std::vector<Process> processes;
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(std::filesystem::path(tempPath(c.project + "/" + c.scene)).parent_path());
+        std::filesystem::copy_file(tempPath("take.ma"), tempPath(c.project + "/" + c.scene));
+        if (c.project == "linked")
+            std::filesystem::create_directory_symlink("scenes", tempPath("linked/images"));
+        if (!c.rules.empty())
+            std::ofstream(tempPath(c.project + "/workspace.mel")) << c.rules;
+        if (!c.other.empty())
+            std::ofstream(tempPath(c.project + "/" + c.other)) << "another scene";
+        processes.push_back(render(c.project, c.mel.empty() ? "" : "--mel '" + c.mel + "'", c.project + "/" + c.scene));
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.project);
+        Process& process = processes[i];
+        const int exitCode = process.finish();
+        EXPECT_TRUE(readFile(tempPath(c.project + "/" + c.scene)) == scene);
+        if (c.refused.empty()) {
+            EXPECT_EQ(exitCode, 0) << process.output;
+            EXPECT_EQ(readPicture(tempPath(c.project + "/" + c.other)).width, 32u);
+            continue;
+        }
+        EXPECT_EQ(exitCode, 1) << process.output;
+        EXPECT_THAT(process.output,
+                    HasSubstr("Error: Vantor: Error writing image \"" + tempPath(c.project + "/" + c.refused) +
+                              "\": it is the scene being rendered\n"));
+        Strings files = filesBelow(tempPath(c.project));
+        std::erase(files, c.scene);
+        std::erase(files, "workspace.mel");
+        EXPECT_THAT(files, IsEmpty());
     }
 }
 
