@@ -156,23 +156,12 @@ std::string destination(const MString& name)
     return path.string();
 }
 
-/// Where a name leads, with the links, "." and ".." of the folders that are there followed as opening it would follow
-/// them.
-std::filesystem::path placeOf(const std::string& name)
-{
-    std::error_code error;
-    const std::filesystem::path place = std::filesystem::weakly_canonical(name, error);
-    return error ? std::filesystem::absolute(name, error).lexically_normal() : place;
-}
-
-/// Whether two names lead to one file, whatever the ways to it: the same file where both are there, else the same
-/// place.
+/// Whether two names lead to one file that is there, whatever the ways to it. A name that leads to no file yet is
+/// none that is there: writing it makes a file of its own.
 bool isSameFile(const std::string& name, const std::string& other)
 {
     std::error_code error;
-    if (std::filesystem::exists(name, error) && std::filesystem::exists(other, error))
-        return std::filesystem::equivalent(name, other, error);
-    return placeOf(name) == placeOf(other);
+    return std::filesystem::equivalent(name, other, error);
 }
 
 /// One file of a frame, written under another name until all of them are. The name is the one the user is told of;

@@ -318,8 +318,6 @@ MString ImageFileName::text() const
 std::vector<std::string> sceneFiles()
 {
     const std::filesystem::path scene = MFileIO::currentFile().asChar();
-    if (scene.empty())
-        return {};
     std::vector<std::string> files{scene};
     // The images of a copy "name__4711" take the name alone, and so reach for the user's own file beside it.
     const std::string base = scene.stem(), own = withoutProcessId(base);

@@ -430,6 +430,7 @@ TEST_F(FrameWriterTest, TheSceneBeingRenderedIsNeverWrittenOver)
         {"its folder as \".\"", "scenes/shot.ma", {"scenes/./shot.ma"}, beauty, "scenes/./shot.ma"},
         {"a doubled slash", "scenes/shot.ma", {"scenes//shot.ma"}, beauty, "scenes//shot.ma"},
         {"a link to its folder", "scenes/shot.ma", {"linked/shot.ma"}, beauty, "linked/shot.ma"},
+        {"a way up from a link to a folder below it", "scenes/shot.ma", {"deep/../shot.ma"}, beauty, "deep/../shot.ma"},
         {"a link to it", "scenes/shot.ma", {"link.ma"}, beauty, "link.ma"},
         {"a pass's name", "scenes/shot.ma", {"scenes/", ".ma"}, passes, "scenes/shot.ma"},
         {"a scene opened through a link", "link.ma", {"scenes/shot.ma"}, beauty, "scenes/shot.ma"},
@@ -447,6 +448,8 @@ TEST_F(FrameWriterTest, TheSceneBeingRenderedIsNeverWrittenOver)
          Mode::Batch},
         {"another scene", "scenes/shot.ma", {"scenes/other.ma"}, beauty, ""},
         {"a copy of the scene", "scenes/shot.ma", {"copy/shot.ma"}, beauty, ""},
+        {"a way up from a link that leads to a copy", "scenes/shot.ma", {"away/../shot.ma"}, beauty, ""},
+        {"a scene that is not saved yet", "scenes/new.ma", {"scenes/new.ma"}, beauty, ""},
         {"a file named as a copy's original outside a batch render",
          "scenes/shot__4711.ma",
          {"scenes/shot.ma"},
@@ -458,7 +461,11 @@ TEST_F(FrameWriterTest, TheSceneBeingRenderedIsNeverWrittenOver)
         std::filesystem::remove_all(path(""));
         for (const char* name : {"scenes/shot.ma", "scenes/shot__4711.ma", "scenes/other.ma", "copy/shot.ma"})
             writeFile("out/" + std::string(name), "//Maya ASCII 2017 scene\n");
+        std::filesystem::create_directories(path("scenes/below"));
+        std::filesystem::create_directories(path("copy/below"));
         std::filesystem::create_directory_symlink("scenes", path("linked"));
+        std::filesystem::create_directory_symlink("scenes/below", path("deep"));
+        std::filesystem::create_directory_symlink("copy/below", path("away"));
         std::filesystem::create_symlink("scenes/shot.ma", path("link.ma"));
         const Strings before = files();
         mel("file -rename \"" + path(scene) + "\"");
@@ -469,13 +476,17 @@ TEST_F(FrameWriterTest, TheSceneBeingRenderedIsNeverWrittenOver)
         EXPECT_EQ(written, refused.empty());
         if (refused.empty()) {
             EXPECT_EQ(read(pieces.front()).spec().width, int(kSide));
-            continue;
+        } else {
+            EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error writing image \"" + path(refused) +
+                                                  "\": it is the scene being rendered"));
+            EXPECT_EQ(files(), before);
         }
-        EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error writing image \"" + path(refused) +
-                                              "\": it is the scene being rendered"));
-        EXPECT_EQ(files(), before);
-        for (const std::string& name : before)
-            EXPECT_EQ(readFile(path(name)), "//Maya ASCII 2017 scene\n") << name;
+        for (const std::string& name : before) {
+            std::error_code none;
+            if (!std::filesystem::equivalent(path(name), path(pieces.front()), none)) {
+                EXPECT_EQ(readFile(path(name)), "//Maya ASCII 2017 scene\n") << name;
+            }
+        }
     }
 }
 
