@@ -113,14 +113,14 @@ void dropSpan()
         TranslatorBase::setSceneDirty(false);
 }
 
-/// A batch render moves Maya to `opening`, the frame or the whole frame that its shutter opens at, when the span moves
-/// on: objects that are not sampled over the span show the time that Maya stands at. The span's own start may lie a
-/// fraction of a frame below that.
+/// A batch render moves Maya to the span's opening frame when the span moves on: objects that are not sampled over the
+/// span show the time that Maya stands at.
 void replaceSpan(const Frames& span, double opening, bool sceneDirtyOnly)
 {
     // A scene's first span leaves the time alone: it is the frame that a batch render of one image is to show.
     const bool startMoved = loadedSpan() != kNoSpan && span.first != block.spanStartFrame;
     setLoadedSpan(span);
+    block.openingFrame = opening;
     Settings::fillSettingsSampling();
     TranslatorBase::setSceneDirty(sceneDirtyOnly);
     Settings::refreshVantorNodes();

@@ -1,4 +1,5 @@
 // What a batch render leaves on disk, and what it tells on the way.
+#include "support/InstancerScript.h"
 #include "support/RenderingFixture.h"
 
 #include <cmath>
@@ -196,6 +197,47 @@ TEST_F(BatchFrames, EveryFrameIsRenderedAtItsTimeWhereverThePlaybackRangeEnds)
                 EXPECT_NEAR(placeOfRed(file), std::clamp(4 * frame - 6, -2.0, 2.0), 0.3) << file;
             }
         }
+    }
+}
+
+// An object whose animation is not loaded is read once, at the frame that the frames are loaded for, also where the
+// frames pre-cached begin at the whole frame below it: a transform, and an instancer of one particle that shows a
+// copy of the red cube, 6 units right of the middle at frame 1 and 2 units further with each frame.
+TEST_F(BatchFrames, AnObjectWhoseAnimationIsNotLoadedShowsTheFrameThatTheFramesAreLoadedFor)
+{
+    addMoveOverOneFrame();
+    const std::string instancer = InstancerScript::instancerOf("red", 1) +
+                                  InstancerScript::vectors("position0", "1 6 0 0") +
+                                  InstancerScript::vectors("velocity0", "1 48 0 0");
+    const struct {
+        std::string what, notLoaded;
+        double frame;
+        bool isCubeAlone = false;
+    } cases[] = {
+        {"the transform", "setAttr red.vntTrAnimData 0", 1.25, true},
+        {"the transform", "", 1.5, true},
+        {"the instancer", "setAttr red.vntTrAnimData 1;" + instancer + "setAttr copies.vntAnimData 0", 1.5},
+        {"the instancer", "", 1.75},
+    };
+    const auto render = [this](double frame, const std::string& preCached) {
+        std::filesystem::remove_all(imagePath());
+        setFrames(frame, frame);
+        // Frames far from the frame, so that the render loads frames of its own.
+        mel("currentTime 100; setAttr vantorSettings.framesToPreCache 0; setAttr vantorSettings.framesToPreCache " +
+            preCached);
+        renderBatch();
+        EXPECT_THAT(imageFiles(), SizeIs(1));
+        return imageFiles().empty() ? Picture() : readPicture(imagePath(imageFiles()[0]));
+    };
+    for (const auto& [what, notLoaded, frame, isCubeAlone] : cases) {
+        SCOPED_TRACE(what + " at frame " + std::to_string(frame));
+        mel(notLoaded);
+        const Picture alone = render(frame, "0");
+        if (isCubeAlone) {
+            EXPECT_NEAR(placeOfRed(imageFiles()[0]), 4 * frame - 6, 0.3);
+        }
+        for (const std::string preCached : {"1", "4", "300"})
+            EXPECT_TRUE(render(frame, preCached).pixels == alone.pixels) << preCached << " frames to pre-cache";
     }
 }
 
