@@ -59,18 +59,23 @@ void setLoadedSpan(const Frames& span)
     block.spanEndFrame = span.last;
 }
 
-/// Centred on the frame for a user, who scrubs both ways. A batch render only goes forward.
+/// Whole frames around the frame, so that each whole frame shows its own time and a time between two of them is blended
+/// from them; without any the engine holds the frame's own time alone. Centred on the frame for a user, who scrubs
+/// both ways. A batch render only goes forward.
 Frames preCachedFrames(double frame, const Frames& range)
 {
     const int width = block.framesToPreCache;
+    if (width == 0)
+        return {frame, frame};
+    const double whole = std::floor(frame);
     const int behind = block.interactive ? width / 2 : 0;
-    Frames frames{frame - behind, frame + (width - behind)};
+    Frames frames{whole - behind, whole + (width - behind)};
     if (frames.first < range.first)
         frames = {range.first, std::min(range.last, range.first + width)};
     else if (frames.last > range.last)
         frames = {std::max(range.first, range.last - width), range.last};
     if (!block.interactive)
-        frames.first = std::max(frames.first, frame);
+        frames.first = std::max(frames.first, whole);
     return frames;
 }
 
@@ -91,12 +96,12 @@ Frames shutterFrames(double frame)
     }
 }
 
-/// The whole frames of Maya's playback range, widened just so far as to hold a frame outside it: the pre-cache fits
-/// into that.
+/// The whole frames of Maya's playback range, widened just so far as to hold the whole frames on each side of a frame
+/// outside it: the pre-cache fits into that.
 Frames rangeAround(double frame)
 {
-    return {std::min(std::ceil(inFrames(MAnimControl::minTime())), frame),
-            std::max(std::floor(inFrames(MAnimControl::maxTime())), frame)};
+    return {std::min(std::ceil(inFrames(MAnimControl::minTime())), std::floor(frame)),
+            std::max(std::floor(inFrames(MAnimControl::maxTime())), std::ceil(frame))};
 }
 
 void dropSpan()
@@ -108,17 +113,20 @@ void dropSpan()
         TranslatorBase::setSceneDirty(false);
 }
 
-void replaceSpan(const Frames& span, bool sceneDirtyOnly)
+/// A batch render moves Maya to the span's opening frame when the span moves on: objects that are not sampled over the
+/// span show the time that Maya stands at.
+void replaceSpan(const Frames& span, double opening, bool sceneDirtyOnly)
 {
     // A scene's first span leaves the time alone: it is the frame that a batch render of one image is to show.
     const bool startMoved = loadedSpan() != kNoSpan && span.first != block.spanStartFrame;
     setLoadedSpan(span);
+    block.openingFrame = opening;
     Settings::fillSettingsSampling();
     TranslatorBase::setSceneDirty(sceneDirtyOnly);
     Settings::refreshVantorNodes();
     if (Settings::m_bMayaBatchMode && Settings::mainInstance() && startMoved &&
-        inFrames(MAnimControl::currentTime()) != span.first)
-        MAnimControl::setCurrentTime(MTime(span.first, MTime::uiUnit()));
+        inFrames(MAnimControl::currentTime()) != opening)
+        MAnimControl::setCurrentTime(MTime(opening, MTime::uiUnit()));
 }
 
 void moveRenderTo(double frame)
@@ -159,8 +167,8 @@ bool NodeVantorSettings::setFramesSpanToLoad(const MTime& time, bool sceneDirtyO
     const Frames cached = preCachedFrames(frame, range);
     const Frames needed = shutterFrames(frame);
     Frames span{std::min(cached.first, needed.first), std::max(cached.last, needed.last)};
-    // The engine holds whole frames from the span's start, which may lie at a fraction of a frame: as many as reach the
-    // end of the shutter.
+    // The engine holds whole frames from the span's start, which lies at a fraction of a frame where no frames are
+    // pre-cached: as many as reach the end of the shutter.
     span.last = std::max(span.last, span.first + std::ceil(needed.last - span.first));
 
     // A step inside the loaded span, as far as the engine holds it, needs no new one. A change of settings at the same
@@ -175,7 +183,7 @@ bool NodeVantorSettings::setFramesSpanToLoad(const MTime& time, bool sceneDirtyO
     }
 
     iPrevFramesToCache = block.framesToPreCache;
-    replaceSpan(span, sceneDirtyOnly);
+    replaceSpan(span, needed.first, sceneDirtyOnly);
     return true;
 }
 

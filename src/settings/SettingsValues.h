@@ -25,6 +25,9 @@ struct SettingsValues {
     double spanStartFrame = 0;
     double spanEndFrame = 0;
     double loadedFrame = 0; // what the span was last built around
+    /// Where a batch render stands while the span is loaded: the frame that it was built around, or the whole frame at
+    /// which a shutter open before that frame opens. The span may begin a fraction of a frame below it.
+    double openingFrame = 0;
     bool timeChangePending = false;
 
     double scaleFactor = 0; // one scene unit in metres

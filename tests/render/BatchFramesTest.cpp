@@ -1,9 +1,11 @@
 // What a batch render leaves on disk, and what it tells on the way.
+#include "support/InstancerScript.h"
 #include "support/RenderingFixture.h"
 
 #include <cmath>
 #include <filesystem>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 using namespace testing;
@@ -197,6 +199,73 @@ TEST_F(BatchFrames, EveryFrameIsRenderedAtItsTimeWhereverThePlaybackRangeEnds)
             }
         }
     }
+}
+
+// An object whose animation is not loaded is read once, at the frame that the frames are loaded for, also where the
+// frames pre-cached begin at the whole frame below it, or at the whole frame at which a shutter open before the frame
+// opens. The transform shows the red cube alone where it stands then; the instancer, of one particle that carries a
+// copy of the cube 6 units right of the middle at frame 1 and 2 units further with each frame, shows what it shows
+// with its animation loaded over the frame alone.
+TEST_F(BatchFrames, AnObjectWhoseAnimationIsNotLoadedShowsTheFrameThatTheFramesAreLoadedFor)
+{
+    addMoveOverOneFrame();
+    const struct {
+        std::string what, setUp;
+        double frame;
+        std::optional<double> cubeAt = std::nullopt;
+    } cases[] = {
+        {"the transform", "setAttr red.vntTrAnimData 0", 1.25, -1},
+        {"the transform", "", 1.5, 0},
+        {"the transform, with the shutter open before",
+         "setAttr vantorSettings.vntShutterPercent 50; setAttr vantorSettings.vntMBdir 1", 1.75, -2},
+        {"the instancer",
+         "setAttr vantorSettings.vntShutterPercent 0; setAttr red.vntTrAnimData 1;" +
+             InstancerScript::instancerOf("red", 1) + InstancerScript::vectors("position0", "1 6 0 0") +
+             InstancerScript::vectors("velocity0", "1 48 0 0"),
+         1.5},
+        {"the instancer", "", 1.75},
+    };
+    const auto render = [this](double frame, const std::string& preCached) {
+        std::filesystem::remove_all(imagePath());
+        setFrames(frame, frame);
+        // Frames far from the frame, so that the render loads frames of its own.
+        mel("currentTime 100; setAttr vantorSettings.framesToPreCache 0; setAttr vantorSettings.framesToPreCache " +
+            preCached);
+        renderBatch();
+        EXPECT_THAT(imageFiles(), SizeIs(1));
+        return imageFiles().empty() ? Picture() : readPicture(imagePath(imageFiles()[0]));
+    };
+    for (const auto& [what, setUp, frame, cubeAt] : cases) {
+        SCOPED_TRACE(what + " at frame " + std::to_string(frame));
+        mel(setUp);
+        Picture loaded;
+        if (!cubeAt) {
+            mel("setAttr copies.vntAnimData 2");
+            loaded = render(frame, "0");
+            mel("setAttr copies.vntAnimData 0");
+        }
+        for (const std::string preCached : {"0", "1", "4", "300"}) {
+            const Picture picture = render(frame, preCached);
+            if (cubeAt) {
+                EXPECT_NEAR(placeOfRed(imageFiles()[0]), *cubeAt, 0.3) << preCached << " frames to pre-cache";
+            } else {
+                EXPECT_TRUE(picture.pixels == loaded.pixels) << preCached << " frames to pre-cache";
+            }
+        }
+    }
+
+    // A sequence loads frames at 1.5 and again at 2.5, where Maya comes from the frame before. The cube moves from -2
+    // at frame 1 to 2 at frame 3.
+    mel("delete copies dots; setAttr red.vntTrAnimData 0; setAttr vantorSettings.vntShutterPercent 0;"
+        "setKeyframe -time 2 -value 0 -itt linear -ott linear red.translateX;"
+        "setKeyframe -time 3 -value 2 -itt linear -ott linear red.translateX");
+    std::filesystem::remove_all(imagePath());
+    setFrames(1.5, 2.5, 0.5);
+    mel("currentTime 100; setAttr vantorSettings.framesToPreCache 1");
+    renderBatch();
+    ASSERT_THAT(imageFiles(), ElementsAre("take.02.png", "take.1.5.png", "take.2.5.png"));
+    EXPECT_NEAR(placeOfRed("take.1.5.png"), -1, 0.3);
+    EXPECT_NEAR(placeOfRed("take.2.5.png"), 1, 0.3);
 }
 
 TEST_F(BatchFrames, EveryCameraRendersEveryLayerOfEveryFrameWithItsOwnPasses)

@@ -7,6 +7,10 @@
 #include <control/RenderView.h>
 #include <vantor/ApiRenderEngine.h>
 
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
 using namespace host::control;
 using namespace testing;
 using Vantor::ApiRenderEngine;
@@ -121,31 +125,60 @@ TEST_F(Ipr, BetweenTwoFramesShowsWhatMayaShows)
     }
 }
 
-// A cube keyed as a user keys it eases in and out, so that a time between the engine's samples shows it elsewhere than
-// Maya has it. Followed there, the render shows what a fresh start there shows without pre-cached frames: with the
-// shutter open, with several samples a frame, and at the ends of a time slider's range that end at a fraction of a
-// frame and at the whole frames beside them.
+/// Keys the cube to move from x = -6 at frame 0 to 6 at frame 5 and back to -6 at frame 14, by tangents of a type such
+/// as "auto", which Maya gives keys that a user sets, and which ease in and out, or "linear", an even pace that turns
+/// at the key at frame 5.
+static std::string keyCube(const std::string& tangents)
+{
+    const std::string type = " -itt " + tangents + " -ott " + tangents;
+    return "setKeyframe -t 0 -v -6" + type + " cube.tx; setKeyframe -t 5 -v 6" + type +
+           " cube.tx; setKeyframe -t 14 -v -6" + type + " cube.tx;";
+}
+
+// A time between the engine's samples shows the cube elsewhere than Maya has it where its keys ease or turn. Followed
+// to a whole frame, or to any time without pre-cached frames, the render shows what a fresh start there shows without
+// them, whatever time the frames that the engine holds were loaded at, a fraction of a frame too: with the shutter
+// open before, around or after the frame, with several samples a frame, and at the whole frames beside the ends of a
+// time slider's range that end at a fraction of a frame.
 TEST_F(Ipr, AStepShowsWhatAFreshStartWithoutPreCachedFramesShows)
 {
-    mel("setKeyframe -t 0 -v -6 cube.tx; setKeyframe -t 5 -v 6 cube.tx; setKeyframe -t 14 -v -6 cube.tx");
+    constexpr int kAfter = 0, kBefore = 1, kSymmetric = 2;
     const struct {
-        int shutter, samples, framesToPreCache;
+        int shutter, alignment, samples, framesToPreCache;
         double from, to;
-        std::string playback = "-min 1 -max 120";
+        std::string playback = "-min 1 -max 120", tangents = "auto";
     } cases[] = {
-        {50, 1, 0, 1.5, 1.75},
-        {50, 1, 0, 1.5, 1.75, "-min 1 -max 2"}, // the shutter open past the range's end
-        {0, 3, 0, 1, 1.5},
-        {0, 1, 4, 20, 1.5, "-min 1.5 -max 10.5"},
-        {0, 1, 4, 20, 2, "-min 1.5 -max 10.5"},
-        {0, 1, 4, 20, 10, "-min 1.5 -max 10.5"},
-        {0, 1, 4, 20, 10.5, "-min 1.5 -max 10.5"},
+        {50, kAfter, 1, 0, 1.5, 1.75},
+        {50, kAfter, 1, 0, 1.5, 1.75, "-min 1 -max 2"}, // the shutter open past the range's end
+        {0, kAfter, 3, 0, 1, 1.5},
+        {0, kAfter, 1, 4, 20, 2, "-min 1.5 -max 10.5"},
+        {0, kAfter, 1, 4, 20, 10, "-min 1.5 -max 10.5"},
+        // Whole frames from frames loaded at a fraction of a frame.
+        {0, kAfter, 1, 4, 3.5, 4},
+        {0, kAfter, 1, 4, 3.5, 5},
+        {0, kAfter, 1, 4, 3.5, 2},
+        {0, kAfter, 1, 4, 3.5, 5, "-min 1 -max 120", "linear"},
+        {0, kAfter, 1, 1, 0.5, 1},
+        {0, kAfter, 1, 3, 8.5, 9},
+        {0, kAfter, 1, 300, 0.5, 1, "-min 1 -max 10"},
+        {0, kAfter, 1, 300, -2.5, 5, "-min 1 -max 10", "linear"},
+        {0, kAfter, 3, 4, 3.25, 4},
+        {0, kAfter, 3, 1, 4.5, 5},
+        {50, kAfter, 1, 4, 3.5, 4},
+        {50, kBefore, 1, 4, 3.5, 5},
+        {150, kSymmetric, 1, 4, 3.5, 4},
+        {50, kAfter, 3, 300, 0.5, 2, "-min 1 -max 10"},
+        {0, kAfter, 1, 4, 1.5, 2, "-min 1.5 -max 9.5"},
+        {0, kAfter, 1, 4, 9.5, 9, "-min 1.5 -max 9.5"},
+        {0, kAfter, 1, 5, 5.5, 7, "-min 1.5 -max 9.5"},
     };
-    for (const auto& [shutter, samples, framesToPreCache, from, to, playback] : cases) {
-        SCOPED_TRACE("shutter " + std::to_string(shutter) + "%, " + std::to_string(samples) + " samples, " +
-                     std::to_string(framesToPreCache) + " frames to pre-cache, " + playback + ", from " +
-                     std::to_string(from) + " to " + std::to_string(to));
-        mel("playbackOptions " + playback + "; setAttr vantorSettings.vntShutterPercent " + std::to_string(shutter) +
+    for (const auto& [shutter, alignment, samples, framesToPreCache, from, to, playback, tangents] : cases) {
+        SCOPED_TRACE("shutter " + std::to_string(shutter) + "%, alignment " + std::to_string(alignment) + ", " +
+                     std::to_string(samples) + " samples, " + std::to_string(framesToPreCache) +
+                     " frames to pre-cache, " + playback + ", " + tangents + " keys, from " + std::to_string(from) +
+                     " to " + std::to_string(to));
+        mel(keyCube(tangents) + "playbackOptions " + playback + "; setAttr vantorSettings.vntShutterPercent " +
+            std::to_string(shutter) + "; setAttr vantorSettings.vntMBdir " + std::to_string(alignment) +
             "; setAttr vantorSettings.MBsamples " + std::to_string(samples) +
             "; setAttr vantorSettings.framesToPreCache " + std::to_string(framesToPreCache) + "; currentTime " +
             std::to_string(from));
@@ -155,6 +188,59 @@ TEST_F(Ipr, AStepShowsWhatAFreshStartWithoutPreCachedFramesShows)
         mel("stopIprRendering renderView; setAttr vantorSettings.framesToPreCache 0");
         EXPECT_TRUE(startIpr().pixels == followed.pixels);
         mel("stopIprRendering renderView");
+    }
+}
+
+// With pre-cached frames a time between two whole frames shows the cube as a blend of the two, wherever the frames were
+// loaded: where it would stand if it went from one to the other at an even pace. Without them it stands where Maya has
+// it. Maya has the cube at 4.752 at frame 4, at 5.664 at frame 4.5 and at 6 at frame 5, and the blend at 5.376.
+TEST_F(Ipr, BetweenWholeFramesShowsABlendOfThemWithPreCachedFramesAndTheTimeItselfWithout)
+{
+    mel(keyCube("auto"));
+    const struct {
+        int framesToPreCache;
+        double from, to;
+        std::string playback = "-min 1 -max 120";
+    } cases[] = {
+        {0, 4, 4.5},
+        {0, 3.75, 4.5},
+        {4, 4, 4.5},
+        {4, 3.75, 4.5},
+        {1, 4.5, 4.5},
+        {300, 9.25, 4.5},
+        {3, 8.5, 0.5},
+        {4, 20, 1.5, "-min 1.5 -max 10.5"},
+        {4, 20, 10.5, "-min 1.5 -max 10.5"},
+    };
+    const auto renderStill = [](double x) {
+        std::ostringstream still;
+        still << std::setprecision(17) << "delete cube_translateX; setAttr cube.tx " << x
+              << "; setAttr vantorSettings.framesToPreCache 0";
+        mel(still.str());
+        const Picture picture = startIpr();
+        mel("stopIprRendering renderView;" + keyCube("auto"));
+        return picture;
+    };
+    for (const auto& [framesToPreCache, from, to, playback] : cases) {
+        SCOPED_TRACE(std::to_string(framesToPreCache) + " frames to pre-cache, " + playback + ", from " +
+                     std::to_string(from) + " to " + std::to_string(to));
+        mel("playbackOptions " + playback + "; setAttr vantorSettings.framesToPreCache " +
+            std::to_string(framesToPreCache) + "; currentTime " + std::to_string(from));
+        startIpr();
+        mel("currentTime " + std::to_string(to));
+        const Picture followed = finishedPicture();
+        mel("stopIprRendering renderView");
+
+        const auto at = [](double frame) { return melNumber("getAttr -t " + std::to_string(frame) + " cube.tx"); };
+        const double below = std::floor(to);
+        const double blend = at(below) + (at(below + 1) - at(below)) * (to - below);
+        const Picture exact = renderStill(at(to));
+        if (framesToPreCache == 0) {
+            EXPECT_TRUE(followed.pixels == exact.pixels);
+        } else {
+            EXPECT_TRUE(followed.pixels == renderStill(blend).pixels) << "the blend at " << blend;
+            EXPECT_FALSE(followed.pixels == exact.pixels);
+        }
     }
 }
 

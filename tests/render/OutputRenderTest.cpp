@@ -7,6 +7,7 @@
 #include <vantor/ApiRenderEngine.h>
 
 #include <filesystem>
+#include <regex>
 
 using namespace host::control;
 using namespace testing;
@@ -162,6 +163,55 @@ TEST_F(FrameRender, AnOpenShutterBlursTheCubeOverTheColumnsThatItsEdgeSweeps)
         mel("currentTime 2.5");
         EXPECT_EQ(partlyCovered(finishedPicture()), swept) << "followed there";
         mel("stopIprRendering renderView");
+    }
+}
+
+// Keyed as a user keys it, the cube eases in and out, so that it stands where Maya has it only at the engine's samples.
+// Every whole frame of a sequence in the Render View, and a single frame, comes out as it does alone without
+// pre-cached frames, whatever time the frames were loaded at: a sequence's first frame between two whole frames, or a
+// time there that Maya stood at.
+TEST_F(FrameRender, EveryWholeFrameComesOutAsItDoesAloneWithoutPreCachedFrames)
+{
+    mel("setKeyframe -t 1 -v 0 -itt auto -ott auto cube.tx; setKeyframe -t 5 -v 8 -itt auto -ott auto cube.tx;"
+        "setKeyframe -t 14 -v -4 cube.tx; setAttr defaultRenderGlobals.animation 1");
+    const auto moveImages = [this](const std::string& folder) {
+        std::filesystem::remove_all(tempPath(folder));
+        std::filesystem::rename(imagePath(), tempPath(folder));
+    };
+    mel("setAttr vantorSettings.framesToPreCache 0; setAttr defaultRenderGlobals.startFrame 1;"
+        "setAttr defaultRenderGlobals.endFrame 12; renderSequenceCamera shot");
+    moveImages("alone");
+
+    const struct {
+        int framesToPreCache;
+        std::string render;
+        Strings wholeFrames;
+        std::string playback = "-min 1 -max 120";
+    } cases[] = {
+        {4, "currentTime 20; sequence 8.5 12 0.5", {"img.10.png", "img.11.png", "img.12.png", "img.9.png"}},
+        {1, "currentTime 20; sequence 6.5 9 0.5", {"img.7.png", "img.8.png", "img.9.png"}},
+        {3, "currentTime 2; sequence 6.25 8 0.25", {"img.7.png", "img.8.png"}},
+        {300, "currentTime 20; sequence 1.5 4 0.5", {"img.2.png", "img.3.png", "img.4.png"}, "-min 2 -max 10"},
+        {4, "currentTime 20; sequence 0.5 3 0.5", {"img.1.png", "img.2.png", "img.3.png"}, "-min 1.5 -max 9.5"},
+        {4, "currentTime 3.5; currentTime 4; vantor -nc shot", {"img.4.png"}},
+        {4, "currentTime 3.5; vantor -nc shot -f 5", {"img.5.png"}},
+    };
+    for (const auto& [framesToPreCache, render, wholeFrames, playback] : cases) {
+        SCOPED_TRACE(render + ", " + std::to_string(framesToPreCache) + " frames to pre-cache, " + playback);
+        const std::string script =
+            std::regex_replace(render, std::regex("sequence (\\S+) (\\S+) (\\S+)"),
+                               "setAttr defaultRenderGlobals.startFrame $1; setAttr defaultRenderGlobals.endFrame $2;"
+                               "setAttr defaultRenderGlobals.byFrameStep $3; renderSequenceCamera shot");
+        mel("playbackOptions " + playback + "; setAttr vantorSettings.framesToPreCache " +
+            std::to_string(framesToPreCache) + ";" + script);
+        Strings whole = imageFiles();
+        std::erase_if(whole,
+                      [](const std::string& file) { return !std::regex_match(file, std::regex(R"(img\.\d+\.png)")); });
+        EXPECT_EQ(whole, wholeFrames);
+        for (const std::string& file : whole)
+            EXPECT_TRUE(readFile(imagePath(file)) == readFile(tempPath("alone/" + file))) << file;
+        moveImages("loaded");
+        mel("setAttr defaultRenderGlobals.byFrameStep 1");
     }
 }
 

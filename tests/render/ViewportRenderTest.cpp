@@ -182,6 +182,44 @@ TEST_F(ViewportRender, FollowsTheTimeOutsideThePlaybackRange)
     }
 }
 
+// A cube keyed as a user keys it eases in and out, so that only a whole frame that the engine holds shows it where Maya
+// has it. Reached from a time between whole frames, inside the time slider's range or outside it, a whole frame shows
+// what it shows without pre-cached frames.
+TEST_F(ViewportRender, AWholeFrameShowsWhatItShowsWithoutPreCachedFrames)
+{
+    addCube("cube", "1 0 0");
+    mel("setKeyframe -t 0 -v -6 cube.tx; setKeyframe -t 5 -v 6 cube.tx; setKeyframe -t 14 -v -6 cube.tx");
+    const struct {
+        int framesToPreCache;
+        double from, to;
+        std::string playback = "-min 1 -max 10";
+        int shutter = 0;
+    } cases[] = {
+        {4, 0.5, 1},
+        {300, 0.5, 1},
+        {1, 3.5, 4},
+        {3, 3.25, 4},
+        {4, 1.5, 2, "-min 1.5 -max 9.5"},
+        {4, 9.5, 9, "-min 1.5 -max 9.5"},
+        {300, 12.5, 12},
+        {300, -2.5, 0},
+        {4, 3.5, 4, "-min 1 -max 10", 50},
+    };
+    for (const auto& [framesToPreCache, from, to, playback, shutter] : cases) {
+        SCOPED_TRACE(std::to_string(framesToPreCache) + " frames to pre-cache, " + playback + ", shutter " +
+                     std::to_string(shutter) + "%, from " + std::to_string(from) + " to " + std::to_string(to));
+        // The frames are loaded at the time at which they are asked for.
+        mel("playbackOptions " + playback + "; setAttr vantorSettings.vntShutterPercent " + std::to_string(shutter) +
+            "; currentTime " + std::to_string(from) + "; setAttr vantorSettings.framesToPreCache " +
+            std::to_string(framesToPreCache));
+        viewportPicture();
+        mel("currentTime " + std::to_string(to));
+        const Picture reached = viewportPicture();
+        mel("setAttr vantorSettings.framesToPreCache 0");
+        EXPECT_TRUE(viewportPicture().pixels == reached.pixels);
+    }
+}
+
 TEST_F(ViewportRender, GoesOnInANewScene)
 {
     addCube("cube", "1 0 0");

@@ -92,6 +92,42 @@ TEST_F(FrameSpan, HoldsThePreCachedFramesWithinThePlaybackRangeAndTheWholeShutte
            {5.5, 0, 50, 3, "5.5-6.5"}});
 }
 
+// Pre-cached frames are whole frames around a time between two of them, so that a whole frame is always one of the
+// engine's samples. Without them the engine holds the time itself, and the shutter widens either as it does at a whole
+// frame.
+TEST_F(FrameSpan, PreCachesTheWholeFramesAroundAFractionalTime)
+{
+    check({{8.5, 0, 0, kAfter, "one frame"},
+           {8.5, 1, 0, kAfter, "8-9"},
+           {8.5, 3, 0, kAfter, "7-10"},
+           {8.5, 4, 0, kAfter, "6-10"},
+           {8.5, 300, 0, kAfter, "1-100"},
+           {8.25, 4, 0, kAfter, "6-10"},
+           {8.75, 4, 0, kAfter, "6-10"},
+           {1.25, 4, 0, kAfter, "1-5"},
+           {0.5, 4, 0, kAfter, "0-4"},
+           {0.5, 1, 0, kAfter, "0-1"},
+           {99.5, 4, 0, kAfter, "96-100"},
+           {100.5, 1, 0, kAfter, "100-101"},
+           {8.5, 4, 50, kAfter, "6-10"},
+           {8.5, 4, 50, kBefore, "6-10"},
+           {8.5, 4, 300, kSymmetric, "6-10"},
+           {8.5, 4, 1000, kAfter, "6-19"},
+           {8.5, 1, 1000, kBefore, "-2-9"},
+           {8.5, 0, 50, kBefore, "8-9"}});
+
+    // A range whose ends lie between whole frames holds the whole frames inside it, and a time beyond those widens it
+    // to the whole frames around that time.
+    mel("playbackOptions -min 1.5 -max 9.5");
+    check({{1.5, 4, 0, kAfter, "1-5"},
+           {2, 4, 0, kAfter, "2-6"},
+           {5.5, 4, 0, kAfter, "3-7"},
+           {9, 4, 0, kAfter, "5-9"},
+           {9.5, 4, 0, kAfter, "6-10"},
+           {9.5, 300, 0, kAfter, "2-10"},
+           {1.5, 0, 0, kAfter, "one frame"}});
+}
+
 // A frame outside the playback range is never taken for the range's end: the range is widened just so far as to hold
 // the frame, and the pre-cache fits into that.
 TEST_F(FrameSpan, HoldsAFrameOutsideThePlaybackRangeAndItsShutter)
@@ -109,8 +145,8 @@ TEST_F(FrameSpan, HoldsAFrameOutsideThePlaybackRangeAndItsShutter)
            {101, 0, 300, kSymmetric, "99-103"},
            {-1, 0, 300, kSymmetric, "-3-1"},
            {150, 0, 50, 3, "150-151"},
-           {150.5, 4, 0, kAfter, "146.5-150.5"},
-           {-2.5, 4, 0, kAfter, "-2.5-1.5"},
+           {150.5, 4, 0, kAfter, "147-151"},
+           {-2.5, 4, 0, kAfter, "-3-1"},
            {150, 10, 50, kAfter, "140-151"}});
     EXPECT_EQ(sampleFrames().back(), 151);
 }
@@ -130,6 +166,16 @@ TEST_F(FrameSpan, IsKeptWhileTheTimeStaysInsideIt)
 
     mel("currentTime 60");
     EXPECT_EQ(span(), "55-65");
+
+    // Between whole frames too, and wherever the span was made.
+    for (const char* time : {"60.5", "59.25", "61", "57.75"}) {
+        mel(std::string("currentTime ") + time);
+        EXPECT_EQ(span(), "55-65") << time;
+    }
+    mel("currentTime 65.5");
+    EXPECT_EQ(span(), "60-70");
+    mel("currentTime 62; currentTime 60.5");
+    EXPECT_EQ(span(), "60-70");
 }
 
 TEST_F(FrameSpan, GivesEveryFrameAllItsSamples)
@@ -138,6 +184,14 @@ TEST_F(FrameSpan, GivesEveryFrameAllItsSamples)
     set("framesToPreCache", 1);
     set("MBsamples", 3);
     EXPECT_THAT(sampleFrames(), Pointwise(FloatNear(1e-5f), {1.0f, 4 / 3.0f, 5 / 3.0f, 2.0f, 7 / 3.0f, 8 / 3.0f}));
+    // Those of the whole frames around a time between them.
+    mel("currentTime 1.5");
+    set("framesToPreCache", 0);
+    set("framesToPreCache", 1);
+    EXPECT_THAT(sampleFrames(), Pointwise(FloatNear(1e-5f), {1.0f, 4 / 3.0f, 5 / 3.0f, 2.0f, 7 / 3.0f, 8 / 3.0f}));
+    // Without pre-cached frames, the time's own.
+    set("framesToPreCache", 0);
+    EXPECT_THAT(sampleFrames(), Pointwise(FloatNear(1e-5f), {1.5f, 11 / 6.0f, 13 / 6.0f}));
 }
 
 TEST_F(FrameSpan, IsBuiltFromTheSettingsOfAnOpenedScene)
@@ -192,6 +246,28 @@ TEST_F(BatchFrameSpan, StartsAtTheFrameAndMovesTheTimeToItsStart)
            {-5, 10, 0, kAfter, "-5-5"},
            {10, 0, 50, kBefore, "9-10"}});
     EXPECT_EQ(melNumber("currentTime -q"), 9);
+}
+
+// From the whole frame at or below the frame. Maya stays at the frame, or goes to the whole frame at which a shutter
+// that opens before the frame opens.
+TEST_F(BatchFrameSpan, StartsAtTheWholeFrameBelowAFractionalFrameAndLeavesTheTimeAtTheFrame)
+{
+    const struct {
+        double frame;
+        int preCache, shutter, alignment;
+        const char* span;
+        double time;
+    } cases[] = {
+        {8.5, 4, 0, kAfter, "8-12", 8.5},        {8.5, 1, 0, kAfter, "8-9", 8.5},
+        {8.25, 300, 0, kAfter, "8-100", 8.25},   {99.5, 4, 0, kAfter, "99-100", 99.5},
+        {100.5, 4, 0, kAfter, "100-101", 100.5}, {0.5, 4, 0, kAfter, "0-4", 0.5},
+        {8.5, 4, 1000, kAfter, "8-19", 8.5},     {8.5, 4, 150, kSymmetric, "7-12", 7},
+        {8.5, 0, 0, kAfter, "one frame", 8.5},
+    };
+    for (const auto& [frame, preCache, shutter, alignment, expected, time] : cases) {
+        check({{frame, preCache, shutter, alignment, expected}});
+        EXPECT_EQ(melNumber("currentTime -q"), time) << "at frame " << frame;
+    }
 }
 
 TEST_F(BatchFrameSpan, LeavesAnOpenedSceneAtItsOwnTime)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <regex>
 
@@ -275,6 +276,74 @@ TEST_F(RenderProgram, AFrameOutsideThePlaybackRangeShowsItsOwnTime)
             EXPECT_TRUE(readFile(rendered + file) == readFile(holding + file)) << side << " " << file;
         // The first two frames show two times.
         EXPECT_FALSE(readFile(rendered + files[0]) == readFile(rendered + files[1])) << side;
+    }
+}
+
+// The cube is keyed as a user keys it, and eases in and out, so that it stands where Maya has it only at the engine's
+// samples. Every whole frame comes out as it does without pre-cached frames, whatever time the frames were loaded at,
+// and wherever the scene stood: from a start between two whole frames, for any number of pre-cached frames, with the
+// shutter open after, before or around the frame, with several samples a frame, in a time slider's range that ends at
+// fractions of a frame, and for keys at an even pace that turn at each key.
+TEST_F(RenderProgram, EveryWholeFrameComesOutAsItDoesWithoutPreCachedFrames)
+{
+    const auto keys = [](const std::string& tangents) {
+        std::string script;
+        for (const auto& [frame, x] : {std::pair{-50, -5}, {1, 0}, {5, 4}, {10, -1}, {100, 4}, {200, -3}, {600, 5}})
+            script += "setKeyframe -t " + std::to_string(frame) + " -v " + std::to_string(x) + tangents + " cube.tx;";
+        return script;
+    };
+    mel("delete cube_translateX; playbackOptions -min 1 -max 10; setAttr defaultRenderGlobals.extensionPadding 4;" +
+        keys("") + "file -save");
+    const std::string shutterOff = "setAttr vantorSettings.vntShutterPercent 0;";
+    const struct {
+        std::string name, frames;
+        double step;
+        int framesToPreCache;
+        // Far from the first frame, so that the render loads frames of its own.
+        std::string settings, before = "currentTime 20;";
+        std::size_t wholeFrames = 3;
+    } cases[] = {
+        {"halves", "--start 8.5 --end 12", 0.5, 4, shutterOff, "", 4},
+        {"halvesFromAfar", "--start 8.5 --end 12", 0.5, 4, shutterOff, "currentTime 20;", 4},
+        {"elsewhere", "--start 1.25 --end 6", 0.25, 4, shutterOff, "currentTime 7;", 5},
+        {"fractionalRange", "--start 0.5 --end 11", 0.5, 4, shutterOff, "playbackOptions -min 1.5 -max 9.5;", 11},
+        {"one", "--start 0.5 --end 3", 0.5, 1, shutterOff},
+        {"three", "--start 8.5 --end 11", 0.5, 3, shutterOff},
+        {"many", "--start 1.25 --end 4", 0.25, 300, shutterOff},
+        {"after", "--start 3.5 --end 6", 0.5, 4, ""},
+        {"before", "--start 3.5 --end 6", 0.5, 4, "setAttr vantorSettings.vntMBdir 1;"},
+        {"around", "--start 3.5 --end 6", 0.5, 4, "setAttr vantorSettings.vntMBdir 2;"},
+        {"samples", "--start 3.5 --end 6", 0.5, 4, shutterOff + "setAttr vantorSettings.MBsamples 3;"},
+        {"linear", "--start 3.5 --end 6", 0.5, 4, shutterOff + keys(" -itt linear -ott linear")},
+    };
+    // One render without pre-cached frames for each of the settings, in a range that holds every frame.
+    std::map<std::string, std::string> aloneFolders;
+    std::vector<Process> processes;
+    for (const auto& c : cases) {
+        processes.push_back(render(c.name, c.frames + " --mel '" + c.settings + c.before +
+                                               "setAttr defaultRenderGlobals.byFrameStep " + std::to_string(c.step) +
+                                               "; setAttr vantorSettings.framesToPreCache " +
+                                               std::to_string(c.framesToPreCache) + "'"));
+        if (!aloneFolders.contains(c.settings)) {
+            const std::string folder = "alone" + std::to_string(aloneFolders.size());
+            aloneFolders.emplace(c.settings, tempPath(folder + "/images/"));
+            processes.push_back(
+                render(folder, "--start 0 --end 12 --mel '" + c.settings + "playbackOptions -min -50 -max 600'"));
+        }
+    }
+    bool isEachWell = true;
+    for (Process& process : processes)
+        isEachWell = succeed({&process}) && isEachWell;
+    ASSERT_TRUE(isEachWell);
+
+    for (const auto& c : cases) {
+        Strings whole = filesBelow(tempPath(c.name + "/images"));
+        std::erase_if(
+            whole, [](const std::string& file) { return !std::regex_match(file, std::regex(R"(take\.\d{4}\.png)")); });
+        EXPECT_THAT(whole, SizeIs(c.wholeFrames)) << c.name;
+        for (const std::string& file : whole)
+            EXPECT_TRUE(readFile(tempPath(c.name + "/images/" + file)) == readFile(aloneFolders.at(c.settings) + file))
+                << c.name << " " << file;
     }
 }
 

@@ -122,8 +122,8 @@ bool TranslatorBase::translateSampled(const MTime& now)
     }
     if (animated)
         return translateAnimated(samplesPerFrame(), range);
-    return translateNotAnimated(m_bMayaBatchMode && range.start <= range.end ? MTime(range.start, MTime::uiUnit())
-                                                                             : now);
+    return translateNotAnimated(
+        m_bMayaBatchMode && range.start <= range.end ? MTime(settings.openingFrame, MTime::uiUnit()) : now);
 }
 
 bool TranslatorBase::translateAnimated(int samplesPerFrame, const FrameRange& range)

@@ -9,6 +9,8 @@
 #include <maya/MAnimControl.h>
 #include <maya/MNodeClass.h>
 
+#include <optional>
+
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -69,20 +71,23 @@ protected:
         g_Notes = {};
     }
 
-    static void setSpan(double start, double end)
+    /// A batch render stands at `opening` while the span is loaded, by default its start.
+    static void setSpan(double start, double end, std::optional<double> opening = std::nullopt)
     {
         NodeVantorSettings::m_Settings.spanStartFrame = start;
         NodeVantorSettings::m_Settings.spanEndFrame = end;
+        NodeVantorSettings::m_Settings.openingFrame = opening.value_or(start);
     }
 
     /// Makes a transform "a" with one sample for each frame, runs the script and translates "a".
-    static std::vector<double> framesAfter(const std::string& script, double start = 10, double end = 20)
+    static std::vector<double> framesAfter(const std::string& script, double start = 10, double end = 20,
+                                           std::optional<double> opening = std::nullopt)
     {
         mel("file -f -new; currentTime 14; createNode transform -n a; setAttr a.vntTrSampPerFrame 1;"
             "proc keys(string $plug, float $from, float $to) {"
             "  setKeyframe -t $from -v 0 $plug; setKeyframe -t $to -v 1 $plug; setAttr a.vntTrAnimData 1; }" +
             script);
-        setSpan(start, end);
+        setSpan(start, end, opening);
         g_Notes = {};
         EXPECT_EQ(Probe(nodeNamed("a")).translate(), 1) << script;
         return g_Notes.frames;
@@ -151,10 +156,14 @@ TEST_F(Pipeline, ACameraMovesWithEveryTransformAboveIt)
     EXPECT_THAT(g_Notes.frames, ElementsAre(14));
 }
 
-TEST_F(Pipeline, InBatchModeWhatDoesNotMoveIsSampledAtTheStartOfTheSpan)
+// Where the render stands while the span is loaded: the span's start, or the frame above it that the span was loaded
+// for.
+TEST_F(Pipeline, InBatchModeWhatDoesNotMoveIsSampledAtTheFrameThatTheSpanWasLoadedFor)
 {
     const ScopedFlag batch(TranslatorBase::m_bMayaBatchMode);
     EXPECT_THAT(framesAfter(""), ElementsAre(10));
+    EXPECT_THAT(framesAfter("", 10, 20, 10.5), ElementsAre(10.5));
+    EXPECT_THAT(framesAfter("keys a.tx 12 15; setAttr a.vntTrAnimData 0", 10, 20, 10.5), ElementsAre(10.5));
     EXPECT_THAT(framesAfter("", 20, 10), ElementsAre(14));
 }
 
