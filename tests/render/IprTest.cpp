@@ -171,6 +171,8 @@ TEST_F(Ipr, AStepShowsWhatAFreshStartWithoutPreCachedFramesShows)
         {0, kAfter, 1, 4, 1.5, 2, "-min 1.5 -max 9.5"},
         {0, kAfter, 1, 4, 9.5, 9, "-min 1.5 -max 9.5"},
         {0, kAfter, 1, 5, 5.5, 7, "-min 1.5 -max 9.5"},
+        // A shutter open for a whole frame from a time between two whole frames reaches over the next one.
+        {100, kAfter, 1, 0, 4.5, 5, "-min 1 -max 120", "linear"},
     };
     for (const auto& [shutter, alignment, samples, framesToPreCache, from, to, playback, tangents] : cases) {
         SCOPED_TRACE("shutter " + std::to_string(shutter) + "%, alignment " + std::to_string(alignment) + ", " +

@@ -315,6 +315,9 @@ TEST_F(RenderProgram, EveryWholeFrameComesOutAsItDoesWithoutPreCachedFrames)
         {"around", "--start 3.5 --end 6", 0.5, 4, "setAttr vantorSettings.vntMBdir 2;"},
         {"samples", "--start 3.5 --end 6", 0.5, 4, shutterOff + "setAttr vantorSettings.MBsamples 3;"},
         {"linear", "--start 3.5 --end 6", 0.5, 4, shutterOff + keys(" -itt linear -ott linear")},
+        // Without pre-cached frames, a shutter open for a whole frame reaches from a frame between two whole frames
+        // over the next one.
+        {"none", "--start 3.5 --end 6", 0.5, 0, "setAttr vantorSettings.vntShutterPercent 100;"},
     };
     // One render without pre-cached frames for each of the settings, in a range that holds every frame.
     std::map<std::string, std::string> aloneFolders;
