@@ -45,12 +45,12 @@ Frames loadedSpan()
     return {block.spanStartFrame, block.spanEndFrame};
 }
 
-/// What the engine holds of the loaded span: all the samples of each whole frame from its start. A span whose end lies
-/// short of a whole number of frames after its start holds less than it names.
-Frames heldFrames()
+/// Whether the loaded span samples the frames where `span` would: the engine samples whole frames from a span's start,
+/// so that a start a fraction of a frame off shows every time between two samples, a whole frame too.
+bool samplesAlike(const Frames& span)
 {
-    const std::vector<double> times = FrameWindow::current().sampleTimes();
-    return times.empty() ? kNoSpan : Frames{times.front(), times.back()};
+    const double offset = span.first - block.spanStartFrame;
+    return offset == std::floor(offset);
 }
 
 void setLoadedSpan(const Frames& span)
@@ -171,10 +171,10 @@ bool NodeVantorSettings::setFramesSpanToLoad(const MTime& time, bool sceneDirtyO
     // pre-cached: as many as reach the end of the shutter.
     span.last = std::max(span.last, span.first + std::ceil(needed.last - span.first));
 
-    // A step inside the loaded span, as far as the engine holds it, needs no new one. A change of settings at the same
-    // frame always does.
-    const bool isStepInside = (frameChanged || sceneDirtyOnly) && loadedSpan().contains(needed) &&
-                              heldFrames().contains(needed) && block.framesToPreCache == iPrevFramesToCache;
+    // A step inside the loaded span needs no new one where the span samples the frames that a new one would; without
+    // pre-cached frames that is the frame itself. A change of settings at the same frame always needs one.
+    const bool isStepInside = (frameChanged || sceneDirtyOnly) && loadedSpan().contains(needed) && samplesAlike(span) &&
+                              block.framesToPreCache == iPrevFramesToCache;
     if (span == loadedSpan() || isStepInside) {
         // A render starts this way. Its nodes have not heard of a span that was replaced while nothing rendered.
         if (!sceneDirtyOnly)

@@ -350,6 +350,47 @@ TEST_F(RenderProgram, EveryWholeFrameComesOutAsItDoesWithoutPreCachedFrames)
     }
 }
 
+TEST_F(RenderProgram, WithoutPreCachedFramesEveryFrameOfASequenceComesOutAsItDoesAlone)
+{
+    // Eased keys, so that a frame blended from samples a fraction of a frame off its own time differs from it.
+    mel("delete cube_translateX; setKeyframe -t 1 -v 0 cube.tx; setKeyframe -t 10 -v 8 cube.tx;"
+        "setKeyframe -t 17 -v -2 cube.tx; setAttr defaultRenderGlobals.extensionPadding 4; file -save");
+    const std::vector<std::string> frames{"8.5", "9", "9.5", "10", "10.5", "11"};
+    const struct {
+        std::string name, settings;
+    } shutters[] = {
+        {"after", "setAttr vantorSettings.vntShutterPercent 50;"},
+        {"whole", "setAttr vantorSettings.vntShutterPercent 100;"},
+        {"before", "setAttr vantorSettings.vntShutterPercent 50; setAttr vantorSettings.vntMBdir 1;"},
+        {"around", "setAttr vantorSettings.vntShutterPercent 150; setAttr vantorSettings.vntMBdir 2;"},
+    };
+    std::vector<Process> processes;
+    for (const auto& shutter : shutters) {
+        const std::string settings = shutter.settings + "setAttr vantorSettings.framesToPreCache 0;";
+        processes.push_back(render(shutter.name, "--start 8.5 --end 11 --mel '" + settings +
+                                                     "setAttr defaultRenderGlobals.byFrameStep 0.5'"));
+        for (const std::string& frame : frames)
+            processes.push_back(
+                render(shutter.name + frame, "--start " + frame + " --end " + frame + " --mel '" + settings + "'"));
+    }
+    bool isEachWell = true;
+    for (Process& process : processes)
+        isEachWell = succeed({&process}) && isEachWell;
+    ASSERT_TRUE(isEachWell);
+
+    for (const auto& shutter : shutters) {
+        const Strings files = filesBelow(tempPath(shutter.name + "/images"));
+        ASSERT_THAT(files, SizeIs(frames.size())) << shutter.name;
+        for (const std::string& frame : frames) {
+            const Strings alone = filesBelow(tempPath(shutter.name + frame + "/images"));
+            ASSERT_THAT(alone, SizeIs(1)) << shutter.name << " " << frame;
+            EXPECT_TRUE(readFile(tempPath(shutter.name + "/images/" + alone[0])) ==
+                        readFile(tempPath(shutter.name + frame + "/images/" + alone[0])))
+                << shutter.name << " " << alone[0];
+        }
+    }
+}
+
 TEST_F(RenderProgram, AppliesItsOptions)
 {
     mel("duplicate -name aside shot; setAttr aside.translateX 20; createRenderLayer -name far aside;");
