@@ -1,6 +1,6 @@
 #include "render/FrameSequence.h"
 
-#include <maya/MString.h>
+#include "render/FrameName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,9 @@ constexpr double kSlack = 1e-4;
 /// Far more than a sequence of frames holds, but few enough to look at before the first.
 constexpr double kPairsLookedAt = 100000;
 
-/// Frame texts are the frame as Maya writes a double, which is what names the frame's files.
 bool areNamedAlike(double one, double other)
 {
-    return MString() + one == MString() + other;
+    return frameName(one) == frameName(other);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Mel.h"
 #include "core/Report.h"
+#include "render/FrameName.h"
 #include "render/FrameSequence.h"
 #include "render/FrameWriter.h"
 #include "render/HeldSignals.h"
@@ -41,7 +42,7 @@ void tell(const MString& text)
 
 MString aboutFrame(const MString& text)
 {
-    return MString("Vantor: frame ") + Session::m_dCurrentFrame + ": " + text;
+    return "Vantor: frame " + frameName(Session::m_dCurrentFrame) + ": " + text;
 }
 
 /// Ends the measurement, if one runs. `gap` follows the line in a sequence.
@@ -126,7 +127,7 @@ MString loadFrame(double frame)
         return "Vantor: Error accessing settings node";
     ApiRenderEngine::setRenderTargetNode(nullptr);
 
-    const MString which = MString(" (for the frame ") + frame + ")";
+    const MString which = " (for the frame " + frameName(frame) + ")";
     if (Session::m_bHasBatchLayersSet) {
         Session::m_stNumBatchLayersToRender = Session::m_pBatchRenderLayer->initBatchLayersSet();
         if (Session::m_stNumBatchLayersToRender == 0)
