@@ -20,30 +20,17 @@ std::int64_t ticksPerFrame(MTime::Unit unit)
     return std::llround(MTime(1.0, unit).as(MTime::kSeconds) * double(MTime::ticksPerSecond()));
 }
 
-/// The denominator, in lowest terms, of the decimal that writes a float in the fewest digits: 50,000,000 for
-/// 0.33333334, 4 for 0.25, 1 for a whole number.
-double decimalDenominator(float value)
+/// The decimals of the decimal that writes a float in the fewest digits: 8 for 0.33333334, 2 for 0.25, 0 for 3.
+int decimalsOf(float value)
 {
     char text[32];
     const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
     const char* const exponent = std::find(static_cast<const char*>(text), end, 'e');
-    std::int64_t digits = 0;
-    int count = 0;
-    for (const char* at = text; at != exponent; ++at) {
-        if (*at >= '0' && *at <= '9') {
-            digits = digits * 10 + (*at - '0');
-            ++count;
-        }
-    }
     int power = 0;
     std::from_chars(exponent + 1 + (exponent[1] == '+'), end, power);
-    const int decimals = count - 1 - power;
-    int twos = decimals, fives = decimals;
-    for (std::int64_t rest = digits; twos > 0 && rest % 2 == 0; rest /= 2)
-        --twos;
-    for (std::int64_t rest = digits; fives > 0 && rest % 5 == 0; rest /= 5)
-        --fives;
-    return std::pow(2.0, std::max(twos, 0)) * std::pow(5.0, std::max(fives, 0));
+    const auto digits =
+        std::count_if(static_cast<const char*>(text), exponent, [](char c) { return c >= '0' && c <= '9'; });
+    return std::max(0, int(digits) - 1 - power);
 }
 
 /// The ticks between frames of a step that is a simple fraction of a frame: a third, whose decimal the float cut short
@@ -53,11 +40,10 @@ double decimalDenominator(float value)
 /// number of ticks may then lie off a seventh of a frame.
 std::int64_t wholeTicksOf(float step, std::int64_t perFrame)
 {
-    if (!(step > 0) || !std::isfinite(step))
+    if (!std::isfinite(step))
         return 0;
+    // Halfway to the next float down: where the steps that the float holds begin.
     const double low = (double(step) + double(std::nextafter(step, 0.0f))) / 2 * double(perFrame);
-    const double high =
-        (double(step) + double(std::nextafter(step, std::numeric_limits<float>::infinity()))) / 2 * double(perFrame);
     // Multiples of a larger part of a frame are simpler fractions of it.
     std::vector<std::int64_t> parts;
     for (std::int64_t divisor = 1; divisor * divisor <= perFrame; ++divisor) {
@@ -67,8 +53,8 @@ std::int64_t wholeTicksOf(float step, std::int64_t perFrame)
     std::ranges::sort(parts, std::greater());
     for (const std::int64_t part : parts) {
         const double ticks = std::ceil(low / double(part)) * double(part);
-        if (ticks <= high && static_cast<float>(ticks / double(perFrame)) == step)
-            return double(perFrame / part) <= decimalDenominator(step) ? std::int64_t(ticks) : 0;
+        if (static_cast<float>(ticks / double(perFrame)) == step)
+            return double(perFrame / part) <= std::pow(10.0, decimalsOf(step)) ? std::int64_t(ticks) : 0;
     }
     return 0;
 }
@@ -105,15 +91,8 @@ struct FrameSequence::Ticks {
         return last + 1;
     }
 
-    std::int64_t indexOf(std::int64_t tick) const
-    {
-        const std::int64_t near = std::llround(double(tick - first) / step);
-        for (const std::int64_t index : {near, near - 1, near + 1}) {
-            if (index >= 0 && at(index) == tick)
-                return index;
-        }
-        return std::max<std::int64_t>(near, 0);
-    }
+    /// Each frame lies within half a tick of its steps, and a step is a tick or more.
+    std::int64_t indexOf(std::int64_t tick) const { return std::llround(double(tick - first) / step); }
 };
 
 FrameSequence::Ticks FrameSequence::ticks() const
@@ -130,7 +109,7 @@ FrameSequence::Ticks FrameSequence::ticks() const
     if (typed >= 1 && std::isfinite(typed)) {
         const std::int64_t span = ticks.end - ticks.first;
         const double steps = std::round(double(span) / typed);
-        if (steps >= 1 && std::llround(steps * typed) == span)
+        if (std::llround(steps * typed) == span)
             ticks.endIndex = std::int64_t(steps);
     }
     return ticks;

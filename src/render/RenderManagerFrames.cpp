@@ -107,8 +107,6 @@ int percentDone(std::uint64_t layersLeft)
     const FrameSequence sequence = frames();
     const auto before = double(sequence.indexOf(Session::m_dCurrentFrame));
     const auto count = double(sequence.count());
-    if (before + 1 >= count && layersLeft == 0)
-        return 100;
     const double layers = Session::m_bHasBatchLayersSet ? double(Session::m_stNumBatchLayersToRender) : 1;
     return int(std::floor((layers - double(layersLeft) + before * layers) * 100 / (count * layers) + 0.5));
 }

@@ -347,6 +347,18 @@ TEST_F(BatchFrames, AFrameThatCannotBeWrittenEndsTheRenderAndFailsTheCommand)
                                              EndsWith("01.png\": File name too long"))));
 }
 
+TEST_F(BatchFrames, AFrameThatCannotBeTranslatedEndsTheRenderAndIsToldOfInFull)
+{
+    setFrames(0, 0.00002, 0.00001);
+    // The points of the two cubes at the second frame.
+    host::control::injectFault({.call = "MFnMesh::getPoints", .skip = 2});
+    melError("mayaBatchRenderProcedure \"\"");
+    EXPECT_THAT(takeErrors(), Contains(StartsWith("Vantor: Error getting vertices data of object: \"redShape\"")));
+    EXPECT_THAT(takePrinted(), HasSubstr("Vantor: Error reloading the next frame-set of the scene (for the frame "
+                                         "0.00001003401361)\n"));
+    EXPECT_THAT(imageFiles(), ElementsAre("take.00.png"));
+}
+
 TEST_F(BatchFrames, AFormatNumberThatMayaHasNoFormatForIsWrittenAsPng)
 {
     for (const char* format : {"999", "-1"}) {
@@ -372,6 +384,11 @@ TEST_F(BatchFrames, AVerboseRenderPrintsItsTimes)
                                              "\n\n"
                                              "Vantor: frame 2: scene translated in" +
                                              time));
+
+    setFrames(0, 0.00001, 0.00001);
+    renderBatch();
+    EXPECT_THAT(takePrinted(), ContainsRegex("\nVantor: frame 0: scene translated in" + time +
+                                             "(.|\n)*\nVantor: frame 0.00001003401361: scene translated in" + time));
 }
 
 } // namespace
