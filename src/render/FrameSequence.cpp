@@ -76,11 +76,9 @@ struct FrameSequence::Ticks {
     }
     double frame(std::int64_t index) const { return double(at(index)) / double(perFrame); }
 
-    /// Of a step of a tick or more.
+    /// Of a step of a tick or more. The frames lie in the order of their ticks, the end frame's too.
     std::int64_t count() const
     {
-        if (endIndex >= 0)
-            return endIndex + 1;
         if (end < first)
             return 0;
         auto last = std::int64_t((double(end - first) + 0.5) / step);

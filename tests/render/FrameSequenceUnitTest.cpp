@@ -46,6 +46,7 @@ TEST(FrameSequenceTest, TheFramesAreThoseThatTheStepNamesAndThenTheSequenceEnds)
         // 1.00001 is simpler than any whole number of ticks that its float holds, and the step that was typed: each
         // frame lies at the tick nearest to it, which a step of whole ticks would drift off.
         {{0, 4, 1.00001, MTime::kFilm}, {"0", "1.000010034", "2.000020068", "3.000029932"}},
+        {{0, 2.5, 1.00008, MTime::kFilm}, {"0", "1.000079932", "2.000160034"}}, // not 588,047 588,000ths of a frame
         // A third of a frame is no whole number of ticks at 44,100 frames a second, yet every third step is a frame.
         {{0, 1, 0.33333334, MTime::k44100FPS}, {"0", "0.3334375", "0.6665625", "1"}},
         // Frames of the step as typed, more precise than the float's step, land on the end however far that lies.

@@ -313,7 +313,20 @@ TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit
                                    "0.3333333333;\"",
                                    unit + ".ma"));
     }
-    processes.push_back(render("alone", "--start 1.33333334 --end 1.33333334", "film.ma"));
+    // A time that no whole number of ticks holds is named by the tick that Maya puts it at.
+    const struct {
+        std::string unit, frames, step, alone, name;
+    } alike[] = {
+        {"film", "--start 1 --end 2", "0.3333333333", "1.33333334", "1.333333333"},
+        {"pal", "--start 0.99 --end 1.01", "0.001", "0.991", "0.9910000354"},
+        {"29.97fps", "--start 0 --end 1", "0.1", "0.1", "0.09999991505"},
+    };
+    for (const auto& [unit, frames, step, alone, name] : alike) {
+        processes.push_back(render(unit + "Stepped",
+                                   frames + " --mel \"setAttr defaultRenderGlobals.byFrameStep " + step + ";\"",
+                                   unit + ".ma"));
+        processes.push_back(render(unit + "Alone", "--start " + alone + " --end " + alone, unit + ".ma"));
+    }
     bool isEachWell = true;
     for (Process& process : processes)
         isEachWell = succeed({&process}) && isEachWell;
@@ -347,9 +360,17 @@ TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit
             EXPECT_EQ(readPicture(files[k]).centreHue() == "red", k % 3 == 0) << files[k];
     }
     // One time has one name, alone or in a sequence.
-    const Strings alone = {tempPath("alone/images/film.1.333333333.png")};
-    ASSERT_EQ(filesReported(processes.back().output), alone);
-    EXPECT_TRUE(readPicture(alone[0]).pixels == readPicture(tempPath("film/images/film.1.333333333.png")).pixels);
+    for (std::size_t i = 0; i < std::size(alike); ++i) {
+        const auto& [unit, frames, step, alone, name] = alike[i];
+        SCOPED_TRACE(unit + " " + alone);
+        const std::string file = unit + "." + name + ".png";
+        const Strings stepped = filesReported(processes[std::size(kTimeUnits) + 2 * i].output);
+        ASSERT_EQ(filesReported(processes[std::size(kTimeUnits) + 2 * i + 1].output),
+                  Strings{tempPath(unit + "Alone/images/" + file)});
+        ASSERT_THAT(stepped, Contains(tempPath(unit + "Stepped/images/" + file)));
+        EXPECT_TRUE(readPicture(tempPath(unit + "Alone/images/" + file)).pixels ==
+                    readPicture(tempPath(unit + "Stepped/images/" + file)).pixels);
+    }
 }
 
 // A frame has the ten significant digits that Maya writes a number with, but never an exponent. The first frame past an
