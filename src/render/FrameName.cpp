@@ -13,13 +13,13 @@ constexpr int kSignificantDigits = 10;
 
 MString frameName(double frame)
 {
+    if (!std::isfinite(frame))
+        return MString() + frame;
     // Minus zero is frame 0.
     frame += 0.0;
     // Enough for any double written out in full: 309 digits before the point, or 333 after it.
     char text[400];
     char* const end = text + sizeof text;
-    if (!std::isfinite(frame))
-        return MString() + frame;
 
     // The power of ten of the leading digit, once the frame is rounded to its digits.
     char* const scientific = std::to_chars(text, end, frame, std::chars_format::scientific, kSignificantDigits - 1).ptr;

@@ -103,7 +103,8 @@ FrameSequence::Ticks FrameSequence::ticks() const
     const double typed = step * perFrame;
     const std::int64_t whole = wholeTicksOf(static_cast<float>(step), ticks.perFrame);
     ticks.step = whole > 0 ? double(whole) : typed;
-    // The whole number may lie off the step as typed by more than the end can be missed by over many steps.
+    // Where the step as typed lands on the end, that frame is the end: a whole number of ticks may lie off the step as
+    // typed by more than the end can be missed by over many steps.
     if (typed >= 1 && std::isfinite(typed)) {
         const std::int64_t span = ticks.end - ticks.first;
         const double steps = std::round(double(span) / typed);
