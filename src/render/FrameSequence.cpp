@@ -1,55 +1,152 @@
 #include "render/FrameSequence.h"
 
-#include <maya/MString.h>
+#include "render/FrameName.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
 
 namespace {
 
-/// As much of a step as a frame may pass the end by and still count: far more than Maya's time loses to its ticks or
-/// a sum of steps to rounding, far less than any step.
-constexpr double kSlack = 1e-4;
-
 /// Far more than a sequence of frames holds, but few enough to look at before the first.
-constexpr double kPairsLookedAt = 100000;
+constexpr std::int64_t kPairsLookedAt = 100000;
 
-/// Frame texts are the frame as Maya writes a double, which is what names the frame's files.
-bool areNamedAlike(double one, double other)
+/// Maya's time is a whole number of ticks, and so is a frame of every unit that a scene can be saved in.
+std::int64_t ticksPerFrame(MTime::Unit unit)
 {
-    return MString() + one == MString() + other;
+    return std::llround(MTime(1.0, unit).as(MTime::kSeconds) * double(MTime::ticksPerSecond()));
+}
+
+/// The decimals of the decimal that writes a float in the fewest digits: 8 for 0.33333334, 2 for 0.25, 0 for 3.
+int decimalsOf(float value)
+{
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    const char* const exponent = std::find(static_cast<const char*>(text), end, 'e');
+    int power = 0;
+    std::from_chars(exponent + 1 + (exponent[1] == '+'), end, power);
+    const auto digits =
+        std::count_if(static_cast<const char*>(text), exponent, [](char c) { return c >= '0' && c <= '9'; });
+    return std::max(0, int(digits) - 1 - power);
+}
+
+/// The ticks between frames of a step that is a simple fraction of a frame: a third, whose decimal the float cut short
+/// to 0.33333334, is 1,960,000 ticks at 24 frames a second. Of the whole numbers of ticks whose step the float holds
+/// alike, the one of the simplest fraction of a frame, when that is no less simple than the decimal; else 0. The
+/// float's precision is coarser than a tick where a step is long or a frame has many ticks, and the nearest whole
+/// number of ticks may then lie off a seventh of a frame.
+std::int64_t wholeTicksOf(float step, std::int64_t perFrame)
+{
+    if (!std::isfinite(step))
+        return 0;
+    // Halfway to the next float down: where the steps that the float holds begin.
+    const double low = (double(step) + double(std::nextafter(step, 0.0f))) / 2 * double(perFrame);
+    // Multiples of a larger part of a frame are simpler fractions of it.
+    std::vector<std::int64_t> parts;
+    for (std::int64_t divisor = 1; divisor * divisor <= perFrame; ++divisor) {
+        if (perFrame % divisor == 0)
+            parts.insert(parts.end(), {divisor, perFrame / divisor});
+    }
+    std::ranges::sort(parts, std::greater());
+    for (const std::int64_t part : parts) {
+        const double ticks = std::ceil(low / double(part)) * double(part);
+        if (static_cast<float>(ticks / double(perFrame)) == step)
+            return double(perFrame / part) <= std::pow(10.0, decimalsOf(step)) ? std::int64_t(ticks) : 0;
+    }
+    return 0;
 }
 
 } // namespace
 
-double FrameSequence::frame(double index) const
+struct FrameSequence::Ticks {
+    std::int64_t perFrame;
+    /// Rounded as MTime rounds them.
+    std::int64_t first, end;
+    /// Between one frame and the next: a whole number, or the step as typed where it stands for none.
+    double step;
+    /// The frame that the step as typed lands on the end with, or -1.
+    std::int64_t endIndex;
+
+    std::int64_t at(std::int64_t index) const
+    {
+        return index == endIndex ? end : first + std::llround(double(index) * step);
+    }
+    double frame(std::int64_t index) const { return double(at(index)) / double(perFrame); }
+
+    /// Of a step of a tick or more. The frames lie in the order of their ticks, the end frame's too.
+    std::int64_t count() const
+    {
+        if (end < first)
+            return 0;
+        auto last = std::int64_t((double(end - first) + 0.5) / step);
+        while (last > 0 && at(last) > end)
+            --last;
+        while (at(last + 1) <= end)
+            ++last;
+        return last + 1;
+    }
+
+    /// Each frame lies within half a tick of its steps, and a step is a tick or more.
+    std::int64_t indexOf(std::int64_t tick) const { return std::llround(double(tick - first) / step); }
+};
+
+FrameSequence::Ticks FrameSequence::ticks() const
 {
-    const double frame = first + index * step;
-    return std::abs(end - frame) <= kSlack * step ? end : frame;
+    Ticks ticks{.perFrame = ticksPerFrame(unit), .first = 0, .end = 0, .step = 0, .endIndex = -1};
+    const auto perFrame = double(ticks.perFrame);
+    ticks.first = std::llround(first * perFrame);
+    ticks.end = std::llround(end * perFrame);
+
+    const double typed = step * perFrame;
+    const std::int64_t whole = wholeTicksOf(static_cast<float>(step), ticks.perFrame);
+    ticks.step = whole > 0 ? double(whole) : typed;
+    // Where the step as typed lands on the end, that frame is the end: a whole number of ticks may lie off the step as
+    // typed by more than the end can be missed by over many steps.
+    if (typed >= 1 && std::isfinite(typed)) {
+        const std::int64_t span = ticks.end - ticks.first;
+        const double steps = std::round(double(span) / typed);
+        if (std::llround(steps * typed) == span)
+            ticks.endIndex = std::int64_t(steps);
+    }
+    return ticks;
 }
 
-double FrameSequence::count() const
+double FrameSequence::frame(std::int64_t index) const
 {
-    return std::max(0.0, std::floor((end - first) / step + kSlack) + 1);
+    return ticks().frame(index);
+}
+
+std::int64_t FrameSequence::count() const
+{
+    return ticks().count();
+}
+
+std::int64_t FrameSequence::indexOf(double frame) const
+{
+    const Ticks ticks = this->ticks();
+    return ticks.indexOf(std::llround(frame * double(ticks.perFrame)));
 }
 
 const char* FrameSequence::flaw() const
 {
-    if (!(step > 0) || !std::isfinite(step))
+    const Ticks ticks = this->ticks();
+    if (!(ticks.step > 0) || !std::isfinite(ticks.step))
         return "never reaches the end frame";
-    // Texts are least precise where the frames lie furthest from zero, at one end or the other; two frames may be named
+    constexpr const char* kNamedAlike = "gives frames that no file name tells apart";
+    // Two frames within one tick are at one time. One frame has no other to be named alike.
+    if (ticks.step < 1)
+        return ticks.end > ticks.first ? kNamedAlike : nullptr;
+    // Names are least precise where the frames lie furthest from zero, at one end or the other; two frames may be named
     // alike anywhere there, so that end's pairs are looked at, as many as can be in a moment.
-    const double last = count() - 1;
-    const bool isFarAtEnd = std::abs(frame(last)) >= std::abs(frame(0));
-    for (double pair = 0; pair < std::min(last, kPairsLookedAt); ++pair) {
-        const double earlier = isFarAtEnd ? last - 1 - pair : pair;
-        if (areNamedAlike(frame(earlier), frame(earlier + 1)))
-            return "gives frames that no file name tells apart";
+    const std::int64_t last = ticks.count() - 1;
+    const bool isFarAtEnd = std::abs(ticks.frame(last)) >= std::abs(ticks.frame(0));
+    for (std::int64_t pair = 0; pair < std::min(last, kPairsLookedAt); ++pair) {
+        const std::int64_t earlier = isFarAtEnd ? last - 1 - pair : pair;
+        if (frameName(ticks.frame(earlier)) == frameName(ticks.frame(earlier + 1)))
+            return kNamedAlike;
     }
     return nullptr;
-}
-
-double FrameSequence::indexOf(double frame) const
-{
-    return std::round((frame - first) / step);
 }

@@ -1,24 +1,35 @@
 // The frames of a sequence render: the first, and then one step on each time for as long as the end is not passed.
 #pragma once
 
+#include <maya/MTime.h>
+
+#include <cstdint>
+
 struct FrameSequence {
-    /// In Maya's UI time unit.
+    /// In `unit`.
     double first = 0;
     double end = 0;
+    /// As the user typed it: the shortest decimal that gives the float which Maya keeps the step in.
     double step = 1;
+    MTime::Unit unit = MTime::uiUnit();
 
-    /// Each frame is reckoned from the first, so that no rounding error adds up from step to step. A frame within a
-    /// rounding error of the end, on either side, is the end frame, lest it be named as another frame than the end.
-    double frame(double index) const;
+    /// Frames are reckoned in Maya's ticks, from the first, so that nothing adds up from step to step, and the end is
+    /// passed by no rounding error. A third, a sixth or a seventh of a frame is a whole number of ticks, which Maya's
+    /// float holds alike with the decimal that the user typed: then the step is that number, and a whole frame that
+    /// the steps land on is that frame. Where the step as typed lands on the end, that frame is the end.
+    double frame(std::int64_t index) const;
     double after(double frame) const { return this->frame(indexOf(frame) + 1); }
     bool isLast(double frame) const { return indexOf(frame) + 1 >= count(); }
-    /// A frame that passes the end by a rounding error still counts.
-    double count() const;
+    /// The frames up to the end and none past it.
+    std::int64_t count() const;
+    /// The place of a frame of the sequence, 0 for the first.
+    std::int64_t indexOf(double frame) const;
 
     /// Why the frames can't be stepped through, or null when they can: the step never gets on, or it gives frames
     /// whose names are the same.
     const char* flaw() const;
 
 private:
-    double indexOf(double frame) const;
+    struct Ticks;
+    Ticks ticks() const;
 };

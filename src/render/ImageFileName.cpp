@@ -3,6 +3,7 @@
 #include "core/Mel.h"
 #include "core/Report.h"
 #include "nodes/base/Plugs.h"
+#include "render/FrameName.h"
 #include "render/RenderManager.h"
 #include "settings/NodeLayer.h"
 #include "translators/base/TranslatorBase.h"
@@ -50,7 +51,7 @@ MString frameText()
 {
     constexpr int kLongestFileName = 255;
     const int padding = std::min(renderGlobalInt("extensionPadding"), kLongestFileName);
-    std::string text = (MString() + RenderManager::m_dCurrentFrame).asChar();
+    std::string text = frameName(RenderManager::m_dCurrentFrame).asChar();
     const std::size_t afterSign = text.starts_with('-');
     text.insert(afterSign, std::max(0, padding - int(text.size())), '0');
     return text.c_str();

@@ -2,6 +2,7 @@
 
 #include "core/Mel.h"
 #include "core/Report.h"
+#include "render/FrameName.h"
 #include "render/FrameSequence.h"
 #include "render/FrameWriter.h"
 #include "render/HeldSignals.h"
@@ -41,7 +42,7 @@ void tell(const MString& text)
 
 MString aboutFrame(const MString& text)
 {
-    return MString("Vantor: frame ") + Session::m_dCurrentFrame + ": " + text;
+    return "Vantor: frame " + frameName(Session::m_dCurrentFrame) + ": " + text;
 }
 
 /// Ends the measurement, if one runs. `gap` follows the line in a sequence.
@@ -103,12 +104,11 @@ bool isLastFrame()
 /// The share of the current camera's images that is done.
 int percentDone(std::uint64_t layersLeft)
 {
-    if (isLastFrame() && layersLeft == 0)
-        return 100;
+    const FrameSequence sequence = frames();
+    const auto before = double(sequence.indexOf(Session::m_dCurrentFrame));
+    const auto count = double(sequence.count());
     const double layers = Session::m_bHasBatchLayersSet ? double(Session::m_stNumBatchLayersToRender) : 1;
-    const double framesBefore = (Session::m_dCurrentFrame - Session::m_dAnimStartFrame) / Session::m_dFrameStep;
-    const double frames = (Session::m_dAnimEndFrame - Session::m_dAnimStartFrame) / Session::m_dFrameStep + 1;
-    return int(std::floor((layers - double(layersLeft) + framesBefore * layers) * 100 / (frames * layers) + 0.5));
+    return int(std::floor((layers - double(layersLeft) + before * layers) * 100 / (count * layers) + 0.5));
 }
 
 void reportProgress(const std::vector<MString>& files, int percent)
@@ -126,7 +126,7 @@ MString loadFrame(double frame)
         return "Vantor: Error accessing settings node";
     ApiRenderEngine::setRenderTargetNode(nullptr);
 
-    const MString which = MString(" (for the frame ") + frame + ")";
+    const MString which = " (for the frame " + frameName(frame) + ")";
     if (Session::m_bHasBatchLayersSet) {
         Session::m_stNumBatchLayersToRender = Session::m_pBatchRenderLayer->initBatchLayersSet();
         if (Session::m_stNumBatchLayersToRender == 0)

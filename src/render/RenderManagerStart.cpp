@@ -1,6 +1,7 @@
 // Starts a render session, or brings the running one up to date.
 #include "core/Mel.h"
 #include "core/Report.h"
+#include "render/FrameName.h"
 #include "render/FrameSequence.h"
 #include "render/RenderBuffer.h"
 #include "render/RenderManager.h"
@@ -77,8 +78,8 @@ bool isSequence(RenderManager::RenderMode::Mode mode)
 /// Nothing is rendered then, which the user would otherwise not hear of.
 bool tellOfNoFrames(const MTime& start, const MTime& end)
 {
-    reportWarning(MString("Vantor: the start frame ") + start.as(MTime::uiUnit()) + " lies after the end frame " +
-                  end.as(MTime::uiUnit()) + ", so no frame is rendered");
+    reportWarning("Vantor: the start frame " + frameName(start.as(MTime::uiUnit())) + " lies after the end frame " +
+                  frameName(end.as(MTime::uiUnit())) + ", so no frame is rendered");
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Mel.h"
 #include "core/Report.h"
 #include "core/Utils.h"
+#include "render/FrameName.h"
 #include "render/RenderManager.h"
 #include "translators/camera/TranslatorTransform.h"
 #include "translators/geometry/TranslatorInstancer.h"
@@ -92,7 +93,7 @@ void RenderTiming::reportTranslation(double frame, bool asScript)
     const std::uint64_t elapsed = elapsedMilliseconds();
     const MString text = "scene translated in" + durationText(elapsed);
     if (asScript)
-        runMel("print(" + melQuote(MString("\nVantor: frame ") + frame + ": " + text + "\n") + ")");
+        runMel("print(" + melQuote("\nVantor: frame " + frameName(frame) + ": " + text + "\n") + ")");
     else
         reportInfo("Vantor: " + text);
     if (settings.verboseMayaApi)

@@ -123,19 +123,19 @@ TEST_F(BatchFrames, EveryFrameThatTheStepNamesIsRenderedAtItsTimeIntoItsOwnFile)
         {1, 1.9, 0.3, {"01", "1.3", "1.6", "1.9"}},
         // Three steps of 0.1 from 0 pass 0.3 by a rounding error.
         {0, 0.3, 0.1, {"00", "0.1", "0.2", "0.3"}},
-        // Maya keeps this step as 0.333333343, whose third step passes the end by a rounding error and is the end.
-        {1, 2, 0.3333333333, {"01", "1.33333334", "1.66666668", "02"}},
-        // And this one as 3.33333325, whose third step falls short of the end by a rounding error.
-        {0, 10, 3.3333333333, {"00", "3.3333333", "6.6666666", "10"}},
+        // Maya keeps this step as 0.333333343, a little more than a third, and the next as 3.33333325, a little less
+        // than a third of 10. Both float alike with the whole number of ticks that the third is, which is the step.
+        {1, 2, 0.3333333333, {"01", "1.333333333", "1.666666667", "02"}},
+        {0, 10, 3.3333333333, {"00", "3.333333333", "6.666666667", "10"}},
         {1.5, 2.5, 1, {"1.5", "2.5"}},
         {1.5, 2.5, 1, {"1.5", "2.5"}, {"back/", "shot/"}},
-        // Steps added up would name the last frame 1001.000026.
+        // A step of 8.82 ticks: each frame at the tick nearest to where the steps put it, the end at its own.
         {1001,
          1001.0000255,
          0.0000015,
-         {"1001", "1001.000002", "1001.000003", "1001.000005", "1001.000006", "1001.000008", "1001.000009",
-          "1001.000011", "1001.000012", "1001.000014", "1001.000015", "1001.000017", "1001.000018", "1001.00002",
-          "1001.000021", "1001.000023", "1001.000024", "1001.000025"}},
+         {"1001", "1001.000002", "1001.000003", "1001.000004", "1001.000006", "1001.000007", "1001.000009",
+          "1001.000011", "1001.000012", "1001.000013", "1001.000015", "1001.000016", "1001.000018", "1001.00002",
+          "1001.000021", "1001.000022", "1001.000024", "1001.000026"}},
     };
     addMoveOverOneFrame();
     addBackCamera();
@@ -168,6 +168,56 @@ TEST_F(BatchFrames, EveryFrameThatTheStepNamesIsRenderedAtItsTimeIntoItsOwnFile)
         }
     }
     EXPECT_THAT(takeWarnings(), Each(Not(HasSubstr("step"))));
+}
+
+// A frame that the steps land on is that frame in every time unit: named as it, with its padding, and rendered at its
+// tick, where the cube "mark" stands in the middle of the picture, from which it is keyed away a tick later.
+TEST_F(BatchFrames, AWholeFrameThatTheStepsLandOnIsNamedAndRenderedAsThatFrame)
+{
+    const struct {
+        const char* unit;
+        long long ticks; // a frame
+        double first, last, step;
+        std::size_t count;
+        Strings whole;
+    } cases[] = {
+        {"film", 5880000, 0, 3, 0.142857142857, 22, {"00", "01", "02", "03"}},
+        {"29.97fps", 4708704, -1, 1, 0.1666666667, 13, {"-1", "00", "01"}},
+        {"pal", 5644800, 0.99, 1.01, 0.001, 21, {"01"}},
+        {"ntsc", 4704000, -2.5, 2.5, 2.5, 3, {"00"}},
+        {"23.976fps", 5885880, 0, 20, 3.3333333333, 7, {"00", "10", "20"}},
+        {"film", 5880000, 0.5, 3.5, 0.25, 13, {"01", "02", "03"}},
+        {"48000fps", 2940, 0, 3, 0.3, 11, {"00", "03"}},
+        {"show", 2940000, 1, 2, 0.1, 11, {"01", "02"}},
+        {"game", 9408000, -1, 1, 0.3333333333, 7, {"-1", "00", "01"}},
+    };
+    addCube("mark", "0 0 1");
+    for (const auto& [unit, ticks, first, last, step, count, whole] : cases) {
+        SCOPED_TRACE(std::string(unit) + " by " + std::to_string(step));
+        std::filesystem::remove_all(imagePath());
+        std::ostringstream keys;
+        keys << std::setprecision(17) << "currentUnit -t " << unit << ";";
+        for (double frame = std::floor(first) - 1; frame <= std::ceil(last) + 1; ++frame) {
+            keys << "setKeyframe -t " << frame << " -v 0 -ott step mark.tx;"
+                 << "setKeyframe -t " << frame + 1.0 / double(ticks) << " -v 8 -ott step mark.tx;";
+        }
+        mel(keys.str());
+        setFrames(first, last, step);
+        renderBatch();
+        const Strings files = imageFiles();
+        ASSERT_EQ(files.size(), count);
+        Strings named, shown;
+        for (const std::string& file : files) {
+            const std::string frame = file.substr(5, file.size() - 9);
+            if (frame.find('.') == std::string::npos)
+                named.push_back(frame);
+            if (readPicture(imagePath(file)).centreHue() == "blue")
+                shown.push_back(frame);
+        }
+        EXPECT_EQ(named, whole);
+        EXPECT_EQ(shown, whole);
+        mel("delete `listConnections mark.tx`");
+    }
 }
 
 // The time slider's range has no say in what a frame shows: a frame outside it is rendered at its own time, not at the
@@ -358,6 +408,24 @@ TEST_F(BatchFrames, AFrameThatCannotBeWrittenEndsTheRenderAndFailsTheCommand)
     mel("setAttr defaultRenderGlobals.imageFormat 23");
     melError("mayaBatchRenderProcedure \"\"");
     EXPECT_THAT(takeErrors(), Contains(StartsWith("Vantor: Cannot write images of the format \"avi\"")));
+
+    // A padding that no file name can hold is cut to the longest that one can, which fails at once.
+    mel("setAttr defaultRenderGlobals.imageFormat 32; setAttr defaultRenderGlobals.extensionPadding 2000000000");
+    melError("mayaBatchRenderProcedure \"\"");
+    EXPECT_THAT(takeErrors(), Contains(AllOf(StartsWith("Vantor: Error writing image \"" + imagePath("take.0000")),
+                                             EndsWith("01.png\": File name too long"))));
+}
+
+TEST_F(BatchFrames, AFrameThatCannotBeTranslatedEndsTheRenderAndIsToldOfInFull)
+{
+    setFrames(0, 0.00002, 0.00001);
+    // The points of the two cubes at the second frame.
+    host::control::injectFault({.call = "MFnMesh::getPoints", .skip = 2});
+    melError("mayaBatchRenderProcedure \"\"");
+    EXPECT_THAT(takeErrors(), Contains(StartsWith("Vantor: Error getting vertices data of object: \"redShape\"")));
+    EXPECT_THAT(takePrinted(), HasSubstr("Vantor: Error reloading the next frame-set of the scene (for the frame "
+                                         "0.00001003401361)\n"));
+    EXPECT_THAT(imageFiles(), ElementsAre("take.00.png"));
 }
 
 TEST_F(BatchFrames, AFormatNumberThatMayaHasNoFormatForIsWrittenAsPng)
@@ -385,6 +453,11 @@ TEST_F(BatchFrames, AVerboseRenderPrintsItsTimes)
                                              "\n\n"
                                              "Vantor: frame 2: scene translated in" +
                                              time));
+
+    setFrames(0, 0.00001, 0.00001);
+    renderBatch();
+    EXPECT_THAT(takePrinted(), ContainsRegex("\nVantor: frame 0: scene translated in" + time +
+                                             "(.|\n)*\nVantor: frame 0.00001003401361: scene translated in" + time));
 }
 
 } // namespace

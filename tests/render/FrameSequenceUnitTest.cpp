@@ -1,77 +1,192 @@
+#include "render/FrameName.h"
 #include "render/FrameSequence.h"
-
-#include <maya/MString.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
 namespace {
 
-// Each frame is reckoned from the first, as a sum of steps would drift off by more than the digits of its name allow.
-// A frame that lies a rounding error short of where the steps put it is still the one there, and a last frame within
-// a rounding error of the end is the end frame.
+std::string trace(const FrameSequence& frames)
+{
+    std::ostringstream text;
+    text << std::setprecision(12) << frames.first << " to " << frames.end << " by " << frames.step << " in unit "
+         << frames.unit;
+    return text.str();
+}
+
+// Each frame is reckoned from the first, as a sum of steps would drift off by more than the digits of its name allow,
+// and in ticks, which is where Maya puts a frame. A step that the float cut short is the whole number of ticks that it
+// comes that near: a third of a frame is 1,960,000 ticks at 24 frames a second.
 TEST(FrameSequenceTest, TheFramesAreThoseThatTheStepNamesAndThenTheSequenceEnds)
 {
     const struct {
         FrameSequence frames;
         std::vector<std::string> named;
     } cases[] = {
-        {{0, 0.3, 0.1}, {"0", "0.1", "0.2", "0.3"}},           // three steps of 0.1 pass 0.3
-        {{1, 2, 0.2}, {"1", "1.2", "1.4", "1.6", "1.8", "2"}}, // 1.2 is a little less than a step after 1
-        {{1001, 1001.0000255, 0.0000015},
-         {"1001", "1001.000002", "1001.000003", "1001.000005", "1001.000006", "1001.000008", "1001.000009",
-          "1001.000011", "1001.000012", "1001.000014", "1001.000015", "1001.000017", "1001.000018", "1001.00002",
-          "1001.000021", "1001.000023", "1001.000024", "1001.000025"}},
-        {{-2, -1.4, 0.3}, {"-2", "-1.7", "-1.4"}},
-        {{1.5, 1.5, 1}, {"1.5"}},
-        // The float that holds a step of 0.3333333333 is a little more than a third, whose third step passes the end.
-        {{1, 2, 0.33333334}, {"1", "1.33333334", "1.66666668", "2"}},
-        {{-2, -1, 0.33333334}, {"-2", "-1.66666666", "-1.33333332", "-1"}},
-        // And this one's, 3.3333333, a little less than a third of 10, falls short of it.
-        {{0, 10, 3.3333333}, {"0", "3.3333333", "6.6666666", "10"}},
-        {{0, 10.01, 3.3333333}, {"0", "3.3333333", "6.6666666", "9.9999999"}},
-        {{0, 10.001, 3.3333333}, {"0", "3.3333333", "6.6666666", "9.9999999"}},
+        {{0, 0.3, 0.1, MTime::kFilm}, {"0", "0.1", "0.2", "0.3"}},           // three steps of 0.1 pass 0.3
+        {{1, 2, 0.2, MTime::kFilm}, {"1", "1.2", "1.4", "1.6", "1.8", "2"}}, // 1.2 is a little less than a step after 1
+        // A step of 8.82 ticks: each frame lies at the tick nearest to where the steps put it, and the end at its own.
+        {{1001, 1001.0000255, 0.0000015, MTime::kFilm},
+         {"1001", "1001.000002", "1001.000003", "1001.000004", "1001.000006", "1001.000007", "1001.000009",
+          "1001.000011", "1001.000012", "1001.000013", "1001.000015", "1001.000016", "1001.000018", "1001.00002",
+          "1001.000021", "1001.000022", "1001.000024", "1001.000026"}},
+        {{-2, -1.4, 0.3, MTime::kFilm}, {"-2", "-1.7", "-1.4"}},
+        {{1.5, 1.5, 1, MTime::kFilm}, {"1.5"}},
+        // Maya's float keeps 0.3333333333 as 0.33333334, a little more than a third, and 3.3333333333 as 3.3333333, a
+        // little less than a third of 10.
+        {{1, 2, 0.33333334, MTime::kFilm}, {"1", "1.333333333", "1.666666667", "2"}},
+        {{-2, -1, 0.33333334, MTime::kFilm}, {"-2", "-1.666666667", "-1.333333333", "-1"}},
+        {{0, 10, 3.3333333, MTime::kFilm}, {"0", "3.333333333", "6.666666667", "10"}},
+        {{0, 10.01, 3.3333333, MTime::kFilm}, {"0", "3.333333333", "6.666666667", "10"}},
+        // Four steps as typed land on 13.3333332, at the tick before 13 and a third.
+        {{0, 13.3333332, 3.3333333, MTime::kFilm}, {"0", "3.333333333", "6.666666667", "10", "13.33333316"}},
+        // 1.00001 is simpler than any whole number of ticks that its float holds, and the step that was typed: each
+        // frame lies at the tick nearest to it, which a step of whole ticks would drift off.
+        {{0, 4, 1.00001, MTime::kFilm}, {"0", "1.000010034", "2.000020068", "3.000029932"}},
+        {{0, 2.5, 1.00008, MTime::kFilm}, {"0", "1.000079932", "2.000160034"}}, // not 588,047 588,000ths of a frame
+        // A third of a frame is no whole number of ticks at 44,100 frames a second, yet every third step is a frame.
+        {{0, 1, 0.33333334, MTime::k44100FPS}, {"0", "0.3334375", "0.6665625", "1"}},
+        // Frames of the step as typed, more precise than the float's step, land on the end however far that lies.
+        {{0, 10.000001, 1.0000001, MTime::kFilm},
+         {"0", "1.00000017", "2.00000034", "3.00000051", "4.00000068", "5.00000085", "6.00000102", "7.00000119",
+          "8.000001361", "9.000001531", "10.00000102"}},
+        // The first frame and the end are the ticks that Maya holds them in, a step of 0.001 at 25 frames a second
+        // is 5,644.8 ticks, and the thousandth step lands on frame 1.
+        {{0.999, 1, 0.001, MTime::kPALFrame}, {"0.9989999646", "1"}},
+        // A step of one tick, near zero.
+        {{-0.0000001, 0.0000002, 0.00000017006803, MTime::kFilm}, {"-0.0000001700680272", "0", "0.0000001700680272"}},
+        // A seventh of a second is 20,160,000 ticks, and the float of 0.142857142857 holds 20,160,001 alike.
+        {{0, 1, 0.14285715, MTime::kSeconds},
+         {"0", "0.1428571429", "0.2857142857", "0.4285714286", "0.5714285714", "0.7142857143", "0.8571428571", "1"}},
     };
     for (const auto& [frames, named] : cases) {
-        SCOPED_TRACE(std::to_string(frames.first) + " by " + std::to_string(frames.step));
+        SCOPED_TRACE(trace(frames));
         std::vector<std::string> walked;
         for (double frame = frames.frame(0);; frame = frames.after(frame)) {
-            walked.push_back((MString() + frame).asChar());
+            walked.push_back(frameName(frame).asChar());
             // Far more frames than any row names, so that a sequence that would not end fails instead.
             if (frames.isLast(frame) || walked.size() == 100)
                 break;
         }
         EXPECT_EQ(walked, named);
-        EXPECT_EQ(frames.count(), double(named.size()));
+        EXPECT_EQ(frames.count(), std::int64_t(named.size()));
+        EXPECT_EQ(frames.flaw(), nullptr);
     }
 }
 
-// Frame texts have as many digits as Maya writes of a double, so a step below the last of them names two frames alike
-// somewhere, and not always at either end of the sequence.
+// As Maya's float keeps steps that were typed with ten or twelve digits: 0.3333333333, 0.1666666667, 0.142857142857 and
+// 3.3333333333. The others are held as typed, and 0.001 is no whole number of ticks at 25 or 29.97 frames a second.
+constexpr struct {
+    double step;
+    int steps;     // that make
+    double frames; // exactly
+} kSteps[] = {
+    {0.33333334, 3, 1}, {0.16666667, 6, 1}, {0.14285715, 7, 1}, {0.1, 10, 1},       {0.3, 10, 3},
+    {0.25, 4, 1},       {0.001, 1000, 1},   {2.5, 2, 5},        {3.3333333, 3, 10},
+};
+
+constexpr MTime::Unit kUnits[] = {MTime::kFilm,      MTime::kPALFrame, MTime::kNTSCFrame, MTime::kNTSCField,
+                                  MTime::k23_976FPS, MTime::k29_97FPS, MTime::kGames,     MTime::kShowScan,
+                                  MTime::k6000FPS,   MTime::k48000FPS, MTime::k44100FPS,  MTime::k2FPS,
+                                  MTime::kSeconds,   MTime::kMinutes};
+
+// A frame that the steps land on is that frame, wherever the sequence starts, in every unit that a scene can be saved
+// in, and so is the end; no frame lies past it.
+TEST(FrameSequenceTest, EveryWholeFrameThatTheStepsLandOnIsThatFrame)
+{
+    for (const MTime::Unit unit : kUnits) {
+        for (const auto& [step, steps, frames] : kSteps) {
+            for (const double first : {-3.0, 0.0, 0.5, 1001.0}) {
+                const FrameSequence sequence{first, first + 10 * frames, step, unit};
+                SCOPED_TRACE(trace(sequence));
+                ASSERT_EQ(sequence.count(), 10 * steps + 1);
+                for (int k = 0; k <= 10; ++k) {
+                    EXPECT_EQ(sequence.frame(k * steps), first + k * frames) << k;
+                    EXPECT_EQ(sequence.indexOf(first + k * frames), k * steps) << k;
+                }
+                EXPECT_TRUE(sequence.isLast(sequence.end));
+                EXPECT_FALSE(sequence.isLast(sequence.frame(10 * steps - 1)));
+                EXPECT_EQ(sequence.after(sequence.frame(10 * steps - 1)), sequence.end);
+                EXPECT_EQ(sequence.flaw(), nullptr);
+            }
+        }
+    }
+}
+
+// However long the sequence, the end renders when the steps reach it, and nothing past it. A tolerance of a share of
+// the step would lose it to the float, or take a frame short of the end for the end.
+TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
+{
+    const struct {
+        FrameSequence frames;
+        std::int64_t count;
+        double last;
+    } cases[] = {
+        {{0, 300, 0.14285715, MTime::kFilm}, 2101, 300},
+        {{1, 1000, 0.14285715, MTime::kFilm}, 6994, 1000},
+        {{0, 14286, 0.14285715, MTime::kFilm}, 100003, 14286},
+        {{-50000, 50000, 1, MTime::kFilm}, 100001, 50000},
+        {{0, 33333, 0.33333334, MTime::k48000FPS}, 100000, 33333},
+        {{1, 101, 0.001, MTime::kPALFrame}, 100001, 101},
+        {{1, 101, 0.001, MTime::k29_97FPS}, 100001, 101},
+        {{0, 10000.1, 0.1, MTime::k23_976FPS}, 100002, 10000.1},
+        // The end is reached by no step.
+        {{0, 14286.1, 0.14285715, MTime::kFilm}, 100003, 14286},
+        {{-1, 0.0001, 1, MTime::kFilm}, 2, 0},
+        {{-1, -0.0001, 1, MTime::kFilm}, 1, -1},
+        {{0, 0.9999999, 0.33333334, MTime::kFilm}, 3, 0.6666666666666666},
+        // A step as typed that passes the end by a rounding error passes it.
+        {{0, 1, 0.0416667, MTime::kFilm}, 24, 5635005.0 / 5880000},
+    };
+    for (const auto& [frames, count, last] : cases) {
+        SCOPED_TRACE(trace(frames));
+        ASSERT_EQ(frames.count(), count);
+        EXPECT_EQ(frames.frame(count - 1), last);
+        EXPECT_GT(frames.frame(count), frames.end);
+        EXPECT_TRUE(frames.isLast(last));
+        EXPECT_EQ(frames.indexOf(last), count - 1);
+        EXPECT_EQ(frames.flaw(), nullptr);
+    }
+}
+
+// Frame names have ten significant digits, so a step below the last of them names two frames alike somewhere, and not
+// always at either end of the sequence. Two frames within a tick of each other are one time.
 TEST(FrameSequenceTest, AStepThatNamesTwoFramesAlikeAnywhereIsAFlaw)
 {
     const struct {
         FrameSequence frames;
-        bool isFlawed;
+        const char* flaw;
     } cases[] = {
-        {{1001, 1001.000003, 0.0000006}, true}, // alike in the middle only
-        {{1, 1.000000003, 0.0000000006}, true},
-        {{1, 1.000000003, 0.000000001}, false},
-        {{1, 2, 0.5}, false},
-        {{1001, 1001.000003, 0.000001}, false},
-        {{-1001.000003, -1001, 0.000001}, false},
-        {{1, 1, 0.0000000001}, false}, // one frame has no other to be named alike
+        {{1001, 1001.000003, 0.0000006}, "gives frames that no file name tells apart"}, // alike in the middle only
+        {{1, 1.000003, 0.0000000006}, "gives frames that no file name tells apart"},
+        {{1, 1.000000003, 0.0000000006}, nullptr},                                // at the tick of 1: one frame
+        {{1, 1.000001, 0.0000001}, "gives frames that no file name tells apart"}, // 0.588 ticks
+        {{1, 2, 0.5}, nullptr},
+        {{1001, 1001.000003, 0.000001}, nullptr},
+        {{-1001.000003, -1001, 0.000001}, nullptr},
+        {{1, 1, 0.0000000001}, nullptr}, // one frame has no other to be named alike
+        // A tick is a step of 0.00000017006803 frames, whose frames are told apart near zero and not near 1000.
+        {{0, 0.000001, 0.00000017006803}, nullptr},
+        {{1000, 1000.000001, 0.00000017006803}, "gives frames that no file name tells apart"},
         // Past a million a frame has a digit less after the point. There are more pairs than are looked at, and only
         // the last ones, or the first ones below zero, are alike.
-        {{999989.99, 1000000.01, 0.0001}, true},
-        {{-1000000.01, -999989.99, 0.0001}, true},
-        {{999989.99, 1000000.01, 0.001}, false},
-        {{1000000, 1000000.0008, 0.0004}, true}, // alike in the first pair only
-        {{1000000, 1000000.0018, 0.0006}, true}, // alike in the middle only
-        {{1000000, 1000000.002, 0.001}, false},
+        {{999989.99, 1000000.01, 0.0001}, "gives frames that no file name tells apart"},
+        {{-1000000.01, -999989.99, 0.0001}, "gives frames that no file name tells apart"},
+        {{999989.99, 1000000.01, 0.001}, nullptr},
+        {{1000000, 1000000.0008, 0.0004}, "gives frames that no file name tells apart"}, // alike in the first pair only
+        {{1000000, 1000000.0018, 0.0006}, "gives frames that no file name tells apart"}, // alike in the middle only
+        {{1000000, 1000000.002, 0.001}, nullptr},
+        {{1, 2, 0}, "never reaches the end frame"},
+        {{1, 2, -0.5}, "never reaches the end frame"},
+        {{1, 2, INFINITY}, "never reaches the end frame"},
+        {{1, 2, NAN}, "never reaches the end frame"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.frames.first) + " by " + std::to_string(c.frames.step));
-        EXPECT_EQ(c.frames.flaw() != nullptr, c.isFlawed);
+        SCOPED_TRACE(trace(c.frames));
+        EXPECT_EQ(c.frames.flaw() ? std::string(c.frames.flaw()) : "", c.flaw ? c.flaw : "");
     }
 }
 

@@ -233,10 +233,50 @@ TEST_F(ImageFileNameTest, TheFrameNumberEndsTheScenesNameInEveryLayout)
     }
 }
 
-TEST_F(ImageFileNameTest, ANegativeFrameKeepsItsSignInFront)
+// A whole frame is a whole number, padded after its sign; any other has ten significant digits, written out in full.
+// The padding is bounded by the longest name that a file can have.
+TEST_F(ImageFileNameTest, TheFrameIsWrittenOutInFullAndPaddedAfterItsSign)
 {
-    RenderManager::m_dCurrentFrame = -3;
-    EXPECT_EQ(names(500), "/img/untitled.-003.exr /img/dif_untitled.-003.exr");
+    const struct {
+        double frame;
+        int padding;
+        std::string written;
+    } cases[] = {
+        {0, 0, "0"},
+        {0, 2, "00"},
+        {0, 4, "0000"},
+        {0, 6, "000000"},
+        {-0.0, 4, "0000"},
+        {2, 0, "2"},
+        {2, 2, "02"},
+        {2, 4, "0002"},
+        {2, 6, "000002"},
+        {-2, 0, "-2"},
+        {-2, 2, "-2"},
+        {-2, 4, "-002"},
+        {-2, 6, "-00002"},
+        {-3, 4, "-003"},
+        {12345, 4, "12345"},
+        {1.0 / 3, 4, "0.3333333333"},
+        {-2.0 / 3, 4, "-0.6666666667"},
+        {-0.5, 6, "-000.5"},
+        {1.5, 4, "01.5"},
+        // Maya would write an exponent in these.
+        {5.999999964e-08, 4, "0.00000005999999964"},
+        {-0.00005, 4, "-0.00005"},
+        {1.0 / 5880000, 4, "0.0000001700680272"},
+        {0.0001, 4, "0.0001"},
+        {1e10, 4, "10000000000"},
+        {-123456789012345, 4, "-123456789012345"},
+        {9999999999.5, 4, "10000000000"},
+        {2000000, 2000000000, std::string(248, '0') + "2000000"},
+    };
+    for (const auto& [frame, padding, written] : cases) {
+        mel("setAttr defaultRenderGlobals.extensionPadding " + std::to_string(padding));
+        RenderManager::m_dCurrentFrame = frame;
+        EXPECT_EQ(names(500), "/img/untitled." + written + ".exr /img/dif_untitled." + written + ".exr")
+            << frame << " " << padding;
+    }
 }
 
 // PNG files that stand in for a movie end in "png" where Maya's name ends in "avi", the format's or the user's own, and

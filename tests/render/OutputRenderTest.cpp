@@ -380,6 +380,11 @@ TEST_F(BatchRender, ARangeThatEndsBeforeItStartsRendersNothingAndSaysSo)
     EXPECT_EQ(renderBatch(), (Progress{{"", 0}}));
     EXPECT_THAT(takeWarnings(),
                 Contains("Vantor: the start frame 3 lies after the end frame 2, so no frame is rendered"));
+
+    mel("setAttr defaultRenderGlobals.startFrame 0.00001; setAttr defaultRenderGlobals.endFrame -0.00001");
+    EXPECT_EQ(renderBatch(), (Progress{{"", 0}}));
+    EXPECT_THAT(takeWarnings(), Contains("Vantor: the start frame 0.00001003401361 lies after the end frame "
+                                         "-0.00001003401361, so no frame is rendered"));
 }
 
 // It never gets on, or its frames can't be named apart. The user hears so before the first frame. A step too large for

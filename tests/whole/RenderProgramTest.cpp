@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iomanip>
 #include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
 
 #include <grp.h>
 #include <poll.h>
@@ -388,6 +390,163 @@ TEST_F(RenderProgram, WithoutPreCachedFramesEveryFrameOfASequenceComesOutAsItDoe
                         readFile(tempPath(shutter.name + frame + "/images/" + alone[0])))
                 << shutter.name << " " << alone[0];
         }
+    }
+}
+
+// A time unit and its ticks a frame.
+struct TimeUnit {
+    std::string name;
+    long long ticks;
+};
+
+// Maya's clock has 141,120,000 ticks a second.
+const TimeUnit kTimeUnits[] = {{"film", 5880000},      {"pal", 5644800},      {"ntsc", 4704000}, {"ntscf", 2352000},
+                               {"23.976fps", 5885880}, {"29.97fps", 4708704}, {"game", 9408000}, {"show", 2940000},
+                               {"6000fps", 23520},     {"48000fps", 2940},    {"sec", 141120000}};
+
+// The scene is saved in each unit, with the cube "mark" keyed to stand in the middle of the picture at every whole
+// frame and out of it from a tick later on. A step typed as a third that Maya's float cuts short lands on every whole
+// frame: the file of the frame is named as the frame, with its padding, it is told of as the frame, and the picture
+// shows the tick of the frame.
+TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit)
+{
+    std::vector<Process> processes;
+    for (const auto& [unit, ticks] : kTimeUnits) {
+        std::ostringstream keys;
+        keys << std::setprecision(17);
+        for (int frame = -4; frame <= 5; ++frame) {
+            keys << "setKeyframe -t " << frame << " -v 0 -ott step mark.tx;"
+                 << "setKeyframe -t " << frame + 1.0 / double(ticks) << " -v 8 -ott step mark.tx;";
+        }
+        mel("file -new -force;" + sceneScript() + cubeScript("mark", "1 0 0") + "currentUnit -t " + unit + ";" +
+            keys.str() + "setAttr defaultRenderGlobals.extensionPadding 3; file -rename \"" + tempPath(unit + ".ma") +
+            "\"; file -save -type mayaAscii");
+        processes.push_back(render(unit,
+                                   "--start -3 --end 4 --mel \"setAttr defaultRenderGlobals.byFrameStep "
+                                   "0.3333333333;\"",
+                                   unit + ".ma"));
+    }
+    // A time that no whole number of ticks holds is named by the tick that Maya puts it at.
+    const struct {
+        std::string unit, frames, step, alone, name;
+    } alike[] = {
+        {"film", "--start 1 --end 2", "0.3333333333", "1.33333334", "1.333333333"},
+        {"pal", "--start 0.99 --end 1.01", "0.001", "0.991", "0.9910000354"},
+        {"29.97fps", "--start 0 --end 1", "0.1", "0.1", "0.09999991505"},
+    };
+    for (const auto& [unit, frames, step, alone, name] : alike) {
+        processes.push_back(render(unit + "Stepped",
+                                   frames + " --mel \"setAttr defaultRenderGlobals.byFrameStep " + step + ";\"",
+                                   unit + ".ma"));
+        processes.push_back(render(unit + "Alone", "--start " + alone + " --end " + alone, unit + ".ma"));
+    }
+    bool isEachWell = true;
+    for (Process& process : processes)
+        isEachWell = succeed({&process}) && isEachWell;
+    ASSERT_TRUE(isEachWell);
+
+    for (std::size_t u = 0; u < std::size(kTimeUnits); ++u) {
+        const std::string& unit = kTimeUnits[u].name;
+        SCOPED_TRACE(unit);
+        const std::string images = tempPath(unit + "/images/");
+        Strings files, told;
+        for (int k = 0; k <= 21; ++k) {
+            std::ostringstream frame, name;
+            if (k % 3 == 0) {
+                frame << k / 3 - 3;
+                name << std::setfill('0') << std::internal << std::setw(3) << k / 3 - 3;
+            } else {
+                frame << std::setprecision(10) << -3 + k / 3.0;
+                name << frame.str();
+            }
+            files.push_back(images + unit + "." + name.str() + ".png");
+            told.push_back("Vantor: frame " + frame.str() + ": render is finished");
+        }
+        const std::string& output = processes[u].output;
+        EXPECT_EQ(filesReported(output), files);
+        std::size_t at = 0;
+        for (const std::string& line : told) {
+            at = output.find(line + "\n", at);
+            EXPECT_NE(at, std::string::npos) << line;
+        }
+        for (std::size_t k = 0; k < files.size(); ++k)
+            EXPECT_EQ(readPicture(files[k]).centreHue() == "red", k % 3 == 0) << files[k];
+    }
+    // One time has one name, alone or in a sequence.
+    for (std::size_t i = 0; i < std::size(alike); ++i) {
+        const auto& [unit, frames, step, alone, name] = alike[i];
+        SCOPED_TRACE(unit + " " + alone);
+        const std::string file = unit + "." + name + ".png";
+        const Strings stepped = filesReported(processes[std::size(kTimeUnits) + 2 * i].output);
+        ASSERT_EQ(filesReported(processes[std::size(kTimeUnits) + 2 * i + 1].output),
+                  Strings{tempPath(unit + "Alone/images/" + file)});
+        ASSERT_THAT(stepped, Contains(tempPath(unit + "Stepped/images/" + file)));
+        EXPECT_TRUE(readPicture(tempPath(unit + "Alone/images/" + file)).pixels ==
+                    readPicture(tempPath(unit + "Stepped/images/" + file)).pixels);
+    }
+}
+
+// A frame has the ten significant digits that Maya writes a number with, but never an exponent. The first frame past an
+// end that lies a little after a whole frame is not rendered.
+TEST_F(RenderProgram, NamesEachFrameInFullAndRendersNoFramePastTheEnd)
+{
+    const struct {
+        std::string frames;
+        std::vector<std::pair<std::string, std::string>> filesAndFrames;
+    } cases[] = {
+        {"--start -1 --end 0.0001", {{"take.-1.png", "-1"}, {"take.00.png", "0"}}},
+        {"--start 0 --end 1.9999", {{"take.00.png", "0"}, {"take.01.png", "1"}}},
+        // At the ticks of 0.00001 and -0.00001: 59 of the 5,880,000 ticks of a frame.
+        {"--start 0.00001 --end 0.00001", {{"take.0.00001003401361.png", "0.00001003401361"}}},
+        {"--start -0.00001 --end -0.00001", {{"take.-0.00001003401361.png", "-0.00001003401361"}}},
+        {"--start 12345678901.5 --end 12345678901.5", {{"take.12345678902.png", "12345678902"}}},
+    };
+    std::vector<Process> processes;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        processes.push_back(render("project" + std::to_string(i), cases[i].frames));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].frames);
+        ASSERT_TRUE(succeed({&processes[i]}));
+        const std::string images = tempPath("project" + std::to_string(i) + "/images/");
+        Strings files, written;
+        for (const auto& [file, frame] : cases[i].filesAndFrames) {
+            files.push_back(images + file);
+            written.push_back(file);
+            EXPECT_THAT(processes[i].output, HasSubstr("Vantor: frame " + frame + ": render is finished\n"));
+        }
+        EXPECT_EQ(filesReported(processes[i].output), files);
+        EXPECT_EQ(filesBelow(images), written);
+    }
+}
+
+// Over thousands of steps of a seventh of a frame, as the scene holds it, the end frame is rendered.
+TEST_F(RenderProgram, RendersTheEndFrameOfALongSequence)
+{
+    // Most frames then only move the engine's time.
+    mel("setAttr defaultRenderGlobals.byFrameStep 0.142857142857; setAttr vantorSettings.vntShutterPercent 0;"
+        "setAttr vantorSettings.framesToPreCache 1000; file -save");
+    const struct {
+        std::string frames;
+        std::size_t count;
+        std::string first, last;
+    } cases[] = {
+        {"--start 0 --end 300", 2101, "take.00.png", "take.300.png"},
+        {"--start 1 --end 1000", 6994, "take.01.png", "take.1000.png"},
+    };
+    std::vector<Process> processes;
+    for (const auto& c : cases)
+        processes.push_back(render(c.first, c.frames + " --size 2x2"));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [frames, count, first, last] = cases[i];
+        SCOPED_TRACE(frames);
+        ASSERT_TRUE(succeed({&processes[i]}));
+        const std::string images = tempPath(first + "/images/");
+        const Strings files = filesReported(processes[i].output);
+        ASSERT_EQ(files.size(), count);
+        EXPECT_EQ(files.front(), images + first);
+        EXPECT_EQ(files.back(), images + last);
+        EXPECT_THAT(processes[i].output, HasSubstr("100% " + images + last + "\n"));
+        EXPECT_EQ(filesBelow(images).size(), count);
     }
 }
 
