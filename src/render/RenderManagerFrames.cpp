@@ -104,11 +104,12 @@ bool isLastFrame()
 /// The share of the current camera's images that is done.
 int percentDone(std::uint64_t layersLeft)
 {
-    const FrameSequence sequence = frames();
-    const auto before = double(sequence.indexOf(Session::m_dCurrentFrame));
-    const auto count = double(sequence.count());
+    if (isLastFrame() && layersLeft == 0)
+        return 100;
     const double layers = Session::m_bHasBatchLayersSet ? double(Session::m_stNumBatchLayersToRender) : 1;
-    return int(std::floor((layers - double(layersLeft) + before * layers) * 100 / (count * layers) + 0.5));
+    const auto framesBefore = double(frames().indexOf(Session::m_dCurrentFrame));
+    const double frames = (Session::m_dAnimEndFrame - Session::m_dAnimStartFrame) / Session::m_dFrameStep + 1;
+    return int(std::floor((layers - double(layersLeft) + framesBefore * layers) * 100 / (frames * layers) + 0.5));
 }
 
 void reportProgress(const std::vector<MString>& files, int percent)
