@@ -519,7 +519,8 @@ TEST_F(RenderProgram, NamesEachFrameInFullAndRendersNoFramePastTheEnd)
     }
 }
 
-// Over thousands of steps of a seventh of a frame, as the scene holds it, the end frame is rendered.
+// Over two thousand steps of a seventh of a frame, as the scene holds it, the end frame is rendered. Longer sequences
+// would take minutes under the sanitizers: the sequence's own test counts their frames.
 TEST_F(RenderProgram, RendersTheEndFrameOfALongSequence)
 {
     // Most frames then only move the engine's time.
@@ -531,7 +532,6 @@ TEST_F(RenderProgram, RendersTheEndFrameOfALongSequence)
         std::string first, last;
     } cases[] = {
         {"--start 0 --end 300", 2101, "take.00.png", "take.300.png"},
-        {"--start 1 --end 1000", 6994, "take.01.png", "take.1000.png"},
     };
     std::vector<Process> processes;
     for (const auto& c : cases)
