@@ -54,14 +54,19 @@ protected:
                 sched_yield();
         }
 
-        /// Gives the exit code, or -1 after a crash.
+        /// Gives the exit code, or -1 after a crash. Waits for the program the first time only.
         int finish()
         {
+            if (m_code)
+                return *m_code;
             for (std::string line; !(line = readLine()).empty();)
                 output += line;
             const int status = pclose(m_pipe);
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            m_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return *m_code;
         }
+
+        bool isFinished() const { return m_code.has_value(); }
 
         std::string output;
 
@@ -81,7 +86,21 @@ protected:
 
         FILE* m_pipe;
         pid_t m_id;
+        std::optional<int> m_code;
     };
+
+    /// Adds a running program to those of a test, and waits for the oldest while too many run: under the sanitizers
+    /// each takes hundreds of megabytes and a share of the processors, and the other tests run meanwhile too.
+    static void launch(std::vector<Process>& processes, Process process)
+    {
+        constexpr std::ptrdiff_t kAtOnce = 4;
+        processes.push_back(std::move(process));
+        const auto running = [&] {
+            return std::ranges::count_if(processes, [](const Process& p) { return !p.isFinished(); });
+        };
+        for (auto oldest = processes.begin(); running() > kAtOnce; ++oldest)
+            oldest->finish();
+    }
 
     void SetUp() override
     {
@@ -325,15 +344,15 @@ TEST_F(RenderProgram, EveryWholeFrameComesOutAsItDoesWithoutPreCachedFrames)
     std::map<std::string, std::string> aloneFolders;
     std::vector<Process> processes;
     for (const auto& c : cases) {
-        processes.push_back(render(c.name, c.frames + " --mel '" + c.settings + c.before +
-                                               "setAttr defaultRenderGlobals.byFrameStep " + std::to_string(c.step) +
-                                               "; setAttr vantorSettings.framesToPreCache " +
-                                               std::to_string(c.framesToPreCache) + "'"));
+        launch(processes, render(c.name, c.frames + " --mel '" + c.settings + c.before +
+                                             "setAttr defaultRenderGlobals.byFrameStep " + std::to_string(c.step) +
+                                             "; setAttr vantorSettings.framesToPreCache " +
+                                             std::to_string(c.framesToPreCache) + "'"));
         if (!aloneFolders.contains(c.settings)) {
             const std::string folder = "alone" + std::to_string(aloneFolders.size());
             aloneFolders.emplace(c.settings, tempPath(folder + "/images/"));
-            processes.push_back(
-                render(folder, "--start 0 --end 12 --mel '" + c.settings + "playbackOptions -min -50 -max 600'"));
+            launch(processes,
+                   render(folder, "--start 0 --end 12 --mel '" + c.settings + "playbackOptions -min -50 -max 600'"));
         }
     }
     bool isEachWell = true;
@@ -369,11 +388,11 @@ TEST_F(RenderProgram, WithoutPreCachedFramesEveryFrameOfASequenceComesOutAsItDoe
     std::vector<Process> processes;
     for (const auto& shutter : shutters) {
         const std::string settings = shutter.settings + "setAttr vantorSettings.framesToPreCache 0;";
-        processes.push_back(render(shutter.name, "--start 8.5 --end 11 --mel '" + settings +
-                                                     "setAttr defaultRenderGlobals.byFrameStep 0.5'"));
+        launch(processes, render(shutter.name, "--start 8.5 --end 11 --mel '" + settings +
+                                                   "setAttr defaultRenderGlobals.byFrameStep 0.5'"));
         for (const std::string& frame : frames)
-            processes.push_back(
-                render(shutter.name + frame, "--start " + frame + " --end " + frame + " --mel '" + settings + "'"));
+            launch(processes,
+                   render(shutter.name + frame, "--start " + frame + " --end " + frame + " --mel '" + settings + "'"));
     }
     bool isEachWell = true;
     for (Process& process : processes)
@@ -421,10 +440,10 @@ TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit
         mel("file -new -force;" + sceneScript() + cubeScript("mark", "1 0 0") + "currentUnit -t " + unit + ";" +
             keys.str() + "setAttr defaultRenderGlobals.extensionPadding 3; file -rename \"" + tempPath(unit + ".ma") +
             "\"; file -save -type mayaAscii");
-        processes.push_back(render(unit,
-                                   "--start -3 --end 4 --mel \"setAttr defaultRenderGlobals.byFrameStep "
-                                   "0.3333333333;\"",
-                                   unit + ".ma"));
+        launch(processes, render(unit,
+                                 "--start -3 --end 4 --mel \"setAttr defaultRenderGlobals.byFrameStep "
+                                 "0.3333333333;\"",
+                                 unit + ".ma"));
     }
     // A time that no whole number of ticks holds is named by the tick that Maya puts it at.
     const struct {
@@ -435,10 +454,10 @@ TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit
         {"29.97fps", "--start 0 --end 1", "0.1", "0.1", "0.09999991505"},
     };
     for (const auto& [unit, frames, step, alone, name] : alike) {
-        processes.push_back(render(unit + "Stepped",
-                                   frames + " --mel \"setAttr defaultRenderGlobals.byFrameStep " + step + ";\"",
-                                   unit + ".ma"));
-        processes.push_back(render(unit + "Alone", "--start " + alone + " --end " + alone, unit + ".ma"));
+        launch(processes,
+               render(unit + "Stepped", frames + " --mel \"setAttr defaultRenderGlobals.byFrameStep " + step + ";\"",
+                      unit + ".ma"));
+        launch(processes, render(unit + "Alone", "--start " + alone + " --end " + alone, unit + ".ma"));
     }
     bool isEachWell = true;
     for (Process& process : processes)
@@ -503,7 +522,7 @@ TEST_F(RenderProgram, NamesEachFrameInFullAndRendersNoFramePastTheEnd)
     };
     std::vector<Process> processes;
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        processes.push_back(render("project" + std::to_string(i), cases[i].frames));
+        launch(processes, render("project" + std::to_string(i), cases[i].frames));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].frames);
         ASSERT_TRUE(succeed({&processes[i]}));
@@ -535,7 +554,7 @@ TEST_F(RenderProgram, RendersTheEndFrameOfALongSequence)
     };
     std::vector<Process> processes;
     for (const auto& c : cases)
-        processes.push_back(render(c.first, c.frames + " --size 2x2"));
+        launch(processes, render(c.first, c.frames + " --size 2x2"));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& [frames, count, first, last] = cases[i];
         SCOPED_TRACE(frames);
@@ -659,7 +678,7 @@ TEST_F(RenderProgram, NeverWritesAnImageOverTheSceneItRenders)
             std::ofstream(tempPath(c.project + "/workspace.mel")) << c.rules;
         if (!c.other.empty())
             std::ofstream(tempPath(c.project + "/" + c.other)) << "another scene";
-        processes.push_back(render(c.project, c.mel.empty() ? "" : "--mel '" + c.mel + "'", c.project + "/" + c.scene));
+        launch(processes, render(c.project, c.mel.empty() ? "" : "--mel '" + c.mel + "'", c.project + "/" + c.scene));
     }
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
