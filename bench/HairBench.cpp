@@ -16,7 +16,7 @@ using namespace HairScript;
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRounds = 9;
 constexpr int kPointsPerStrand = 8;
 
 /// The calls that the translator has to make of Maya.
@@ -52,48 +52,56 @@ class Strands : public TranslationFixture {
 protected:
     using SourceCalls = void (*)(const MObject& shape, int strands);
 
+    /// The shape "hair" holds 20,000 strands and "many" 200,000, so that the rounds can take the two in turn.
     template <class Translator>
     static void measure(const Source& source, SourceCalls sourceCalls)
     {
-        mel(source.create());
-        const double few = secondsOnKeptMemory<Translator>(source, 20'000);
-        const double many = secondsOnKeptMemory<Translator>(source, 200'000);
+        mel(source.create() + source.create("many"));
+        load(strands(source, "hair", 20'000) + strands(source, "many", 200'000));
         const std::string what = "200,000 strands of a " + source.nodeType;
-        bench::expectRatio(what + " against 20,000", many, few, 13);
+        {
+            const bench::KeptMemory kept;
+            const auto sizes = [] {
+                return bench::Round{secondsToTranslate<Translator>("many", false),
+                                    secondsToTranslate<Translator>("hair", false)};
+            };
+            bench::expectRatio(what + " against 20,000", bench::medianRound(kRounds, sizes), 13);
+        }
 
-        // Like the copy, these get fresh pages.
-        const double whole = bench::leastOf(kRuns, [] { return secondsToTranslate<Translator>(true); });
+        secondsToTranslate<Translator>("many", true);
         const std::size_t bytes = engine::control::takeCounters().arrayBytes;
         ASSERT_GE(bytes, 200'000u * (16 + 24 * kPointsPerStrand));
-        const double inSource = bench::leastOf(kRuns, [&] {
-            malloc_trim(0);
-            return bench::secondsOf([&] { sourceCalls(nodeNamed("hair"), 200'000); });
-        });
-        bench::expectRatio(what + ", without the source's calls, against a copy of their bytes", whole - inSource,
-                           bench::secondsToCopy(bytes), 6);
+        // Each of these runs warm, as it does after the one before, and like the copy gets fresh pages.
+        const bench::Copy copy(bytes);
+        const auto againstCopy = [&] {
+            const double whole = bench::leastOf(2, [] { return secondsToTranslate<Translator>("many", true); });
+            const double inSource = bench::leastOf(2, [&] {
+                malloc_trim(0);
+                return bench::secondsOf([&] { sourceCalls(nodeNamed("many"), 200'000); });
+            });
+            return bench::Round{whole - inSource, bench::leastOf(2, [&] { return copy.seconds(); })};
+        };
+        bench::expectRatio(what + ", without the source's calls, against a copy of their bytes",
+                           bench::medianRound(kRounds, againstCopy), 6);
     }
 
 private:
-    template <class Translator>
-    static double secondsOnKeptMemory(const Source& source, int strands)
+    static std::string strands(const Source& source, const std::string& shape, int count)
     {
         std::string counts, points;
-        for (int i = 0; i < strands; ++i)
+        for (int i = 0; i < count; ++i)
             counts += " " + std::to_string(kPointsPerStrand);
-        for (int i = 0; i < strands * kPointsPerStrand; ++i)
+        for (int i = 0; i < count * kPointsPerStrand; ++i)
             points += " 1 2 3";
-        load(source.strands(counts, points));
-        const bench::KeptMemory kept;
-        return bench::leastOf(kRuns, [] { return secondsToTranslate<Translator>(false); });
+        return source.strands(counts, points, "1", shape);
     }
 
     template <class Translator>
-    static double secondsToTranslate(bool onFreshPages)
+    static double secondsToTranslate(const std::string& name, bool onFreshPages)
     {
-        const MObject shape = nodeNamed("hair");
+        const MObject shape = nodeNamed(name);
         TranslatorBase::deleteVntNode(shape);
         engine::control::takeCounters();
-        // Against the copy, which runs warm like the source's calls, the translation does too.
         if (onFreshPages)
             malloc_trim(0);
         else

@@ -35,7 +35,8 @@ TEST_F(HostScenes, WorkOnNodesIsLinear)
     const Numbers few = secondsOfSteps(2000), many = secondsOfSteps(20000);
     // Ten times the work no longer fits the caches; work that is quadratic would take a hundred times as long.
     for (std::size_t step = 0; step < many.size(); ++step)
-        expectRatio(std::string(kSteps[step].first) + " 20,000 objects against 2,000", many[step], few[step], 40);
+        expectRatio(std::string(kSteps[step].first) + " 20,000 objects against 2,000", Round{many[step], few[step]},
+                    40);
 }
 
 } // namespace

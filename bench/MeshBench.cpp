@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRounds = 5;
 
 /// A figure of the process, such as "VmRSS:", in bytes.
 double memoryFigure(const std::string& name)
@@ -38,22 +38,23 @@ TEST_F(Meshes, AMillionQuadsCostLittleMoreThanACopy)
     load("polyPlane -n grid -sx 1000 -sy 1000");
     const MObject shape = nodeNamed("gridShape");
 
-    std::size_t bytes = 0;
+    TranslatorBase::deleteVntNode(shape);
+    engine::control::takeCounters();
+    EXPECT_EQ(TranslatorMesh(shape).translate(), 1);
+    const std::size_t bytes = engine::control::takeCounters().arrayBytes;
+    ASSERT_GE(bytes, 96'000'000u) << "points, normals and UVs, an index to each for every corner, three ints a face";
+
+    const bench::Copy copy(bytes);
     double extraMemory = 0;
-    const double seconds = bench::leastOf(kRuns, [&] {
+    const bench::Round round = bench::medianRound(kRounds, [&] {
         TranslatorBase::deleteVntNode(shape);
-        engine::control::takeCounters();
         startAfresh();
         const double before = memoryFigure("VmRSS:");
         const double taken = bench::secondsOf([&] { EXPECT_EQ(TranslatorMesh(shape).translate(), 1); });
         extraMemory = std::max(extraMemory, memoryFigure("VmHWM:") - before);
-        bytes = engine::control::takeCounters().arrayBytes;
-        return taken;
+        return bench::Round{taken, copy.seconds()};
     });
-
-    ASSERT_GE(bytes, 96'000'000u) << "points, normals and UVs, an index to each for every corner, three ints a face";
-    bench::expectRatio("translating a million quads against a copy of their bytes", seconds,
-                       bench::secondsToCopy(bytes), 6);
+    bench::expectRatio("translating a million quads against a copy of their bytes", round, 6);
     std::printf("extra memory: %.2f times the %zu bytes that the engine received (at most 4)\n", extraMemory / bytes,
                 bytes);
     EXPECT_LE(extraMemory, 4.0 * bytes);

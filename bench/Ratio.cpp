@@ -46,15 +46,16 @@ double leastOf(int runs, const std::function<double()>& measure)
     return least;
 }
 
-std::pair<double, double> leastOfEach(int runs, const std::function<double()>& first,
-                                      const std::function<double()>& second)
+Round medianRound(int rounds, const std::function<Round()>& round)
 {
-    std::pair<double, double> least{first(), second()};
-    for (int run = 1; run < runs; ++run) {
-        least.first = std::min(least.first, first());
-        least.second = std::min(least.second, second());
-    }
-    return least;
+    round();
+    std::vector<Round> taken;
+    for (int i = 0; i < rounds; ++i)
+        taken.push_back(round());
+    const auto middle = taken.begin() + rounds / 2;
+    std::nth_element(taken.begin(), middle, taken.end(),
+                     [](const Round& a, const Round& b) { return a.ratio() < b.ratio(); });
+    return *middle;
 }
 
 KeptMemory::KeptMemory()
@@ -86,22 +87,22 @@ void evictCaches()
     static_cast<void>(sum);
 }
 
-double secondsToCopy(std::size_t bytes)
+Copy::Copy(std::size_t bytes) : source_(bytes, 1) {}
+
+double Copy::seconds() const
 {
-    const std::vector<char> source(bytes, 1);
-    return leastOf(5, [&] {
-        void* const fresh = freshPages(bytes);
-        const double seconds = secondsOf([&] { std::memcpy(fresh, source.data(), bytes); });
-        munmap(fresh, bytes);
-        return seconds;
-    });
+    const std::size_t bytes = source_.size();
+    void* const fresh = freshPages(bytes);
+    const double seconds = secondsOf([&] { std::memcpy(fresh, source_.data(), bytes); });
+    munmap(fresh, bytes);
+    return seconds;
 }
 
-void expectRatio(const std::string& what, double measured, double baseline, double bound)
+void expectRatio(const std::string& what, const Round& round, double bound)
 {
-    const double ratio = measured / baseline;
+    const double ratio = round.ratio();
     std::printf("%-6s %6.2f (at most %g)  %s: %.4g ms against %.4g ms\n", ratio <= bound ? "ok" : "MISSED", ratio,
-                bound, what.c_str(), measured * 1e3, baseline * 1e3);
+                bound, what.c_str(), round.measured * 1e3, round.baseline * 1e3);
     std::fflush(stdout);
     EXPECT_LE(ratio, bound) << what;
 }

@@ -26,20 +26,18 @@ TEST_F(RenderBufferBench, StoringAnImageCostsLittleMoreThanACopy)
     std::vector<float> copy;
 
     for (const bool isFirst : {true, false}) {
-        const double storing = leastOf(5, [&] {
+        const Round round = medianRound(5, [&] {
             if (isFirst)
                 buffer.clear();
-            return secondsOf([&] { RenderBuffer::imageReadyCallback({&image, 1}, &buffer); });
-        });
-        const double copying = leastOf(5, [&] {
+            const double storing = secondsOf([&] { RenderBuffer::imageReadyCallback({&image, 1}, &buffer); });
             if (isFirst)
                 copy = std::vector<float>();
-            return secondsOf([&] { copy = pixels; });
+            return Round{storing, secondsOf([&] { copy = pixels; })};
         });
         ASSERT_TRUE(buffer.slots[0].floats == copy);
         expectRatio(std::string("storing a 3840 x 2160 float image in ") + (isFirst ? "an empty" : "a used") +
                         " slot against a plain copy",
-                    storing, copying, 2);
+                    round, 2);
     }
 }
 

@@ -63,15 +63,14 @@ protected:
 
 TEST_P(Translation, LoadingIsLinear)
 {
-    const auto [many, few] = leastOfEach(
-        5, [&] { return secondsToLoad(20000); }, [&] { return secondsToLoad(2000); });
-    expectRatio("loading 20,000 objects against 2,000," + layout(), many, few, 13);
+    const auto sizes = [&] { return Round{secondsToLoad(20000), secondsToLoad(2000)}; };
+    expectRatio("loading 20,000 objects against 2,000," + layout(), medianRound(7, sizes), 13);
 }
 
 TEST_P(Translation, MovingOneObjectTakesConstantTime)
 {
-    expectRatio("moving one of 20,000 objects against one of 200," + layout(), secondsToMoveOne(20000),
-                secondsToMoveOne(200), 2);
+    expectRatio("moving one of 20,000 objects against one of 200," + layout(),
+                Round{secondsToMoveOne(20000), secondsToMoveOne(200)}, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene, Translation, testing::Bool(),

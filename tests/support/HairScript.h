@@ -34,20 +34,25 @@ struct Source {
     /// What its attributes begin with.
     std::string prefix;
 
-    /// The shape "hair" under the transform "head".
-    std::string create() const
+    /// The shape "hair" under the transform "head", or another shape under a transform of the same name.
+    std::string create(const std::string& shape = "hair") const
     {
-        return (plugin.empty() ? "" : "loadPlugin " + plugin + ";") + "createNode transform -n head; createNode " +
-               nodeType + " -n hair -p head;";
+        const std::string transform = shape == "hair" ? "head" : shape + "Head";
+        return (plugin.empty() ? "" : "loadPlugin " + plugin + ";") + "createNode transform -n " + transform +
+               "; createNode " + nodeType + " -n " + shape + " -p " + transform + ";";
     }
 
-    std::string plug(const std::string& name) const { return "hair." + prefix + name; }
-
-    std::string strands(const std::string& pointCounts, const std::string& points,
-                        const std::string& widths = "1") const
+    std::string plug(const std::string& name, const std::string& shape = "hair") const
     {
-        return setArray(plug("PointCounts"), "Int32Array", pointCounts) +
-               setArray(plug("Points"), "vectorArray", points) + setArray(plug("Widths"), "doubleArray", widths);
+        return shape + "." + prefix + name;
+    }
+
+    std::string strands(const std::string& pointCounts, const std::string& points, const std::string& widths = "1",
+                        const std::string& shape = "hair") const
+    {
+        return setArray(plug("PointCounts", shape), "Int32Array", pointCounts) +
+               setArray(plug("Points", shape), "vectorArray", points) +
+               setArray(plug("Widths", shape), "doubleArray", widths);
     }
 
     /// Upright, from y = -6 to 6 and 3 wide, one at each x.
