@@ -69,8 +69,8 @@ TEST_P(Translation, LoadingIsLinear)
 
 TEST_P(Translation, MovingOneObjectTakesConstantTime)
 {
-    expectRatio("moving one of 20,000 objects against one of 200," + layout(),
-                Round{secondsToMoveOne(20000), secondsToMoveOne(200)}, 2);
+    const auto sizes = [&] { return Round{secondsToMoveOne(20000), secondsToMoveOne(200)}; };
+    expectRatio("moving one of 20,000 objects against one of 200," + layout(), medianRound(5, sizes), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene, Translation, testing::Bool(),
