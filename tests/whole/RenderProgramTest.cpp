@@ -1,6 +1,7 @@
 // `vantor-host render`, run as a user or a render farm runs it.
 #include "support/RenderingFixture.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include <grp.h>
 #include <poll.h>
@@ -52,6 +54,11 @@ protected:
             kill(m_id, number);
             while (isPending(number))
                 sched_yield();
+#if defined(__SANITIZE_THREAD__)
+            // Built so, the program runs its handler only at its next call of the C library, and takes a second
+            // signal that comes before as the same one.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+#endif
         }
 
         /// Gives the exit code, or -1 after a crash. Waits for the program the first time only.
@@ -66,7 +73,10 @@ protected:
             return *m_code;
         }
 
-        bool isFinished() const { return m_code.has_value(); }
+        bool isFinished() const
+        {
+            return m_code.has_value();
+        }
 
         std::string output;
 
