@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,17 +21,52 @@ std::int64_t ticksPerFrame(MTime::Unit unit)
     return std::llround(MTime(1.0, unit).as(MTime::kSeconds) * double(MTime::ticksPerSecond()));
 }
 
-/// The decimals of the decimal that writes a float in the fewest digits: 8 for 0.33333334, 2 for 0.25, 0 for 3.
-int decimalsOf(float value)
+/// The decimal that writes a float in the fewest digits, as its digits and the power of ten of the last: 33333334 and
+/// -8 for 0.33333334, 25 and -2 for 0.25, 1 and 20 for 1e20.
+struct Decimal {
+    std::int64_t digits = 0;
+    int power = 0;
+};
+
+Decimal shortestDecimal(float value)
 {
     char text[32];
     const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
     const char* const exponent = std::find(static_cast<const char*>(text), end, 'e');
-    int power = 0;
-    std::from_chars(exponent + 1 + (exponent[1] == '+'), end, power);
-    const auto digits =
-        std::count_if(static_cast<const char*>(text), exponent, [](char c) { return c >= '0' && c <= '9'; });
-    return std::max(0, int(digits) - 1 - power);
+    Decimal decimal;
+    std::from_chars(exponent + 1 + (exponent[1] == '+'), end, decimal.power);
+    for (const char* c = text; c != exponent; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            decimal.digits = decimal.digits * 10 + (*c - '0');
+            --decimal.power;
+        }
+    }
+    ++decimal.power;
+    if (value < 0)
+        decimal.digits = -decimal.digits;
+    return decimal;
+}
+
+/// The decimals of the decimal that writes a float in the fewest digits: 8 for 0.33333334, 2 for 0.25, 0 for 3.
+int decimalsOf(float value)
+{
+    return std::max(0, -shortestDecimal(value).power);
+}
+
+/// The ticks of a step whose shortest decimal is a whole number of them, as 1000.9091 is at 24 frames a second; else 0.
+std::int64_t typedTicksOf(float step, std::int64_t perFrame)
+{
+    const Decimal decimal = shortestDecimal(step);
+    // Beyond these powers the ticks are no whole number, or more than a time holds.
+    if (decimal.digits <= 0 || decimal.power < -30 || decimal.power > 15)
+        return 0;
+    __int128 ticks = __int128(decimal.digits) * perFrame, scale = 1;
+    for (int power = decimal.power; power > 0; --power)
+        ticks *= 10;
+    for (int power = decimal.power; power < 0; ++power)
+        scale *= 10;
+    const bool isWhole = ticks % scale == 0 && ticks / scale <= std::numeric_limits<std::int64_t>::max() / 2;
+    return isWhole ? std::int64_t(ticks / scale) : 0;
 }
 
 /// The ticks between frames of a step that is a simple fraction of a frame: a third, whose decimal the float cut short
@@ -59,20 +95,40 @@ std::int64_t wholeTicksOf(float step, std::int64_t perFrame)
     return 0;
 }
 
+/// The steps in ticks that Maya's float holds alike with the one it keeps: from halfway to the float below to halfway
+/// to the float above.
+std::pair<long double, long double> stepsHeldAlike(float kept, std::int64_t perFrame)
+{
+    const auto halfwayTo = [&](float next) {
+        return (static_cast<long double>(kept) + std::nextafter(kept, next)) / 2 * perFrame;
+    };
+    return {halfwayTo(0.0f), halfwayTo(std::numeric_limits<float>::infinity())};
+}
+
 } // namespace
 
 struct FrameSequence::Ticks {
     std::int64_t perFrame;
     /// Rounded as MTime rounds them.
     std::int64_t first, end;
-    /// Between one frame and the next: a whole number, or the step as typed where it stands for none.
+    /// Between one frame and the next: a whole number, the step as typed where it stands for none, or where the end is
+    /// landed on, the share of the span that each of those steps takes.
     double step;
-    /// The frame that the step as typed lands on the end with, or -1.
+    /// The frame that lands on the end, or -1.
     std::int64_t endIndex;
+    /// The frames lie at the shares of the span, reckoned exactly.
+    bool isSpread;
 
     std::int64_t at(std::int64_t index) const
     {
-        return index == endIndex ? end : first + std::llround(double(index) * step);
+        if (index == endIndex)
+            return end;
+        if (isSpread && index >= 0) {
+            // The tick nearest to index × span / endIndex, which no float holds near the end of a long sequence.
+            const __int128 twice = 2 * __int128(index) * (end - first) + endIndex;
+            return first + std::int64_t(twice / (2 * __int128(endIndex)));
+        }
+        return first + std::llround(double(index) * step);
     }
     double frame(std::int64_t index) const { return double(at(index)) / double(perFrame); }
 
@@ -95,21 +151,38 @@ struct FrameSequence::Ticks {
 
 FrameSequence::Ticks FrameSequence::ticks() const
 {
-    Ticks ticks{.perFrame = ticksPerFrame(unit), .first = 0, .end = 0, .step = 0, .endIndex = -1};
+    Ticks ticks{.perFrame = ticksPerFrame(unit), .first = 0, .end = 0, .step = 0, .endIndex = -1, .isSpread = false};
     const auto perFrame = double(ticks.perFrame);
     ticks.first = std::llround(first * perFrame);
     ticks.end = std::llround(end * perFrame);
 
-    const double typed = step * perFrame;
-    const std::int64_t whole = wholeTicksOf(static_cast<float>(step), ticks.perFrame);
-    ticks.step = whole > 0 ? double(whole) : typed;
-    // Where the step as typed lands on the end, that frame is the end: a whole number of ticks may lie off the step as
-    // typed by more than the end can be missed by over many steps.
-    if (typed >= 1 && std::isfinite(typed)) {
-        const std::int64_t span = ticks.end - ticks.first;
-        const double steps = std::round(double(span) / typed);
-        if (std::llround(steps * typed) == span)
-            ticks.endIndex = std::int64_t(steps);
+    const auto kept = static_cast<float>(step);
+    std::int64_t whole = typedTicksOf(kept, ticks.perFrame);
+    if (whole == 0)
+        whole = wholeTicksOf(kept, ticks.perFrame);
+    ticks.step = whole > 0 ? double(whole) : step * perFrame;
+    if (!(ticks.step >= 1) || !std::isfinite(ticks.step) || ticks.end <= ticks.first)
+        return ticks;
+
+    // Where the steps land on the end, that frame is the end. As typed, the first frame and the end lie up to half a
+    // tick off the ticks that Maya rounds them to, and the step anywhere among those that its float holds alike, which
+    // over many steps is more than a tick.
+    const std::int64_t span = ticks.end - ticks.first;
+    const std::int64_t steps = std::llround(double(span) / ticks.step);
+    const auto [low, high] = stepsHeldAlike(kept, ticks.perFrame);
+    if (steps < 1 || span < steps * low - 1 || span > steps * high + 1)
+        return ticks;
+    if (whole > 0 && std::abs(span - steps * whole) <= 1) {
+        // The whole frames that a step of whole ticks lands on stay whole, and the end takes its own tick.
+        if (ticks.at(steps - 1) < ticks.end && ticks.at(steps + 1) > ticks.end)
+            ticks.endIndex = steps;
+    } else {
+        // The step that lands on the end exactly puts every frame nearer to where the user's steps would, and keeps a
+        // whole frame whole over any length: a 51st of a frame from 0 to 1000, which the float holds 280 ticks short,
+        // or a 13th in hours, where the float is coarser than thousands of ticks.
+        ticks.endIndex = steps;
+        ticks.isSpread = true;
+        ticks.step = double(span) / double(steps);
     }
     return ticks;
 }

@@ -1,8 +1,11 @@
 #include "render/FrameName.h"
 #include "render/FrameSequence.h"
 
+#include <maya/MTime.h>
+
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
@@ -49,10 +52,11 @@ TEST(FrameSequenceTest, TheFramesAreThoseThatTheStepNamesAndThenTheSequenceEnds)
         {{0, 2.5, 1.00008, MTime::kFilm}, {"0", "1.000079932", "2.000160034"}}, // not 588,047 588,000ths of a frame
         // A third of a frame is no whole number of ticks at 44,100 frames a second, yet every third step is a frame.
         {{0, 1, 0.33333334, MTime::k44100FPS}, {"0", "0.3334375", "0.6665625", "1"}},
-        // Frames of the step as typed, more precise than the float's step, land on the end however far that lies.
+        // The float's step is 5,880,000.7 ticks, but the steps as typed, 5,880,000.588 ticks, land on the end: each
+        // frame lies at the tick where it lies alone, as 2.0000002 does at 11,760,001.
         {{0, 10.000001, 1.0000001, MTime::kFilm},
-         {"0", "1.00000017", "2.00000034", "3.00000051", "4.00000068", "5.00000085", "6.00000102", "7.00000119",
-          "8.000001361", "9.000001531", "10.00000102"}},
+         {"0", "1.00000017", "2.00000017", "3.00000034", "4.00000034", "5.00000051", "6.00000068", "7.00000068",
+          "8.00000085", "9.00000085", "10.00000102"}},
         // The first frame and the end are the ticks that Maya holds them in, a step of 0.001 at 25 frames a second
         // is 5,644.8 ticks, and the thousandth step lands on frame 1.
         {{0.999, 1, 0.001, MTime::kPALFrame}, {"0.9989999646", "1"}},
@@ -137,7 +141,9 @@ TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
         {{0, 14286.1, 0.14285715, MTime::kFilm}, 100003, 14286},
         {{-1, 0.0001, 1, MTime::kFilm}, 2, 0},
         {{-1, -0.0001, 1, MTime::kFilm}, 1, -1},
-        {{0, 0.9999999, 0.33333334, MTime::kFilm}, 3, 0.6666666666666666},
+        {{0, 0.999999, 0.33333334, MTime::kFilm}, 3, 0.6666666666666666},
+        // A tick short of where three thirds land, which the rounding of the end to a tick may account for.
+        {{0, 0.9999999, 0.33333334, MTime::kFilm}, 4, 5879999.0 / 5880000},
         // A step as typed that passes the end by a rounding error passes it.
         {{0, 1, 0.0416667, MTime::kFilm}, 24, 5635005.0 / 5880000},
     };
@@ -149,6 +155,114 @@ TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
         EXPECT_TRUE(frames.isLast(last));
         EXPECT_EQ(frames.indexOf(last), count - 1);
         EXPECT_EQ(frames.flaw(), nullptr);
+    }
+}
+
+/// A range and a step as the session takes them from the render globals: the times at the ticks that Maya holds them
+/// in, and the step as the shortest decimal of the float that Maya keeps it in.
+FrameSequence asKept(double start, double end, double step, MTime::Unit unit)
+{
+    char text[32];
+    const std::string typed(text, std::to_chars(text, text + sizeof text, static_cast<float>(step)).ptr);
+    return {MTime(start, unit).as(unit), MTime(end, unit).as(unit), std::stod(typed), unit};
+}
+
+// Where the steps land on the end within what the rounding of the first frame and the end to ticks, and of the step to
+// Maya's float, accounts for, that frame is the end, at the end's own tick and so named as it is alone; and no frame
+// lies past it. In every unit, from negative and fractional times, over short spans and long ones. A step typed as a
+// fraction of a frame lands on the whole frames that it should, too.
+TEST(FrameSequenceTest, TheFrameThatTheStepsLandOnTheEndWithIsTheEndInEveryUnit)
+{
+    const struct {
+        double start, end;
+        long long numerator, denominator; // of the step, typed with thirteen digits
+        std::int64_t steps;
+    } cases[] = {
+        {0.1, 0.2, 1, 10, 1},
+        {0.1, 2.2, 3, 10, 7},
+        {-3.7, 29.6, 333, 10000, 1000},
+        {-100.25, -100.125, 1, 8, 1},
+        {-3.7, -2.075, 1, 8, 13},
+        {1, 3, 1, 13, 26},
+        {1, 3, 1, 51, 102},
+        {1, 3, 1, 9, 18},
+        {0, 1000, 1, 51, 51000},
+        {-1000, 1000, 1, 7, 14000},
+        {-7.25, -2.25, 1, 11, 55},
+        {0.001, 0.0073, 9, 10000, 7},
+        {12345.678, 12346.678, 1, 11, 11},
+        {-0.5, 0.5, 1, 3, 3},
+    };
+    for (int u = MTime::kHours; u < MTime::kLast; ++u) {
+        const auto unit = MTime::Unit(u);
+        for (const auto& [start, end, numerator, denominator, steps] : cases) {
+            std::ostringstream typed;
+            typed << std::setprecision(13) << double(numerator) / double(denominator);
+            const FrameSequence frames = asKept(start, end, std::stod(typed.str()), unit);
+            SCOPED_TRACE(trace(frames));
+            ASSERT_EQ(frames.count(), steps + 1);
+            EXPECT_EQ(frames.frame(steps), frames.end);
+            EXPECT_EQ(frameName(frames.frame(steps)), frameName(MTime(end, unit).as(unit)));
+            EXPECT_TRUE(frames.isLast(frames.end));
+            EXPECT_EQ(frames.indexOf(frames.end), steps);
+            EXPECT_GT(frames.frame(steps + 1), frames.end);
+            EXPECT_LT(frames.frame(steps - 1), frames.end);
+            EXPECT_FALSE(frames.isLast(frames.frame(steps - 1)));
+            EXPECT_EQ(frames.after(frames.frame(steps - 1)), frames.end);
+            EXPECT_EQ(frames.flaw(), nullptr);
+            // The first whole frame after the start that the steps land on, and one halfway.
+            if (start == std::floor(start)) {
+                for (const std::int64_t k : {denominator, steps / 2 / denominator * denominator}) {
+                    if (k > 0 && k < steps && (k * numerator) % denominator == 0) {
+                        EXPECT_EQ(frames.frame(k), start + double(k * numerator / denominator)) << k;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A step that is plainly short of the end, or long of it, ends where its own steps do.
+TEST(FrameSequenceTest, AStepThatMissesTheEndEndsWhereItsStepsDo)
+{
+    const struct {
+        double start, end, step;
+        std::int64_t steps;
+    } cases[] = {
+        {0, 1, 0.333, 3}, {0, 2, 0.33333, 6}, {-2, -1, 0.3333, 3}, {1, 3, 0.07692, 26}, {0, 1, 0.0416667, 23},
+    };
+    for (const MTime::Unit unit : {MTime::kFilm, MTime::kPALFrame, MTime::k29_97FPS, MTime::k59_94FPS, MTime::kGames,
+                                   MTime::k3FPS, MTime::kSeconds, MTime::kHours}) {
+        for (const auto& [start, end, step, steps] : cases) {
+            const FrameSequence frames = asKept(start, end, step, unit);
+            SCOPED_TRACE(trace(frames));
+            ASSERT_EQ(frames.count(), steps + 1);
+            EXPECT_EQ(frames.frame(steps), MTime(start + double(steps) * step, unit).as(unit));
+            EXPECT_LT(frames.frame(steps), frames.end);
+            EXPECT_GT(frames.frame(steps + 1), frames.end);
+        }
+    }
+}
+
+// The decimal typed is the step wherever it is a whole number of ticks, however wide a range the float holds: at 24
+// frames a second 1000.9091 is 5,885,345,508 ticks, which the float holds alike with 1591/1750 of a frame more.
+TEST(FrameSequenceTest, AStepTypedAsAWholeNumberOfTicksIsTakenAsTyped)
+{
+    const struct {
+        FrameSequence frames;
+        std::vector<std::string> named;
+    } cases[] = {
+        {asKept(-3, 1998, 1000.9091, MTime::kFilm), {"-3", "997.9091", "1998.8182"}},
+        {asKept(0, 300, 123.4567, MTime::kSeconds), {"0", "123.4567", "246.9134", "370.3701"}},
+        {asKept(-0.5, 4000, 1999.99, MTime::kPALFrame), {"-0.5", "1999.49", "3999.48", "5999.47"}},
+    };
+    for (const auto& [frames, named] : cases) {
+        SCOPED_TRACE(trace(frames));
+        std::vector<std::string> walked;
+        for (std::int64_t k = 0; k < frames.count(); ++k)
+            walked.push_back(frameName(frames.frame(k)).asChar());
+        EXPECT_EQ(walked, std::vector(named.begin(), named.end() - 1));
+        EXPECT_EQ(std::string(frameName(frames.frame(frames.count())).asChar()), named.back());
     }
 }
 
