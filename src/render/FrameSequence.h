@@ -16,7 +16,9 @@ struct FrameSequence {
     /// Frames are reckoned in Maya's ticks, from the first, so that nothing adds up from step to step, and the end is
     /// passed by no rounding error. A third, a sixth or a seventh of a frame is a whole number of ticks, which Maya's
     /// float holds alike with the decimal that the user typed: then the step is that number, and a whole frame that
-    /// the steps land on is that frame. Where the step as typed lands on the end, that frame is the end.
+    /// the steps land on is that frame; so is a decimal typed that is itself a whole number of ticks. Where the steps
+    /// land on the end within what the rounding of the first frame and the end to ticks, and of the step to the float,
+    /// accounts for, that frame is the end, at the end's own tick.
     double frame(std::int64_t index) const;
     double after(double frame) const { return this->frame(indexOf(frame) + 1); }
     bool isLast(double frame) const { return indexOf(frame) + 1 >= count(); }

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -219,6 +220,21 @@ protected:
              ++match)
             files.push_back((*match)[1]);
         return files;
+    }
+
+    /// Saves the scene in a time unit, with the cube "mark" keyed to stand in the middle of the picture at every whole
+    /// frame from -4 to 5 and out of it from a tick later on.
+    void saveMarkedScene(const std::string& unit, long long ticks)
+    {
+        std::ostringstream keys;
+        keys << std::setprecision(17);
+        for (int frame = -4; frame <= 5; ++frame) {
+            keys << "setKeyframe -t " << frame << " -v 0 -ott step mark.tx;"
+                 << "setKeyframe -t " << frame + 1.0 / double(ticks) << " -v 8 -ott step mark.tx;";
+        }
+        mel("file -new -force;" + sceneScript() + cubeScript("mark", "1 0 0") + "currentUnit -t " + unit + ";" +
+            keys.str() + "setAttr defaultRenderGlobals.extensionPadding 3; file -rename \"" + tempPath(unit + ".ma") +
+            "\"; file -save -type mayaAscii");
     }
 
 private:
@@ -441,15 +457,7 @@ TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit
 {
     std::vector<Process> processes;
     for (const auto& [unit, ticks] : kTimeUnits) {
-        std::ostringstream keys;
-        keys << std::setprecision(17);
-        for (int frame = -4; frame <= 5; ++frame) {
-            keys << "setKeyframe -t " << frame << " -v 0 -ott step mark.tx;"
-                 << "setKeyframe -t " << frame + 1.0 / double(ticks) << " -v 8 -ott step mark.tx;";
-        }
-        mel("file -new -force;" + sceneScript() + cubeScript("mark", "1 0 0") + "currentUnit -t " + unit + ";" +
-            keys.str() + "setAttr defaultRenderGlobals.extensionPadding 3; file -rename \"" + tempPath(unit + ".ma") +
-            "\"; file -save -type mayaAscii");
+        saveMarkedScene(unit, ticks);
         launch(processes, render(unit,
                                  "--start -3 --end 4 --mel \"setAttr defaultRenderGlobals.byFrameStep "
                                  "0.3333333333;\"",
@@ -512,6 +520,71 @@ TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit
         ASSERT_THAT(stepped, Contains(tempPath(unit + "Stepped/images/" + file)));
         EXPECT_TRUE(readPicture(tempPath(unit + "Alone/images/" + file)).pixels ==
                     readPicture(tempPath(unit + "Stepped/images/" + file)).pixels);
+    }
+}
+
+// Where the steps land on the end within what the rounding of the start and the end to ticks, and of the step to Maya's
+// float, accounts for, the end frame is rendered at the end's own tick: named, told of and pictured as it is alone.
+// In the units of the scenes as they are saved, from negative and fractional starts, and with steps typed as fractions
+// of a frame that no whole number of ticks holds. At a whole frame the mark stands in the middle of the picture only
+// at the frame's own tick.
+TEST_F(RenderProgram, TheEndFrameIsRenderedAtItsOwnTickWhereTheStepsLandOnIt)
+{
+    const struct {
+        std::string unit;
+        long long ticks;
+        std::string start, end, step;
+        std::size_t count;
+        std::string name; // of the end frame
+    } cases[] = {
+        {"29.97fps", 4708704, "0.1", "0.2", "0.1", 2, "0.2000000425"},
+        {"29.97fps", 4708704, "0.1", "2.2", "0.3", 8, "2.200000042"},
+        {"59.94fps", 2354352, "-3.7", "29.6", "0.0333", 1001, "29.59999992"},
+        {"48000fps", 2940, "-100.25", "-100.125", "0.125", 2, "-100.1251701"},
+        {"48000fps", 2940, "-3.7", "-2.075", "0.125", 14, "-2.075170068"},
+        {"game", 9408000, "1", "3", "0.0769230769231", 27, "003"},
+        {"film", 5880000, "1", "3", "0.0196078431373", 103, "003"},
+        {"3fps", 47040000, "1", "3", "0.1111111111111", 19, "003"},
+    };
+    std::set<std::string> saved;
+    std::vector<Process> processes;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        if (saved.insert(c.unit).second)
+            saveMarkedScene(c.unit, c.ticks);
+        // Most frames of the long sequence then only move the engine's time.
+        const std::string cheap = "setAttr vantorSettings.vntShutterPercent 0; setAttr vantorSettings.framesToPreCache "
+                                  "1000;";
+        launch(processes, render("stepped" + std::to_string(i),
+                                 "--size 16x16 --start " + c.start + " --end " + c.end + " --mel \"" + cheap +
+                                     "setAttr defaultRenderGlobals.byFrameStep " + c.step + ";\"",
+                                 c.unit + ".ma"));
+        launch(processes, render("alone" + std::to_string(i),
+                                 "--size 16x16 --start " + c.end + " --end " + c.end + " --mel \"" + cheap + "\"",
+                                 c.unit + ".ma"));
+    }
+    bool isEachWell = true;
+    for (Process& process : processes)
+        isEachWell = succeed({&process}) && isEachWell;
+    ASSERT_TRUE(isEachWell);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.unit + " " + c.start + " to " + c.end + " by " + c.step);
+        const std::string file = c.unit + "." + c.name + ".png";
+        const std::string stepped = tempPath("stepped" + std::to_string(i) + "/images/" + file);
+        const std::string alone = tempPath("alone" + std::to_string(i) + "/images/" + file);
+        const Strings files = filesReported(processes[2 * i].output);
+        ASSERT_EQ(files.size(), c.count);
+        EXPECT_EQ(files.back(), stepped);
+        EXPECT_THAT(processes[2 * i].output, HasSubstr("100% " + stepped + "\n"));
+        ASSERT_EQ(filesReported(processes[2 * i + 1].output), Strings{alone});
+        const std::string told = c.name.starts_with("00") ? c.name.substr(2) : c.name;
+        EXPECT_THAT(processes[2 * i].output, HasSubstr("Vantor: frame " + told + ": render is finished\n"));
+        EXPECT_TRUE(readPicture(stepped).pixels == readPicture(alone).pixels);
+        if (c.name == "003") {
+            EXPECT_EQ(readPicture(stepped).centreHue(), "red");
+        }
     }
 }
 
