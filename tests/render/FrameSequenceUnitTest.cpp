@@ -50,6 +50,8 @@ TEST(FrameSequenceTest, TheFramesAreThoseThatTheStepNamesAndThenTheSequenceEnds)
         // frame lies at the tick nearest to it, which a step of whole ticks would drift off.
         {{0, 4, 1.00001, MTime::kFilm}, {"0", "1.000010034", "2.000020068", "3.000029932"}},
         {{0, 2.5, 1.00008, MTime::kFilm}, {"0", "1.000079932", "2.000160034"}}, // not 588,047 588,000ths of a frame
+        // Its float, 1.468514e+01, has five decimals, so no fraction of 980,000ths of a frame is simpler.
+        {{1, 15.7, 14.68514, MTime::kFilm}, {"1", "15.68513997"}},
         // A third of a frame is no whole number of ticks at 44,100 frames a second, yet every third step is a frame.
         {{0, 1, 0.33333334, MTime::k44100FPS}, {"0", "0.3334375", "0.6665625", "1"}},
         // The float's step is 5,880,000.7 ticks, but the steps as typed, 5,880,000.588 ticks, land on the end: each
@@ -144,6 +146,10 @@ TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
         {{0, 0.999999, 0.33333334, MTime::kFilm}, 3, 0.6666666666666666},
         // A tick short of where three thirds land, which the rounding of the end to a tick may account for.
         {{0, 0.9999999, 0.33333334, MTime::kFilm}, 4, 5879999.0 / 5880000},
+        // A step of 1.83 ticks, whose 321st lands on the end, and one of a tick, which the float holds alike with
+        // 0.99999995 ticks.
+        {{0, 0.0001, 0.00000031191806, MTime::kFilm}, 322, 588.0 / 5880000},
+        {{0, 0.000001, 0.00000017006802, MTime::kFilm}, 7, 6.0 / 5880000},
         // A step as typed that passes the end by a rounding error passes it.
         {{0, 1, 0.0416667, MTime::kFilm}, 24, 5635005.0 / 5880000},
     };
@@ -151,6 +157,13 @@ TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
         SCOPED_TRACE(trace(frames));
         ASSERT_EQ(frames.count(), count);
         EXPECT_EQ(frames.frame(count - 1), last);
+        // As a sequence goes on from frame to frame, each frame once; the long ones would take a minute.
+        if (count < 1000) {
+            std::int64_t walked = 1;
+            for (double frame = frames.frame(0); !frames.isLast(frame) && walked <= count; frame = frames.after(frame))
+                ++walked;
+            EXPECT_EQ(walked, count);
+        }
         EXPECT_GT(frames.frame(count), frames.end);
         EXPECT_TRUE(frames.isLast(last));
         EXPECT_EQ(frames.indexOf(last), count - 1);
@@ -293,6 +306,12 @@ TEST(FrameSequenceTest, AStepThatNamesTwoFramesAlikeAnywhereIsAFlaw)
         {{1000000, 1000000.0008, 0.0004}, "gives frames that no file name tells apart"}, // alike in the first pair only
         {{1000000, 1000000.0018, 0.0006}, "gives frames that no file name tells apart"}, // alike in the middle only
         {{1000000, 1000000.002, 0.001}, nullptr},
+        {{1000000, 1000000.0004, 0.0004}, "gives frames that no file name tells apart"}, // the only pair
+        // Only pairs some 10,000 apart from the end are alike, each from a 0.0009999 step a name of 0.001 apart.
+        {{1000000, 1000019.998, 0.0009999}, "gives frames that no file name tells apart"},
+        // Frames of ten digits and more, which a name with an exponent would not tell apart.
+        {{10000000000, 10000000002, 1}, nullptr},
+        {{-123456789012, -123456789010, 1}, nullptr},
         {{1, 2, 0}, "never reaches the end frame"},
         {{1, 2, -0.5}, "never reaches the end frame"},
         {{1, 2, INFINITY}, "never reaches the end frame"},

@@ -385,6 +385,12 @@ TEST_F(BatchRender, ARangeThatEndsBeforeItStartsRendersNothingAndSaysSo)
     EXPECT_EQ(renderBatch(), (Progress{{"", 0}}));
     EXPECT_THAT(takeWarnings(), Contains("Vantor: the start frame 0.00001003401361 lies after the end frame "
                                          "-0.00001003401361, so no frame is rendered"));
+
+    // In the unit of the scene.
+    mel("currentUnit -t pal; setAttr defaultRenderGlobals.startFrame 5; setAttr defaultRenderGlobals.endFrame 3");
+    EXPECT_EQ(renderBatch(), (Progress{{"", 0}}));
+    EXPECT_THAT(takeWarnings(),
+                Contains("Vantor: the start frame 5 lies after the end frame 3, so no frame is rendered"));
 }
 
 // It never gets on, or its frames can't be named apart. The user hears so before the first frame. A step too large for
