@@ -156,14 +156,6 @@ std::string destination(const MString& name)
     return path.string();
 }
 
-/// Whether two names lead to one file that is there, whatever the ways to it. A name that leads to no file yet is
-/// none that is there: writing it makes a file of its own.
-bool isSameFile(const std::string& name, const std::string& other)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(name, other, error);
-}
-
 /// One file of a frame, written under another name until all of them are. The name is the one the user is told of;
 /// the files are moved where it leads.
 struct StagedFile {
@@ -264,7 +256,6 @@ std::optional<std::vector<MString>> FrameWriter::write(const ImageFileName& name
     // Every file is written before any takes its name, so that a failure, or a signal to stop, never leaves a frame
     // that is part this one and part the one before. A move within a folder needs no room on the disk.
     const HeldSignals held;
-    const std::vector<std::string> scene = sceneFiles();
     std::vector<StagedFile> frame;
     const auto fail = [&frame](const MString& file, const std::string& problem) {
         putBack(frame);
@@ -280,7 +271,7 @@ std::optional<std::vector<MString>> FrameWriter::write(const ImageFileName& name
         }
         frame.emplace_back(file);
         // However the name leads there, the scene's file is the user's work and never becomes an image.
-        if (std::ranges::any_of(scene, [&](const std::string& own) { return isSameFile(frame.back().path, own); }))
+        if (isSceneFile(frame.back().path))
             return fail(file, "it is the scene being rendered");
         if (const Problem problem =
                 writeFile(*this, *format, {&passes[first], passesPerFile}, buffer, frame.back().temporary))

@@ -316,7 +316,7 @@ MString ImageFileName::text() const
     return text.c_str();
 }
 
-std::vector<std::string> sceneFiles()
+bool isSceneFile(const std::string& name)
 {
     const std::filesystem::path scene = MFileIO::currentFile().asChar();
     std::vector<std::string> files{scene};
@@ -324,7 +324,11 @@ std::vector<std::string> sceneFiles()
     const std::string base = scene.stem(), own = withoutProcessId(base);
     if (own != base)
         files.push_back(scene.parent_path() / (own + scene.extension().string()));
-    return files;
+    // One file, whatever the links to it. A name that leads to no file yet is none of the scene's.
+    return std::ranges::any_of(files, [&](const std::string& file) {
+        std::error_code error;
+        return std::filesystem::equivalent(name, file, error);
+    });
 }
 
 bool createOutputPath(const MString& file)

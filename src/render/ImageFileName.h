@@ -28,9 +28,9 @@ struct ImageFileName {
     Placement passNamePlacement = AfterName;
 };
 
-/// The files of the scene being rendered, which no image may take the place of: the one that is open and, where a
-/// batch render renders a copy of it, the user's own.
-std::vector<std::string> sceneFiles();
+/// Whether `name` leads, by whatever way, to a file of the scene being rendered, which no image may take the place of:
+/// the one that is open and, where a batch render renders a copy of it, the user's own.
+bool isSceneFile(const std::string& name);
 
 /// Makes the folder of `file`, a resolved name, and reports when it cannot.
 bool createOutputPath(const MString& file);

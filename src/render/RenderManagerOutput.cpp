@@ -1,5 +1,7 @@
 // Decides, when a render starts, where its files go and which format they have.
 #include "core/Mel.h"
+#include "core/Report.h"
+#include "render/ImageFileName.h"
 #include "render/RenderManager.h"
 #include "translators/base/TranslatorBase.h"
 
@@ -25,11 +27,18 @@ constexpr ImageFormat kFormats[] = {
     kMovie,     {31, "psd"}, kPng,         {35, "dds"}, {36, "psdLayered"}, {40, "exr"},
 };
 
+/// Earlier intermediate images go. The scene may lie among them, or the folder may lead to it, and it is the user's
+/// work: it stays, and the user hears why. A link is no file of its own and stays anyway.
 void deleteRegularFiles(const fs::path& folder)
 {
     std::error_code error, ignored;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (fs::is_regular_file(entry->symlink_status(ignored)))
+        if (!fs::is_regular_file(entry->symlink_status(ignored)))
+            continue;
+        if (isSceneFile(entry->path()))
+            reportWarning("Vantor: the scene " + inQuotes(entry->path().c_str()) +
+                          " lies in the backup folder and is kept");
+        else
             fs::remove(entry->path(), ignored);
     }
 }

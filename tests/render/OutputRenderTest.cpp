@@ -321,14 +321,79 @@ TEST_F(FrameRender, FramesAndSequencesGoWhereTheNameOfTheProjectLeads)
     EXPECT_TRUE(std::filesystem::is_empty(tempPath("proj$VANTOR_SHOT")));
 }
 
-TEST_F(FrameRender, EmptiesTheBackupFolderOfFilesOnly)
+// A render to files empties the backup folder of its files, but never of the scene it renders, however the folder leads
+// to it; it says so once. Its folders stay, and so does a link, which is no file of its own. Outside a batch render a
+// scene "shot__4711" is the user's own, and another file "shot" beside it goes as any other. A live render leaves the
+// folder alone.
+TEST_F(FrameRender, EmptiesTheBackupFolderOfFilesButNeverOfTheScene)
 {
-    writeFile("project/images/render_backups/old.png", "");
-    writeFile("project/images/render_backups/kept/old.png", "");
-    startIpr();
-    EXPECT_THAT(imageFiles(), SizeIs(2));
-    renderFrame();
-    EXPECT_THAT(imageFiles(), ElementsAre("img.png", "render_backups/kept/old.png"));
+    const struct {
+        std::string scene, images; // in the project; the scene is saved there, then opened as a user types its name
+        Strings kept;              // what stays in the backup folder besides its folder "kept"
+        Strings told;              // the files of the scene told of, there
+        std::string link = "", linked = ""; // a link made in the project before the render, and where it leads
+        bool isHardLink = false;
+        std::string render = "vantor -nc shotShape";
+    } cases[] = {
+        {"scenes/shot.ma", "images", {}, {}},
+        {"images/render_backups/shot.ma", "images", {"shot.ma"}, {"shot.ma"}},
+        {"render_backups/shot.ma", ".", {"shot.ma"}, {"shot.ma"}},
+        {.scene = "images/render_backups/shot.ma",
+         .images = "images",
+         .kept = {"shot.ma"},
+         .told = {"shot.ma"},
+         .render = "renderSequenceCamera shot"},
+        {"scenes/shot.ma", "images", {"shot.ma"}, {"shot.ma"}, "images/render_backups", "../scenes"},
+        {"scenes/shot.ma", "images", {"shot.ma"}, {}, "images/render_backups/shot.ma", "../../scenes/shot.ma"},
+        {"scenes/shot.ma", "images", {"shot.ma"}, {"shot.ma"}, "images/render_backups/shot.ma", "scenes/shot.ma", true},
+        {"images/render_backups/shot__4711.ma",
+         "images",
+         {"shot__4711.ma"},
+         {"shot__4711.ma"},
+         "images/render_backups/shot.ma"},
+    };
+    animate(1, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene + " with images in " + c.images + ", " + c.render + ", " + (c.isHardLink ? "hard " : "") +
+                     "link " + c.link);
+        for (const char* folder : {"images", "render_backups", "scenes"})
+            std::filesystem::remove_all(tempPath("project/") + folder);
+        const std::string scene = writeFile("project/" + c.scene, "");
+        mel("workspace -fr \"images\" \"" + c.images + "\"; file -rename \"" + scene + "\"; file -save");
+        const std::string saved = readFile(scene);
+        const std::string link = tempPath("project/" + c.link);
+        std::filesystem::create_directories(std::filesystem::path(link).parent_path());
+        if (c.isHardLink)
+            std::filesystem::create_hard_link(tempPath("project/" + c.linked), link);
+        else if (!c.linked.empty())
+            std::filesystem::create_symlink(c.linked, link);
+        else if (!c.link.empty())
+            writeFile("project/" + c.link, "another scene");
+        const std::string backups = tempPath("project/" + c.images + "/render_backups");
+        writeFile("project/" + c.images + "/render_backups/old.png", "");
+        writeFile("project/" + c.images + "/render_backups/kept/old.png", "");
+        mel("file -force -open \"" + c.scene + "\"");
+        mel("startIprRendering renderView shot; stopIprRendering renderView");
+        EXPECT_TRUE(std::filesystem::exists(backups + "/old.png"));
+
+        mel(c.render);
+        Strings left;
+        for (const auto& entry : std::filesystem::directory_iterator(backups))
+            left.push_back(entry.path().filename());
+        std::ranges::sort(left);
+        Strings kept = c.kept;
+        kept.push_back("kept");
+        std::ranges::sort(kept);
+        EXPECT_EQ(left, kept);
+        EXPECT_THAT(filesBelow(backups + "/kept"), ElementsAre("old.png"));
+        EXPECT_TRUE(readFile(scene) == saved);
+        Strings told;
+        for (const std::string& file : c.told)
+            told.push_back("Vantor: the scene \"" + backups + "/" + file + "\" lies in the backup folder and is kept");
+        Strings warnings = takeWarnings();
+        std::erase_if(warnings, [](const std::string& warning) { return !warning.starts_with("Vantor: the scene "); });
+        EXPECT_EQ(warnings, told);
+    }
 }
 
 TEST_F(FrameRender, TheFormatDecidesHowTheEngineTonemaps)

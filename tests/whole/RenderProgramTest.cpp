@@ -785,6 +785,88 @@ TEST_F(RenderProgram, NeverWritesAnImageOverTheSceneItRenders)
     }
 }
 
+// A batch render empties the backup folder of its files, but never of the scene it renders, however the folder leads to
+// it, nor of the user's own file beside a copy "shot__4711" that it renders; it says so once for each. Its folders
+// stay, and so does a link, which is no file of its own.
+TEST_F(RenderProgram, EmptiesTheBackupFolderOfFilesButNeverOfTheScene)
+{
+    const struct {
+        std::string project, scene, images; // the scene and the images folder, in the project
+        Strings kept;                       // what stays in the backup folder besides its folder "kept"
+        Strings told;                       // the files of the scene told of, there
+        std::string link = "", linked = ""; // a link made in the project, and where it leads
+        bool isHardLink = false;
+    } cases[] = {
+        {"inside", "images/render_backups/shot.ma", "images", {"shot.ma"}, {"shot.ma"}},
+        {"here", "render_backups/shot.ma", ".", {"shot.ma"}, {"shot.ma"}},
+        {"linked", "scenes/shot.ma", "images", {"shot.ma"}, {"shot.ma"}, "images/render_backups", "../scenes"},
+        {"symlink",
+         "scenes/shot.ma",
+         "images",
+         {"shot.ma"},
+         {},
+         "images/render_backups/shot.ma",
+         "../../scenes/shot.ma"},
+        {"hardlink",
+         "scenes/shot.ma",
+         "images",
+         {"shot.ma"},
+         {"shot.ma"},
+         "images/render_backups/shot.ma",
+         "scenes/shot.ma",
+         true},
+        {"copy",
+         "images/render_backups/shot__4711.ma",
+         "images",
+         {"shot.ma", "shot__4711.ma"},
+         {"shot.ma", "shot__4711.ma"},
+         "images/render_backups/shot.ma"},
+    };
+    const std::string scene = readFile(tempPath("take.ma"));
+    std::vector<Process> processes;
+    for (const auto& c : cases) {
+        writeFile(c.project + "/" + c.scene, scene);
+        if (c.images != "images")
+            writeFile(c.project + "/workspace.mel", "workspace -fr \"images\" \"" + c.images + "\";");
+        const std::string link = tempPath(c.project + "/" + c.link);
+        std::filesystem::create_directories(std::filesystem::path(link).parent_path());
+        if (c.isHardLink)
+            std::filesystem::create_hard_link(tempPath(c.project + "/" + c.linked), link);
+        else if (!c.linked.empty())
+            std::filesystem::create_symlink(c.linked, link);
+        else if (!c.link.empty())
+            writeFile(c.project + "/" + c.link, scene);
+        writeFile(c.project + "/" + c.images + "/render_backups/old.png", "");
+        writeFile(c.project + "/" + c.images + "/render_backups/kept/old.png", "");
+        launch(processes, render(c.project, "--start 1 --end 1", c.project + "/" + c.scene));
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.project);
+        Process& process = processes[i];
+        EXPECT_EQ(process.finish(), 0) << process.output;
+        EXPECT_TRUE(readFile(tempPath(c.project + "/" + c.scene)) == scene);
+        const std::string backups = tempPath(c.project + "/" + c.images + "/render_backups");
+        Strings left, kept = c.kept;
+        for (const auto& entry : std::filesystem::directory_iterator(backups))
+            left.push_back(entry.path().filename());
+        kept.push_back("kept");
+        std::ranges::sort(left);
+        std::ranges::sort(kept);
+        EXPECT_EQ(left, kept);
+        EXPECT_THAT(filesBelow(backups + "/kept"), ElementsAre("old.png"));
+        const std::regex warning("Vantor: the scene \"([^\"]*)\" lies in the backup folder and is kept");
+        Strings told;
+        for (auto match = std::sregex_iterator(process.output.begin(), process.output.end(), warning);
+             match != std::sregex_iterator(); ++match)
+            told.push_back((*match)[1]);
+        Strings expected;
+        for (const std::string& file : c.told)
+            expected.push_back(backups + "/" + file);
+        EXPECT_THAT(told, UnorderedElementsAreArray(expected)) << process.output;
+    }
+}
+
 TEST_F(RenderProgram, WarnsOnceOfWhatEveryFrameLacks)
 {
     Process process = render("project", "--layer masterLayer --start 1 --end 2");
