@@ -267,22 +267,28 @@ ImageFileName RenderManager::getImageFileName(unsigned samples, unsigned maxSamp
         if (isBackup && name.passNamePlacement == ImageFileName::AfterName)
             name.passNamePlacement = ImageFileName::InFront;
     }
-    if (!MFileObject::isAbsolutePath(name.text()))
-        name.pieces.front().insert(0, (m_sSceneImagesPath + (isBackup ? "render_backups/" : "")).asChar());
     for (std::string& piece : name.pieces)
         std::ranges::replace(piece, '\\', '/');
 
-    if (RenderMode::isOutput(m_RenderMode) && m_bHasBatchLayersSet && m_pBatchRenderLayer->isEnabled())
-        putInFront((MString("layer_") + m_pBatchRenderLayer->currentLayer() + "/").asChar(), name.pieces);
-
-    // Resolved here, before the passes' names go in, and never again: the folder is made, the files are written and
+    // Expanded here, before the passes' names go in, and never again: the folder is made, the files are written and
     // reported under the very names that come of this. A pass's name is a word, not a path to expand. No variable's
-    // name spans two pieces, so expanding each alone is expanding the whole.
+    // name spans two pieces, so expanding each alone is expanding the whole. Only the expanded name tells whether it
+    // lies in the images folder: a variable may name a folder of its own.
     for (std::string& piece : name.pieces) {
         MFileObject file;
         file.setRawFullName(piece.c_str());
-        piece = (&piece == &name.pieces.front() ? file.resolvedFullName() : file.expandedFullName()).asChar();
+        piece = file.expandedFullName().asChar();
     }
+    if (!MFileObject::isAbsolutePath(name.text())) {
+        MString images = m_sSceneImagesPath + (isBackup ? "render_backups/" : "");
+        images.substitute("\\", "/");
+        MFileObject folder;
+        folder.setRawFullName(images);
+        name.pieces.front().insert(0, folder.resolvedFullName().asChar());
+    }
+
+    if (RenderMode::isOutput(m_RenderMode) && m_bHasBatchLayersSet && m_pBatchRenderLayer->isEnabled())
+        putInFront((MString("layer_") + m_pBatchRenderLayer->currentLayer() + "/").asChar(), name.pieces);
     return name;
 }
 

@@ -100,6 +100,50 @@ TEST_F(ImageFileNameTest, AMarkerInTheUsersTextIsText)
     }
 }
 
+// A variable leads where its value does: to a folder of its own when that is absolute, into the images folder when it
+// is relative. What the value holds is text, a "$", a "%p" or a marker included, and an unset variable stays as it
+// stands.
+TEST_F(ImageFileNameTest, AVariableInTheNameDecidesWhereItLies)
+{
+    setVariable("VANTOR_OUT", "/farm/out");
+    setVariable("VANTOR_REL", "renders");
+    setVariable("VANTOR_ODD", "/odd$VANTOR_OUT");
+    setVariable("VANTOR_REL_ODD", "odd$VANTOR_REL");
+    setVariable("VANTOR_MARK", "/m%p^1s");
+    const struct {
+        std::string prefix;
+        unsigned samples;
+        const char* expected;
+    } cases[] = {
+        {"$VANTOR_OUT/<Scene>", 500, "/farm/out/shot.0007.exr /farm/out/shot_dif.0007.exr"},
+        {"${VANTOR_OUT}/take", 500, "/farm/out/take.0007.exr /farm/out/dif_take.0007.exr"},
+        {"$VANTOR_OUT/%p/<Scene>", 500, "/farm/out/beauty/shot.0007.exr /farm/out/dif/shot.0007.exr"},
+        {"$VANTOR_OUT/<Scene>", 200, "/farm/out/backup_200smp_shot.0007.exr /farm/out/backup_200smp_shot_dif.0007.exr"},
+        {"$VANTOR_REL/<Scene>", 500, "/img/renders/shot.0007.exr /img/renders/shot_dif.0007.exr"},
+        {"$VANTOR_REL/<Scene>", 200,
+         "/img/render_backups/renders/backup_200smp_shot.0007.exr "
+         "/img/render_backups/renders/backup_200smp_shot_dif.0007.exr"},
+        {"$VANTOR_UNSET/<Scene>", 500, "/img/$VANTOR_UNSET/shot.0007.exr /img/$VANTOR_UNSET/shot_dif.0007.exr"},
+        {"${VANTOR_OUT/<Scene>", 500, "/img/${VANTOR_OUT/shot.0007.exr /img/${VANTOR_OUT/shot_dif.0007.exr"},
+        {"~/<Scene>", 500, "/img/~/shot.0007.exr /img/~/shot_dif.0007.exr"},
+        {"$VANTOR_ODD/<Scene>", 500, "/odd$VANTOR_OUT/shot.0007.exr /odd$VANTOR_OUT/shot_dif.0007.exr"},
+        {"$VANTOR_REL_ODD/<Scene>", 500, "/img/odd$VANTOR_REL/shot.0007.exr /img/odd$VANTOR_REL/shot_dif.0007.exr"},
+        {"$VANTOR_MARK/<Scene>", 500, "/m%p^1s/shot.0007.exr /m%p^1s/shot_dif.0007.exr"},
+    };
+    for (const auto& c : cases) {
+        nameScene("shot", c.prefix);
+        EXPECT_EQ(names(c.samples), c.expected) << c.prefix << " " << c.samples;
+    }
+}
+
+// A relative images folder, which is what stands in when the project has none, lies in the project.
+TEST_F(ImageFileNameTest, TheImagesFolderLiesInTheProjectWithForwardSlashes)
+{
+    RenderManager::m_sSceneImagesPath = "./Renders\\final/";
+    const std::string folder = tempPath("project/") + "./Renders/final/";
+    EXPECT_EQ(names(500), folder + "untitled.0007.exr " + folder + "dif_untitled.0007.exr");
+}
+
 // The pass follows the scene's name only where that name is a word of its own in the file's name, never a part of a
 // longer word or of a folder; a "%p" that it holds is a part of it.
 TEST_F(ImageFileNameTest, TheScenesNameCountsOnlyAsAWholeWordOfTheFileName)

@@ -695,6 +695,38 @@ TEST_F(RenderProgram, TellsOfTheFilesItWroteWhateverTheProjectIsCalled)
     EXPECT_TRUE(std::filesystem::is_empty(tempPath("proj$VANTOR_SHOT")));
 }
 
+// A variable of the environment in the prefix leads where its value leads: to a folder of its own when that is
+// absolute, a batch layer's folder included, and into the images folder when it is relative.
+TEST_F(RenderProgram, APrefixGoesWhereItsVariableLeads)
+{
+    setVariable("VANTOR_OUT", tempPath("farm"));
+    setVariable("VANTOR_REL", "renders");
+    const std::string layers = "createNode vantorRenderLayer -name layers; setAttr cubeShape.vntLayerId 3;"
+                               "setAttr -type \"string\" layers.BatchLayers \"3\";"
+                               "connectAttr layers.outLayer vantorSettings.RenderLayer;";
+    const struct {
+        std::string prefix, globals, folder;
+        Strings files;
+    } cases[] = {
+        {"$VANTOR_OUT/<Scene>", "", "farm/", {"take.png"}},
+        {"${VANTOR_OUT}/shots/<Scene>", layers, "farm/", {"shots/layer_3/take.png"}},
+        {"$VANTOR_REL/<Scene>", "", "project/images/", {"renders/take.png"}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(tempPath("farm"));
+        std::filesystem::remove_all(tempPath("project"));
+        Process process = render("project", "--mel '" + c.globals +
+                                                "setAttr -type \"string\" defaultRenderGlobals.imageFilePrefix \"" +
+                                                c.prefix + "\"'");
+        ASSERT_EQ(process.finish(), 0) << process.output;
+        EXPECT_THAT(filesBelow(tempPath(c.folder)), ElementsAreArray(c.files)) << c.prefix;
+        EXPECT_EQ(filesReported(process.output), Strings{tempPath(c.folder + c.files.front())}) << c.prefix;
+        if (c.folder == "farm/") {
+            EXPECT_THAT(filesBelow(tempPath("project")), IsEmpty()) << c.prefix;
+        }
+    }
+}
+
 // The scene "take" is a part of the words "takes" and "retake", which are no name of it.
 // A pass's name follows the scene's name where that is a word of its own, and a frame number that Maya writes straight
 // after it ends it too, as does an extension of the user's with periods in it or one that PNG files stand in for;

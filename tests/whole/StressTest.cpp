@@ -22,7 +22,9 @@
 #include <control/Host.h>
 #include <vantor/ApiRenderEngine.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -177,21 +179,35 @@ protected:
         run(startCommand());
     }
 
-    /// Runs the operations that a failure printed, in place of random ones. Gives their number.
+    /// Runs the operations that a failure printed, in place of random ones. Gives their number. A file that can't be
+    /// read, or holds no operation, fails the test: a mistyped name would otherwise pass for a failure mended.
     unsigned replayed(const std::string& path)
     {
         std::ifstream file(path);
+        if (!file.is_open()) {
+            ADD_FAILURE() << "Cannot read the operations to replay from \"" << path << "\": " << std::strerror(errno);
+            return 0;
+        }
+        unsigned operations = 0;
         for (std::string line; std::getline(file, line);) {
             const std::string refused = "// refused: ";
-            if (line == "// idle")
+            const bool isIdle = line == "// idle", isRefused = line.rfind(refused, 0) == 0;
+            const bool isCommand = !line.empty() && line.rfind("//", 0) != 0;
+            if (isIdle)
                 idle();
-            else if (line.rfind(refused, 0) == 0)
+            else if (isRefused)
                 run(line.substr(refused.size()));
-            else if (!line.empty() && line.rfind("//", 0) != 0)
+            else if (isCommand)
                 run(line);
+            operations += isIdle || isRefused || isCommand;
             m_Replayed.push_back(line);
         }
-        return static_cast<unsigned>(m_Replayed.size());
+        // A folder opens as a file does, and fails at the first read.
+        if (file.bad())
+            ADD_FAILURE() << "Cannot read the operations to replay from \"" << path << "\": " << std::strerror(errno);
+        else if (operations == 0)
+            ADD_FAILURE() << "No operation to replay in \"" << path << "\"";
+        return operations;
     }
 
     static std::string startCommand() { return "vantor -ipr renderView 4 4 perspShape"; }
@@ -228,8 +244,11 @@ TEST_F(Stress, RandomWorkDuringIprEndsInTheSceneThatAFreshLoadGives)
         [&] { changeSampling(); },
     };
     unsigned count = fromEnvironment("VANTOR_STRESS_OPERATIONS", 300);
-    if (const char* replay = std::getenv("VANTOR_STRESS_REPLAY"); replay && *replay)
+    if (const char* replay = std::getenv("VANTOR_STRESS_REPLAY"); replay && *replay) {
         count = replayed(replay);
+        if (HasFailure())
+            return;
+    }
     for (unsigned operation = 0; operation < count && m_Replayed.empty(); ++operation) {
         if (below(count / 4 + 1) == 0)
             saveAndOpen();
