@@ -57,7 +57,9 @@ MString frameText()
     return text.c_str();
 }
 
-/// What Maya's render globals call the current frame of the current camera. Empty when that fails.
+/// What Maya's render globals call the current frame of the current camera, with the variables of the environment
+/// expanded as Maya resolves a file name, and only once. Empty when that fails. A variable stands for its value as if
+/// the user had typed that in its place: it may name a folder of its own, hold the file's name, or a "%p".
 MString generatedName()
 {
     MString command = "renderSettings";
@@ -66,7 +68,9 @@ MString generatedName()
     MStringArray names;
     if (!MGlobal::executeCommand(command + " -gin " + melQuote(frameText()), names) || names.length() == 0)
         return {};
-    MString name = names[0];
+    MFileObject file;
+    file.setRawFullName(names[0]);
+    MString name = file.expandedFullName();
     name.substitute("\\", "/");
     return name;
 }
@@ -270,15 +274,8 @@ ImageFileName RenderManager::getImageFileName(unsigned samples, unsigned maxSamp
     for (std::string& piece : name.pieces)
         std::ranges::replace(piece, '\\', '/');
 
-    // Expanded here, before the passes' names go in, and never again: the folder is made, the files are written and
-    // reported under the very names that come of this. A pass's name is a word, not a path to expand. No variable's
-    // name spans two pieces, so expanding each alone is expanding the whole. Only the expanded name tells whether it
-    // lies in the images folder: a variable may name a folder of its own.
-    for (std::string& piece : name.pieces) {
-        MFileObject file;
-        file.setRawFullName(piece.c_str());
-        piece = file.expandedFullName().asChar();
-    }
+    // Expanded already, and never again: the folder is made, the files are written and reported under the very names
+    // that come of this. A pass's name is a word, not a path to expand.
     if (!MFileObject::isAbsolutePath(name.text())) {
         MString images = m_sSceneImagesPath + (isBackup ? "render_backups/" : "");
         images.substitute("\\", "/");

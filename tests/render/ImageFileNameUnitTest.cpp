@@ -110,6 +110,8 @@ TEST_F(ImageFileNameTest, AVariableInTheNameDecidesWhereItLies)
     setVariable("VANTOR_ODD", "/odd$VANTOR_OUT");
     setVariable("VANTOR_REL_ODD", "odd$VANTOR_REL");
     setVariable("VANTOR_MARK", "/m%p^1s");
+    setVariable("VANTOR_TAKE", "/farm/out/take");
+    setVariable("VANTOR_SHOT", "/farm/shot");
     const struct {
         std::string prefix;
         unsigned samples;
@@ -128,7 +130,11 @@ TEST_F(ImageFileNameTest, AVariableInTheNameDecidesWhereItLies)
         {"~/<Scene>", 500, "/img/~/shot.0007.exr /img/~/shot_dif.0007.exr"},
         {"$VANTOR_ODD/<Scene>", 500, "/odd$VANTOR_OUT/shot.0007.exr /odd$VANTOR_OUT/shot_dif.0007.exr"},
         {"$VANTOR_REL_ODD/<Scene>", 500, "/img/odd$VANTOR_REL/shot.0007.exr /img/odd$VANTOR_REL/shot_dif.0007.exr"},
-        {"$VANTOR_MARK/<Scene>", 500, "/m%p^1s/shot.0007.exr /m%p^1s/shot_dif.0007.exr"},
+        // A value is taken as if it were typed in the variable's place: the file's name, the scene's or a "%p" too.
+        {"$VANTOR_MARK/<Scene>", 500, "/mbeauty^1s/shot.0007.exr /mdif^1s/shot.0007.exr"},
+        {"$VANTOR_TAKE", 500, "/farm/out/take.0007.exr /farm/out/dif_take.0007.exr"},
+        {"$VANTOR_TAKE", 200, "/farm/out/backup_200smp_take.0007.exr /farm/out/backup_200smp_dif_take.0007.exr"},
+        {"${VANTOR_SHOT}", 500, "/farm/shot.0007.exr /farm/shot_dif.0007.exr"},
     };
     for (const auto& c : cases) {
         nameScene("shot", c.prefix);
