@@ -15,6 +15,9 @@ namespace {
 /// Far more than a sequence of frames holds, but few enough to look at before the first.
 constexpr std::int64_t kPairsLookedAt = 100000;
 
+/// Beyond all the ticks that a time holds, and far from the limit of an integer.
+constexpr double kFarthest = 0x1p62;
+
 /// Maya's time is a whole number of ticks, and so is a frame of every unit that a scene can be saved in.
 std::int64_t ticksPerFrame(MTime::Unit unit)
 {
@@ -65,7 +68,7 @@ std::int64_t typedTicksOf(float step, std::int64_t perFrame)
         ticks *= 10;
     for (int power = decimal.power; power < 0; ++power)
         scale *= 10;
-    const bool isWhole = ticks % scale == 0 && ticks / scale <= std::numeric_limits<std::int64_t>::max() / 2;
+    const bool isWhole = ticks % scale == 0 && ticks / scale < __int128(kFarthest);
     return isWhole ? std::int64_t(ticks / scale) : 0;
 }
 
@@ -90,7 +93,9 @@ std::int64_t wholeTicksOf(float step, std::int64_t perFrame)
     for (const std::int64_t part : parts) {
         const double ticks = std::ceil(low / double(part)) * double(part);
         if (static_cast<float>(ticks / double(perFrame)) == step)
-            return double(perFrame / part) <= std::pow(10.0, decimalsOf(step)) ? std::int64_t(ticks) : 0;
+            return double(perFrame / part) <= std::pow(10.0, decimalsOf(step)) && ticks < kFarthest
+                       ? std::int64_t(ticks)
+                       : 0;
     }
     return 0;
 }
@@ -116,19 +121,14 @@ struct FrameSequence::Ticks {
     double step;
     /// The frame that lands on the end, or -1.
     std::int64_t endIndex;
-    /// The frames lie at the shares of the span, reckoned exactly.
-    bool isSpread;
 
     std::int64_t at(std::int64_t index) const
     {
         if (index == endIndex)
             return end;
-        if (isSpread && index >= 0) {
-            // The tick nearest to index × span / endIndex, which no float holds near the end of a long sequence.
-            const __int128 twice = 2 * __int128(index) * (end - first) + endIndex;
-            return first + std::int64_t(twice / (2 * __int128(endIndex)));
-        }
-        return first + std::llround(double(index) * step);
+        // A step of more ticks than any time holds, 1e30 frames say, lands past every end; no integer holds it.
+        const double offset = double(index) * step;
+        return offset < kFarthest ? first + std::llround(offset) : std::numeric_limits<std::int64_t>::max();
     }
     double frame(std::int64_t index) const { return double(at(index)) / double(perFrame); }
 
@@ -151,7 +151,7 @@ struct FrameSequence::Ticks {
 
 FrameSequence::Ticks FrameSequence::ticks() const
 {
-    Ticks ticks{.perFrame = ticksPerFrame(unit), .first = 0, .end = 0, .step = 0, .endIndex = -1, .isSpread = false};
+    Ticks ticks{.perFrame = ticksPerFrame(unit), .first = 0, .end = 0, .step = 0, .endIndex = -1};
     const auto perFrame = double(ticks.perFrame);
     ticks.first = std::llround(first * perFrame);
     ticks.end = std::llround(end * perFrame);
@@ -161,7 +161,7 @@ FrameSequence::Ticks FrameSequence::ticks() const
     if (whole == 0)
         whole = wholeTicksOf(kept, ticks.perFrame);
     ticks.step = whole > 0 ? double(whole) : step * perFrame;
-    if (!(ticks.step >= 1) || !std::isfinite(ticks.step) || ticks.end <= ticks.first)
+    if (!(ticks.step >= 1) || !std::isfinite(ticks.step))
         return ticks;
 
     // Where the steps land on the end, that frame is the end. As typed, the first frame and the end lie up to half a
@@ -172,18 +172,13 @@ FrameSequence::Ticks FrameSequence::ticks() const
     const auto [low, high] = stepsHeldAlike(kept, ticks.perFrame);
     if (steps < 1 || span < steps * low - 1 || span > steps * high + 1)
         return ticks;
-    if (whole > 0 && std::abs(span - steps * whole) <= 1) {
-        // The whole frames that a step of whole ticks lands on stay whole, and the end takes its own tick.
-        if (ticks.at(steps - 1) < ticks.end && ticks.at(steps + 1) > ticks.end)
-            ticks.endIndex = steps;
-    } else {
-        // The step that lands on the end exactly puts every frame nearer to where the user's steps would, and keeps a
-        // whole frame whole over any length: a 51st of a frame from 0 to 1000, which the float holds 280 ticks short,
-        // or a 13th in hours, where the float is coarser than thousands of ticks.
-        ticks.endIndex = steps;
-        ticks.isSpread = true;
+    ticks.endIndex = steps;
+    // The whole frames that a step of whole ticks lands on stay whole. Otherwise the step that lands on the end exactly
+    // puts every frame nearer to where the user's steps would, and keeps a whole frame whole over any length: a 51st
+    // of a frame from 0 to 1000, which the float holds 280 ticks short, or a 13th in hours, where the float is coarser
+    // than thousands of ticks.
+    if (whole == 0 || std::abs(span - steps * whole) > 1)
         ticks.step = double(span) / double(steps);
-    }
     return ticks;
 }
 

@@ -150,6 +150,12 @@ TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
         // 0.99999995 ticks.
         {{0, 0.0001, 0.00000031191806, MTime::kFilm}, 322, 588.0 / 5880000},
         {{0, 0.000001, 0.00000017006802, MTime::kFilm}, 7, 6.0 / 5880000},
+        // A tick after the first frame, the end is no step away.
+        {{0, 0.0000001, 1, MTime::kFilm}, 1, 0},
+        // Steps of more ticks than a time can hold, whose decimals are whole numbers of them, pass any end at once.
+        {{0, 1000000, 6.7801e17, MTime::kGames}, 1, 0},
+        {{0, 1, 1e29, MTime::kHours}, 1, 0},
+        {{1, 3, 1e30, MTime::kFilm}, 1, 1},
         // A step as typed that passes the end by a rounding error passes it.
         {{0, 1, 0.0416667, MTime::kFilm}, 24, 5635005.0 / 5880000},
     };
