@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <regex>
 
@@ -132,7 +133,10 @@ std::string layerNodeName(const std::string& layer)
 std::string optionsScript(const RenderSettings& settings)
 {
     std::ostringstream script;
-    script << std::setprecision(12) << "setCurrentRenderer " << kRendererName << ";";
+    // Every digit of a frame, so that the render starts and ends at the frames given, and the host can tell of one
+    // that it can't hold.
+    script << std::setprecision(std::numeric_limits<double>::max_digits10) << "setCurrentRenderer " << kRendererName
+           << ";";
     if (!settings.layer.empty())
         script << "editRenderLayerGlobals -currentRenderLayer " << melString(layerNodeName(settings.layer)) << ";";
     if (!settings.camera.empty())

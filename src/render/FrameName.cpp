@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -34,4 +35,33 @@ MString frameName(double frame)
             written.remove_suffix(1);
     }
     return MString(written.data(), int(written.size()));
+}
+
+MString decimalName(float number)
+{
+    char text[64];
+    // The shortest digits that give the float back, with the power of ten of the first one: "-1.5e-07".
+    const std::string_view scientific(
+        text, std::to_chars(text, text + sizeof text, number + 0.0F, std::chars_format::scientific).ptr);
+    const std::size_t power = scientific.find('e');
+    if (power == std::string_view::npos)
+        return MString(scientific.data(), int(scientific.size())); // "inf" or "nan"
+    const bool isNegative = scientific.starts_with('-');
+    std::string digits(scientific.substr(isNegative, power - isNegative));
+    std::erase(digits, '.');
+    int exponent = 0;
+    std::from_chars(scientific.data() + power + 1 + (scientific[power + 1] == '+'), scientific.end(), exponent);
+
+    std::string written;
+    if (exponent < 0) {
+        written = "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+    } else {
+        digits.resize(std::max(digits.size(), std::size_t(exponent) + 1), '0');
+        written = digits.substr(0, std::size_t(exponent) + 1);
+        if (digits.size() > written.size())
+            written += "." + digits.substr(written.size());
+    }
+    if (isNegative)
+        written.insert(0, 1, '-');
+    return written.c_str();
 }

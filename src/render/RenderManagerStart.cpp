@@ -14,8 +14,6 @@
 #include <maya/MAnimControl.h>
 #include <vantor/ApiRenderEngine.h>
 
-#include <charconv>
-
 struct RenderManager::Request {
     double frame() const { return time.as(MTime::uiUnit()); }
     bool loadScene() const
@@ -47,21 +45,16 @@ bool abortStart(const char* message)
     return reportError(message);
 }
 
-/// Maya keeps the step in a float, whose value as a double lies a little off the step that the user typed: 0.3 would
-/// give frames of 1.300000012 and miss an end at 1.9. The shortest decimal that makes the same float is the one typed.
-MString typedStep(float step)
-{
-    char text[32];
-    return MString(text, int(std::to_chars(text, text + sizeof text, step).ptr - text));
-}
-
 /// The step of a sequence. When it can't be taken, the user hears so before the first frame, unless there is only one.
 double frameStep(double first, double end)
 {
     const MPlug plug = TranslatorBase::m_RenderGlobalsSettings.findPlug("byFrameStep");
     if (plug.isNull())
         return 1;
-    const MString typed = typedStep(plug.asFloat());
+    // Maya keeps the step in a float, whose value as a double lies a little off the step that the user typed: 0.3
+    // would give frames of 1.300000012 and miss an end at 1.9. The shortest decimal that makes the same float is the
+    // one typed.
+    const MString typed = decimalName(plug.asFloat());
     const FrameSequence frames{first, end, typed.asDouble()};
     const char* flaw = frames.flaw();
     if (flaw && first < end)

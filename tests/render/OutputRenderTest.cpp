@@ -463,7 +463,8 @@ TEST_F(BatchRender, ARangeThatEndsBeforeItStartsRendersNothingAndSaysSo)
 TEST_F(BatchRender, AStepThatCannotBeTakenCountsAsOneAndIsToldOf)
 {
     animate(1, 3);
-    const std::pair<std::string, std::string> steps[] = {{"0", "0"}, {"-1", "-1"}, {"1e-12", "1e-12"}, {"1e39", "inf"}};
+    const std::pair<std::string, std::string> steps[] = {
+        {"0", "0"}, {"-1", "-1"}, {"1e-12", "0.000000000001"}, {"1e39", "inf"}};
     for (const auto& [step, told] : steps) {
         mel("setAttr defaultRenderGlobals.byFrameStep " + step);
         EXPECT_EQ(renderBatch(), (Progress{{"", 0}, {"img.1.png", 33}, {"img.2.png", 67}, {"img.3.png", 100}}));

@@ -588,6 +588,84 @@ TEST_F(RenderProgram, TheEndFrameIsRenderedAtItsOwnTickWhereTheStepsLandOnIt)
     }
 }
 
+// The step is told of as the user typed it, and written out in full as a frame is.
+TEST_F(RenderProgram, TellsOfAStepThatCannotBeTakenWrittenOut)
+{
+    const struct {
+        std::string frames, step, told;
+    } cases[] = {
+        {"--start 0 --end 1", "0.0000001", "0.0000001"},           {"--start 0 --end 1", "1e-12", "0.000000000001"},
+        {"--start 1000000 --end 1000000.0008", "4e-04", "0.0004"}, {"--start 0 --end 1", "-0.0000001", "-0.0000001"},
+        {"--start 0 --end 1", "-1e20", "-100000000000000000000"},
+    };
+    std::vector<Process> processes;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        launch(processes,
+               render("project" + std::to_string(i),
+                      cases[i].frames + " --mel 'setAttr defaultRenderGlobals.byFrameStep " + cases[i].step + ";'"));
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].step);
+        ASSERT_TRUE(succeed({&processes[i]}));
+        EXPECT_THAT(processes[i].output, HasSubstr("Warning: Vantor: a frame step of " + cases[i].told + " "));
+    }
+}
+
+// The host holds a time in whole ticks, 2^61 of them at most, and would clamp one beyond into another frame. Such a
+// range is refused and nothing is rendered, in every unit; one just inside renders. The frames are whole: at 48000fps
+// the frame past 2^61 / 2940 comes to 2^61 ticks in a double, and is held.
+TEST_F(RenderProgram, RefusesFramesBeyondTheTimesThatTheHostCanHold)
+{
+    const struct {
+        std::string unit, inside, outside, limit;
+    } units[] = {
+        {"film", "392150171634", "392150171635", "392150171634.982 frames at film"},
+        {"48000fps", "784300343269963", "784300343269965", "784300343269964 frames at 48000fps"},
+        {"hour", "4538775", "4538776", "4538775.134664143 hours"},
+        {"29.97fps", "489698016527", "489698016528", "489698016527.20026 frames at 29.97fps"},
+    };
+    struct Range {
+        std::string start, end, refused;
+    };
+    std::vector<std::pair<std::string, std::vector<Range>>> ranges;
+    std::vector<Process> processes;
+    for (const auto& [unit, inside, outside, limit] : units) {
+        mel("currentUnit -t " + unit + "; file -rename \"" + tempPath(unit + ".ma") + "\"; file -save -type mayaAscii");
+        const std::vector<Range> cases = {
+            {inside, inside, ""},
+            {"-" + inside, "-" + inside, ""},
+            {"0", outside, "endFrame' to " + outside},
+            {"-" + outside, "0", "startFrame' to -" + outside},
+            {"1000000000000000", "1000000000000000", "startFrame' to 1e+15"},
+            {"-1e300", "1e300", "startFrame' to -1e+300"},
+        };
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            launch(processes, render(unit + std::to_string(i), "--start " + cases[i].start + " --end " + cases[i].end,
+                                     unit + ".ma"));
+        }
+        ranges.emplace_back(unit, cases);
+    }
+    auto process = processes.begin();
+    for (std::size_t u = 0; u < std::size(units); ++u) {
+        for (std::size_t i = 0; i < ranges[u].second.size(); ++i, ++process) {
+            const Range& range = ranges[u].second[i];
+            SCOPED_TRACE(units[u].unit + " " + range.start + " " + range.end);
+            const std::string images = tempPath(units[u].unit + std::to_string(i) + "/images/");
+            if (range.refused.empty()) {
+                ASSERT_TRUE(succeed({&*process}));
+                EXPECT_EQ(filesReported(process->output), Strings{images + units[u].unit + "." + range.start + ".png"});
+                continue;
+            }
+            EXPECT_NE(process->finish(), 0);
+            EXPECT_THAT(process->output,
+                        HasSubstr("Error: Cannot set the attribute 'defaultRenderGlobals." + range.refused +
+                                  ": it is beyond the times that can be held, ±" + units[u].limit + ".\n"));
+            EXPECT_THAT(process->output, Not(HasSubstr("render is finished")));
+            EXPECT_FALSE(std::filesystem::exists(images));
+        }
+    }
+}
+
 // A frame has the ten significant digits that Maya writes a number with, but never an exponent. The first frame past an
 // end that lies a little after a whole frame is not rendered.
 TEST_F(RenderProgram, NamesEachFrameInFullAndRendersNoFramePastTheEnd)

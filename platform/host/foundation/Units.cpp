@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -191,6 +192,28 @@ MAngle::Unit angleUnitNamed(std::string_view name)
 std::string unitName(MTime::Unit unit)
 {
     return std::string(rowOf(timeUnits, unit).name);
+}
+
+double heldTimeLimit(MTime::Unit unit)
+{
+    // Exact to the last bit, so that a time refused for lying beyond it would indeed have been clamped.
+    const double size = rowOf(timeUnits, unit).size, most = double(tickLimit);
+    double limit = most / size;
+    while (limit * size > most)
+        limit = std::nextafter(limit, 0.0);
+    while (std::nextafter(limit, most) * size <= most)
+        limit = std::nextafter(limit, most);
+    return limit;
+}
+
+std::string heldTimeLimitText(MTime::Unit unit)
+{
+    char text[64];
+    const std::string limit(text,
+                            std::to_chars(text, std::end(text), heldTimeLimit(unit), std::chars_format::fixed).ptr);
+    const std::string_view kinds[] = {"", "hours", "minutes", "seconds", "milliseconds"};
+    const bool isClock = unit > MTime::kInvalid && unit < std::size(kinds);
+    return "\u00B1" + limit + " " + (isClock ? std::string(kinds[unit]) : "frames at " + unitName(unit));
 }
 
 std::string unitName(MDistance::Unit unit, bool longName)

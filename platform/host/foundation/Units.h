@@ -17,6 +17,11 @@ MDistance::Unit distanceUnitNamed(std::string_view name);
 MAngle::Unit angleUnitNamed(std::string_view name);
 
 std::string unitName(MTime::Unit unit);
+/// The longest time from zero that MTime holds, in `unit`: one beyond it would be clamped, and become another time.
+double heldTimeLimit(MTime::Unit unit);
+/// The limit as the user is told of it, written out in full: "±392150171634.982 frames at film", "±4538775.134664143
+/// hours".
+std::string heldTimeLimitText(MTime::Unit unit);
 std::string unitName(MDistance::Unit unit, bool longName = false);
 std::string unitName(MAngle::Unit unit, bool longName = false);
 

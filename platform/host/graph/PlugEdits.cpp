@@ -1,9 +1,13 @@
 // Changes to a plug, with the dirtying and the messages that follow.
+#include "foundation/Units.h"
 #include "graph/Evaluation.h"
 #include "graph/Graph.h"
 #include "graph/PlugStore.h"
 
 #include <maya/MNodeMessage.h>
+
+#include <charconv>
+#include <cmath>
 
 namespace host {
 namespace {
@@ -16,12 +20,26 @@ void requireAddressed(const Plug& plug)
         throw Error("The plug '" + plug.name() + "' needs an index for each of its arrays.");
 }
 
+/// A number would be clamped into the ticks of a time without a word, and render or key another time.
+void refuseUnheldTime(const Plug& plug, double number)
+{
+    if (!(std::abs(number) > heldTimeLimit(MTime::uiUnit())))
+        return;
+    // Every digit that tells it from the limit.
+    char text[32];
+    const std::string written(text, std::to_chars(text, std::end(text), number).ptr);
+    throw Error("Cannot set the attribute '" + plug.name() + "' to " + written +
+                ": it is beyond the times that can be held, " + heldTimeLimitText(MTime::uiUnit()) + ".");
+}
+
 /// The value as the plug would store it.
 Value admit(const Plug& plug, const Value& value)
 {
     requireAddressed(plug);
     if (plug.isLocked())
         throw Error("The attribute '" + plug.name() + "' is locked or connected and cannot be modified.");
+    if (plug.attribute->unit == Unit::Time && !value.isTime() && value.isNumber())
+        refuseUnheldTime(plug, value.toDouble());
     const auto coerced = plug.isArray() ? std::nullopt : plug.attribute->coerce(value);
     if (!coerced)
         throw Error("The attribute '" + plug.name() + "' cannot hold a value of that type.");

@@ -5,6 +5,7 @@
 #include "nodes/base/InternalNodes.h"
 #include "nodes/base/Plugs.h"
 #include "nodes/lights/Emissions.h"
+#include "render/FrameName.h"
 #include "render/RenderManager.h"
 #include "translators/base/TranslatorBase.h"
 
@@ -125,7 +126,7 @@ bool NodeToonDirectionalLight::setLightDirection()
     const std::vector<double> frames = window.sampleTimes();
     bool ok = !frames.empty();
     window.forEachSample([&](MDGContext& context) {
-        ok = ok && appendDirection(directions, context, MString(" (frame: ") + frames[directions.size()] + ")");
+        ok = ok && appendDirection(directions, context, " (frame: " + frameName(frames[directions.size()]) + ")");
     });
     if (ok)
         value->setAnim(Vantor::Attr::Value, *window.timeSampling, directions.data(), directions.size(), true);

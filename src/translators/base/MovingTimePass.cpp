@@ -2,6 +2,7 @@
 
 #include "core/Report.h"
 #include "core/Scoped.h"
+#include "render/FrameName.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/PassObjects.h"
 #include "translators/base/SampleReading.h"
@@ -112,7 +113,7 @@ bool MovingTimePass::sampleGroup(const Group& group, int samplesPerFrame)
     for (std::size_t index = 0; index < group.front()->m_uiSamplesCnt; ++index) {
         frame = index % samplesPerFrame == 0 ? m_dStart + index / samplesPerFrame : frame + 1.0 / samplesPerFrame;
         if (const MStatus status = moveTimeTo(MTime(frame, MTime::uiUnit())); !status)
-            return reportError(MString("Vantor: Error setting current subframe ") + frame + ": ", status);
+            return reportError("Vantor: Error setting current subframe " + frameName(frame) + ": ", status);
 
         for (const Translator& translator : group) {
             const ScopedFlag timeIsMoved(translator->m_bSampledByMovingTime);
@@ -127,7 +128,7 @@ bool MovingTimePass::sampleGroup(const Group& group, int samplesPerFrame)
 bool MovingTimePass::restoreTime() const
 {
     return checked(moveTimeTo(m_EntryTime),
-                   MString("Vantor: Error setting back the initial frame ") + m_EntryTime.as(MTime::uiUnit()) + ": ");
+                   "Vantor: Error setting back the initial frame " + frameName(m_EntryTime.as(MTime::uiUnit())) + ": ");
 }
 
 bool MovingTimePass::compileAll()

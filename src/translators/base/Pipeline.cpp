@@ -2,6 +2,7 @@
 #include "core/Report.h"
 #include "core/Scoped.h"
 #include "nodes/base/Plugs.h"
+#include "render/FrameName.h"
 #include "settings/NodeVantorSettings.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/TranslatorBase.h"
@@ -86,7 +87,7 @@ bool TranslatorBase::samplesPerFrameAt(double frame, int& count) const
     const MStatus status = m_CommonPlugs[CommonAttr::SamplesPerFrame].getValue(count, contextAt(frame));
     if (!status)
         return reportError("Vantor: Error during animation translation of \"vntSampPerFrame\" plug of node " +
-                               inQuotes(m_NodeName) + " (frame: " + frame + "): ",
+                               inQuotes(m_NodeName) + " (frame: " + frameName(frame) + "): ",
                            status);
     count = orDefaultSamples(count);
     return true;

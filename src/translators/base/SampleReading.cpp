@@ -1,5 +1,6 @@
 #include "translators/base/SampleReading.h"
 
+#include "render/FrameName.h"
 #include "settings/NodeVantorSettings.h"
 
 #include <maya/MAnimControl.h>
@@ -18,7 +19,7 @@ PlugValue::~PlugValue()
 bool PlugValue::attach(MFnBase& functionSet, double frame) const
 {
     const auto plugName = [&] { return inQuotes(m_Plug.name()); };
-    const auto when = [&] { return " (frame: " + numberText(frame) + ")"; };
+    const auto when = [&] { return " (frame: " + frameName(frame) + ")"; };
     if (!m_Status)
         return reportError("Vantor: Error getting plug's animated data: " + plugName() + when() + ": ", m_Status);
     const MObject object = data();
@@ -31,13 +32,13 @@ bool PlugValue::attach(MFnBase& functionSet, double frame) const
 
 MString SampleReport::object() const
 {
-    return "object: " + inQuotes(nodeName) + " (frame: " + numberText(frame) + ")";
+    return "object: " + inQuotes(nodeName) + " (frame: " + frameName(frame) + ")";
 }
 
 MString SampleReport::object(const char* setKind, const MString& setName) const
 {
-    return "object: " + inQuotes(nodeName) + " (" + setKind + " " + inQuotes(setName) +
-           ", frame: " + numberText(frame) + ")";
+    return "object: " + inQuotes(nodeName) + " (" + setKind + " " + inQuotes(setName) + ", frame: " + frameName(frame) +
+           ")";
 }
 
 Failure SampleReport::error(const char* what, const MStatus& status) const
@@ -58,22 +59,15 @@ MStatus moveTimeTo(const MTime& time)
 bool goToSampleFrame(double frame)
 {
     if (!moveTimeTo(MTime(frame, MTime::uiUnit())))
-        return reportError("Vantor: error setting frame " + numberText(frame) + " for scene translation");
+        return reportError("Vantor: error setting frame " + frameName(frame) + " for scene translation");
     return true;
 }
 
 bool restoreInitialFrame(double frame)
 {
     if (!moveTimeTo(MTime(frame, MTime::uiUnit())))
-        return reportError("Vantor: error re-setting initial frame " + numberText(frame) + " after scene translation");
+        return reportError("Vantor: error re-setting initial frame " + frameName(frame) + " after scene translation");
     return true;
-}
-
-MString numberText(double value)
-{
-    MString text;
-    text += value;
-    return text;
 }
 
 Vantor::Matrix<float> toEngineMatrix(const MMatrix& matrix)

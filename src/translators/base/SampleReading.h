@@ -52,8 +52,5 @@ MStatus moveTimeTo(const MTime& time);
 bool goToSampleFrame(double frame);
 bool restoreInitialFrame(double frame);
 
-/// A number as Maya writes it into a text.
-MString numberText(double value);
-
 /// Maya multiplies row vectors and the engine column vectors.
 Vantor::Matrix<float> toEngineMatrix(const MMatrix& matrix);

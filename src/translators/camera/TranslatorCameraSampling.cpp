@@ -1,6 +1,7 @@
 // Reads a camera's settings, view and frame at each time sample.
 #include "core/Report.h"
 #include "nodes/base/Plugs.h"
+#include "render/FrameName.h"
 #include "render/RenderManager.h"
 #include "translators/base/SampleReading.h"
 #include "translators/camera/CameraSettings.h"
@@ -57,7 +58,7 @@ Vec3 directionOf(const MVector& axis, const MMatrix& matrix)
 
 MString sampleName(const MString& camera, double frame)
 {
-    return inQuotes(camera) + " (frame: " + frame + "): ";
+    return inQuotes(camera) + " (frame: " + frameName(frame) + "): ";
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // Records where every instance is at one time sample.
-#include "translators/geometry/TranslatorInstancer.h"
 
+#include "render/FrameName.h"
 #include "translators/base/EngineTree.h"
 #include "translators/base/SampleReading.h"
 #include "translators/base/SlowCallTimer.h"
 #include "translators/geometry/InstancerInputs.h"
+#include "translators/geometry/TranslatorInstancer.h"
 
 #include <maya/MAnimControl.h>
 
@@ -89,7 +90,7 @@ bool TranslatorInstancer::readInstances(double frame, Instances& instances) cons
     const MStatus status = m_Instancer.allInstances(instances.paths, instances.matrices, instances.pathStartIndices,
                                                     instances.pathIndices);
     return checked(status,
-                   "Vantor: Error getting input geometry" + forInstancer() + " (frame " + numberText(frame) + "): ");
+                   "Vantor: Error getting input geometry" + forInstancer() + " (frame " + frameName(frame) + "): ");
 }
 
 bool TranslatorInstancer::readIds(double frame, Instances& instances) const
@@ -103,7 +104,7 @@ bool TranslatorInstancer::readIds(double frame, Instances& instances) const
     m_ParticleSystem.particleIds(ids);
     if (ids.length() != instances.matrices.length() || std::ranges::min(ids) < 0)
         return reportError("Vantor: Unexpected eror, wrong particle IDs data in instancer " + inQuotes(m_NodeName) +
-                           " (frame " + numberText(frame) + ")");
+                           " (frame " + frameName(frame) + ")");
     return true;
 }
 
@@ -123,7 +124,7 @@ bool TranslatorInstancer::recordInstances(const Instances& instances, double fra
 {
     const auto fail = [&] {
         return reportError("Vantor: Error during translation of instancer " + inQuotes(m_NodeName) +
-                           " (frame: " + numberText(frame) + ")");
+                           " (frame: " + frameName(frame) + ")");
     };
     m_uiMaxIdCount = std::max(m_uiMaxIdCount, static_cast<std::size_t>(std::ranges::max(instances.ids)) + 1);
     if (!growScatters(*m_pInputs, m_uiMaxIdCount * m_uiSamplesCnt))

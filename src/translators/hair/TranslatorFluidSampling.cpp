@@ -1,5 +1,6 @@
 // Reads one time sample of a fluid. The samples come in order, so each is appended to m_Samples.
 #include "nodes/base/Plugs.h"
+#include "render/FrameName.h"
 #include "translators/base/SampleReading.h"
 #include "translators/hair/TranslatorFluid.h"
 
@@ -13,13 +14,13 @@ namespace {
 
 Failure readError(const char* what, double frame, const MString& reason)
 {
-    return reportError(MString("Vantor: Error getting fluid ") + what + " (frame: " + numberText(frame) +
+    return reportError(MString("Vantor: Error getting fluid ") + what + " (frame: " + frameName(frame) +
                        "): " + reason);
 }
 
 Failure fluidError(double frame, const char* reason)
 {
-    return reportError("Vantor: Error translating fluid (frame: " + numberText(frame) + "): " + reason);
+    return reportError("Vantor: Error translating fluid (frame: " + frameName(frame) + "): " + reason);
 }
 
 /// The engine counts an array's elements in 32 bits. A double holds the product without wrapping.

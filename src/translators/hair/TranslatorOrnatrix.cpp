@@ -1,5 +1,6 @@
 #include "translators/hair/TranslatorOrnatrix.h"
 
+#include "render/FrameName.h"
 #include "translators/base/SlowCallTimer.h"
 
 #include <Ephere/IHair.h>
@@ -37,7 +38,7 @@ void TranslatorOrnatrix::prepareSource()
 bool TranslatorOrnatrix::readStrands(double frame, std::size_t index, const WRange& wRange)
 {
     if (!m_pHair || !queryStrands(index, wRange))
-        return reportError("Vantor: Error getting Ornatrix strands data (frame: " + numberText(frame) + ")");
+        return reportError("Vantor: Error getting Ornatrix strands data (frame: " + frameName(frame) + ")");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "translators/hair/TranslatorPfxGeo.h"
 
+#include "render/FrameName.h"
 #include "translators/base/SlowCallTimer.h"
 #include "translators/hair/FreeMemory.h"
 
@@ -84,7 +85,7 @@ bool TranslatorPfxGeo::readStrands(double frame, std::size_t index, const WRange
     RenderLines lines;
     MStatus status = lines.read(m_Node, m_bNativeColors);
     if (!status)
-        return reportError("Vantor: Error getting pfxGeometry lines data (frame: " + numberText(frame) + "): ", status);
+        return reportError("Vantor: Error getting pfxGeometry lines data (frame: " + frameName(frame) + "): ", status);
     const int strands = lines.main.length();
     if (strands == 0)
         return true;
@@ -93,7 +94,7 @@ bool TranslatorPfxGeo::readStrands(double frame, std::size_t index, const WRange
     for (int i = 0; i < strands; ++i) {
         const MRenderLine line = lines.main.renderLine(i, &status);
         if (!status)
-            return reportError("Vantor: Error getting pfxGeometry line data (frame: " + numberText(frame) + "): ",
+            return reportError("Vantor: Error getting pfxGeometry line data (frame: " + frameName(frame) + "): ",
                                status);
         points += line.getLine().length();
     }

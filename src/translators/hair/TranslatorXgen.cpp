@@ -1,5 +1,6 @@
 #include "translators/hair/TranslatorXgen.h"
 
+#include "render/FrameName.h"
 #include "translators/base/SlowCallTimer.h"
 #include "translators/hair/FreeMemory.h"
 
@@ -133,7 +134,7 @@ bool TranslatorXgen::loadSplines(XgFnSpline& splines, double frame)
 
 bool TranslatorXgen::readStrands(double frame, std::size_t index, const WRange& wRange)
 {
-    const MString subject = inQuotes(m_NodeName) + " (frame: " + numberText(frame) + ")";
+    const MString subject = inQuotes(m_NodeName) + " (frame: " + frameName(frame) + ")";
     XgFnSpline splines;
     if (!loadSplines(splines, frame)) {
         reportError("Vantor: Error getting Xgen splines data of node: " + subject);

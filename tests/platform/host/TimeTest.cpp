@@ -84,4 +84,38 @@ TEST_F(HostTime, ExpressionsFollowTheFrameAndOtherAttributes)
     EXPECT_THAT(melError("expression -s \"t.nothing = 1\""), HasSubstr("t.nothing"));
 }
 
+// A time is held in whole ticks, 2^61 of them at most. One set beyond is refused, with the limit in the unit at hand,
+// where it would otherwise be clamped into another time.
+TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
+{
+    const struct {
+        std::string unit, inside, outside, limit;
+    } cases[] = {
+        {"film", "392150171634", "392150171635", "392150171634.982 frames at film"},
+        {"48000fps", "784300343269963", "784300343269965", "784300343269964 frames at 48000fps"},
+        {"hour", "4538775", "4538776", "4538775.134664143 hours"},
+        {"29.97fps", "489698016527", "489698016528", "489698016527.20026 frames at 29.97fps"},
+    };
+    for (const auto& [unit, inside, outside, limit] : cases) {
+        SCOPED_TRACE(unit);
+        mel("file -f -new; currentUnit -t " + unit + "; createNode transform -n t; addAttr -ln delay -at time t");
+        MPlug delay = plug("t.delay");
+        for (const std::string sign : {"", "-"}) {
+            const double held = std::stod(sign + inside);
+            EXPECT_NEAR(melNumber("setAttr t.delay " + sign + inside + "; getAttr t.delay"), held, 0.1);
+            for (const std::string& beyond : {sign + outside, sign + "1e15", sign + "1e300"}) {
+                EXPECT_THAT(melError("setAttr t.delay " + beyond),
+                            HasSubstr("it is beyond the times that can be held, \u00B1" + limit + "."))
+                    << beyond;
+                EXPECT_FALSE(delay.setDouble(std::stod(beyond))) << beyond;
+                EXPECT_NEAR(melNumber("getAttr t.delay"), held, 0.1) << beyond;
+            }
+            EXPECT_TRUE(delay.setDouble(-held));
+            EXPECT_NEAR(delay.asMTime().value(), -held, 0.1);
+        }
+    }
+    EXPECT_THAT(melError("currentUnit -t film; setAttr t.delay 1e12"),
+                HasSubstr("Cannot set the attribute 't.delay' to 1e+12: it is beyond"));
+}
+
 } // namespace

@@ -259,6 +259,18 @@ TEST_F(Mesh, WhatCannotBeReadEndsTheTranslationAndKeepsTheOldMesh)
                     ElementsAre(StartsWith(std::string("Vantor: Error getting ") + what + " (frame: 1): ")));
         EXPECT_THAT(points(190), SizeIs(5));
     }
+    // The frame is written out, as its files are named, also where that takes more digits than Maya writes a number
+    // with, and where it is a tick past a whole frame.
+    const std::pair<std::string, std::string> frames[] = {{"20000000000", "20000000000"},
+                                                          {"0.00000017006802721", "0.0000001700680272"}};
+    for (const auto& [frame, told] : frames) {
+        loadSample("currentTime " + frame);
+        injectFault({"getPoints"});
+        translateAgain();
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Vantor: Error getting vertices data of object: \"aShape\" "
+                                                         "(frame: " +
+                                                         told + ")")));
+    }
 }
 
 TEST_F(Mesh, HidingEmptiesAllButTheCreases)
