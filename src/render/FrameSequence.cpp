@@ -132,11 +132,14 @@ struct FrameSequence::Ticks {
     }
     double frame(std::int64_t index) const { return double(at(index)) / double(perFrame); }
 
-    /// Of a step of a tick or more. The frames lie in the order of their ticks, the end frame's too.
+    /// Of a step of a tick or more, or of one frame. The frames lie in the order of their ticks, the end frame's too.
     std::int64_t count() const
     {
         if (end < first)
             return 0;
+        // Steps of less than a tick are all at the first frame's tick, which is the end's.
+        if (step < 1)
+            return 1;
         auto last = std::int64_t((double(end - first) + 0.5) / step);
         while (last > 0 && at(last) > end)
             --last;
@@ -157,19 +160,19 @@ FrameSequence::Ticks FrameSequence::ticks() const
     ticks.end = std::llround(end * perFrame);
 
     const auto kept = static_cast<float>(step);
-    std::int64_t whole = typedTicksOf(kept, ticks.perFrame);
-    if (whole == 0)
-        whole = wholeTicksOf(kept, ticks.perFrame);
+    const std::int64_t typed = typedTicksOf(kept, ticks.perFrame);
+    const std::int64_t whole = typed > 0 ? typed : wholeTicksOf(kept, ticks.perFrame);
     ticks.step = whole > 0 ? double(whole) : step * perFrame;
     if (!(ticks.step >= 1) || !std::isfinite(ticks.step))
         return ticks;
 
-    // Where the steps land on the end, that frame is the end. As typed, the first frame and the end lie up to half a
-    // tick off the ticks that Maya rounds them to, and the step anywhere among those that its float holds alike, which
-    // over many steps is more than a tick.
+    // Where the steps land on the end, that frame is the end. The first frame and the end lie up to half a tick off
+    // the ticks that Maya rounds them to. A decimal typed that is a whole number of ticks is the step itself; any other
+    // may be any of the steps that Maya's float holds alike, which over many steps is more than a tick.
     const std::int64_t span = ticks.end - ticks.first;
     const std::int64_t steps = std::llround(double(span) / ticks.step);
-    const auto [low, high] = stepsHeldAlike(kept, ticks.perFrame);
+    const auto [low, high] =
+        typed > 0 ? std::pair<long double, long double>(typed, typed) : stepsHeldAlike(kept, ticks.perFrame);
     if (steps < 1 || span < steps * low - 1 || span > steps * high + 1)
         return ticks;
     ticks.endIndex = steps;

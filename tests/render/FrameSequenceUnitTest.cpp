@@ -150,6 +150,9 @@ TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
         // 0.99999995 ticks.
         {{0, 0.0001, 0.00000031191806, MTime::kFilm}, 322, 588.0 / 5880000},
         {{0, 0.000001, 0.00000017006802, MTime::kFilm}, 7, 6.0 / 5880000},
+        // A whole number of ticks typed is the step: the end, six ticks short of its hundredth step, is not reached.
+        {{0, 99.999999, 1, MTime::kFilm}, 100, 99},
+        {{-2.5, 47.499999, 0.5, MTime::kPALFrame}, 100, 47},
         // A tick after the first frame, the end is no step away.
         {{0, 0.0000001, 1, MTime::kFilm}, 1, 0},
         // Steps of more ticks than a time can hold, whose decimals are whole numbers of them, pass any end at once.
@@ -173,6 +176,23 @@ TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
         EXPECT_GT(frames.frame(count), frames.end);
         EXPECT_TRUE(frames.isLast(last));
         EXPECT_EQ(frames.indexOf(last), count - 1);
+        EXPECT_EQ(frames.flaw(), nullptr);
+    }
+}
+
+// Steps of less than a tick over a range within one tick are one frame, however the range is typed, and the sequence
+// ends after it: no name tells such steps apart, but one frame has no other to be named alike.
+TEST(FrameSequenceTest, StepsOfLessThanATickWithinOneTickAreOneFrame)
+{
+    const FrameSequence cases[] = {
+        {1, 1, 0.00000005, MTime::kFilm},
+        {1, 1.00000003, 0.00000005, MTime::kFilm},
+        {-7, -7, 0.0001, MTime::k48000FPS},
+    };
+    for (const FrameSequence& frames : cases) {
+        SCOPED_TRACE(trace(frames));
+        EXPECT_EQ(frames.count(), 1);
+        EXPECT_TRUE(frames.isLast(frames.frame(0)));
         EXPECT_EQ(frames.flaw(), nullptr);
     }
 }
