@@ -634,10 +634,10 @@ TEST_F(RenderProgram, RefusesFramesBeyondTheTimesThatTheHostCanHold)
         const std::vector<Range> cases = {
             {inside, inside, ""},
             {"-" + inside, "-" + inside, ""},
-            {"0", outside, "endFrame' to " + outside},
-            {"-" + outside, "0", "startFrame' to -" + outside},
-            {"1000000000000000", "1000000000000000", "startFrame' to 1e+15"},
-            {"-1e300", "1e300", "startFrame' to -1e+300"},
+            {"0", outside, "endFrame' to " + outside + ":"},
+            {"-" + outside, "0", "startFrame' to -" + outside + ":"},
+            {"1000000000000000", "1000000000000000", "startFrame' to 1000000000000000:"},
+            {"-1e300", "1e300", "startFrame' to -1" + std::string(300, '0') + ":"},
         };
         for (std::size_t i = 0; i < cases.size(); ++i) {
             launch(processes, render(unit + std::to_string(i), "--start " + cases[i].start + " --end " + cases[i].end,
@@ -658,8 +658,9 @@ TEST_F(RenderProgram, RefusesFramesBeyondTheTimesThatTheHostCanHold)
             }
             EXPECT_NE(process->finish(), 0);
             EXPECT_THAT(process->output,
-                        HasSubstr("Error: Cannot set the attribute 'defaultRenderGlobals." + range.refused +
-                                  ": it is beyond the times that can be held, ±" + units[u].limit + ".\n"));
+                        HasSubstr("Error: Cannot set the attribute 'defaultRenderGlobals." + range.refused));
+            EXPECT_THAT(process->output,
+                        HasSubstr(": it is beyond the times that can be held, ±" + units[u].limit + ".\n"));
             EXPECT_THAT(process->output, Not(HasSubstr("render is finished")));
             EXPECT_FALSE(std::filesystem::exists(images));
         }

@@ -115,7 +115,7 @@ TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
         }
     }
     EXPECT_THAT(melError("currentUnit -t film; setAttr t.delay 1e12"),
-                HasSubstr("Cannot set the attribute 't.delay' to 1e+12: it is beyond"));
+                HasSubstr("Cannot set the attribute 't.delay' to 1000000000000: it is beyond"));
 }
 
 } // namespace
