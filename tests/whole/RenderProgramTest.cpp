@@ -470,12 +470,16 @@ TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit
         {"film", "--start 1 --end 2", "0.3333333333", "1.33333334", "1.333333333"},
         {"pal", "--start 0.99 --end 1.01", "0.001", "0.991", "0.9910000354"},
         {"29.97fps", "--start 0 --end 1", "0.1", "0.1", "0.09999991505"},
+        // A decimal that is a whole number of ticks, whose float holds a wide range of them.
+        {"film", "--start -3 --end 1998", "1000.9091", "997.9091", "997.9091"},
     };
-    for (const auto& [unit, frames, step, alone, name] : alike) {
+    for (std::size_t i = 0; i < std::size(alike); ++i) {
+        const auto& [unit, frames, step, alone, name] = alike[i];
         launch(processes,
-               render(unit + "Stepped", frames + " --mel \"setAttr defaultRenderGlobals.byFrameStep " + step + ";\"",
-                      unit + ".ma"));
-        launch(processes, render(unit + "Alone", "--start " + alone + " --end " + alone, unit + ".ma"));
+               render(unit + std::to_string(i) + "Stepped",
+                      frames + " --mel \"setAttr defaultRenderGlobals.byFrameStep " + step + ";\"", unit + ".ma"));
+        launch(processes,
+               render(unit + std::to_string(i) + "Alone", "--start " + alone + " --end " + alone, unit + ".ma"));
     }
     bool isEachWell = true;
     for (Process& process : processes)
@@ -513,13 +517,13 @@ TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit
     for (std::size_t i = 0; i < std::size(alike); ++i) {
         const auto& [unit, frames, step, alone, name] = alike[i];
         SCOPED_TRACE(unit + " " + alone);
-        const std::string file = unit + "." + name + ".png";
+        const std::string file = unit + "." + name + ".png", project = unit + std::to_string(i);
         const Strings stepped = filesReported(processes[std::size(kTimeUnits) + 2 * i].output);
         ASSERT_EQ(filesReported(processes[std::size(kTimeUnits) + 2 * i + 1].output),
-                  Strings{tempPath(unit + "Alone/images/" + file)});
-        ASSERT_THAT(stepped, Contains(tempPath(unit + "Stepped/images/" + file)));
-        EXPECT_TRUE(readPicture(tempPath(unit + "Alone/images/" + file)).pixels ==
-                    readPicture(tempPath(unit + "Stepped/images/" + file)).pixels);
+                  Strings{tempPath(project + "Alone/images/" + file)});
+        ASSERT_THAT(stepped, Contains(tempPath(project + "Stepped/images/" + file)));
+        EXPECT_TRUE(readPicture(tempPath(project + "Alone/images/" + file)).pixels ==
+                    readPicture(tempPath(project + "Stepped/images/" + file)).pixels);
     }
 }
 
