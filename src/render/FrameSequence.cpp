@@ -79,7 +79,7 @@ std::int64_t typedTicksOf(float step, std::int64_t perFrame)
 /// number of ticks may then lie off a seventh of a frame.
 std::int64_t wholeTicksOf(float step, std::int64_t perFrame)
 {
-    if (!std::isfinite(step))
+    if (!std::isfinite(step) || !(step > 0))
         return 0;
     // Halfway to the next float down: where the steps that the float holds begin.
     const double low = (double(step) + double(std::nextafter(step, 0.0f))) / 2 * double(perFrame);
@@ -128,7 +128,9 @@ struct FrameSequence::Ticks {
             return end;
         // A step of more ticks than any time holds, 1e30 frames say, lands past every end; no integer holds it.
         const double offset = double(index) * step;
-        return offset < kFarthest ? first + std::llround(offset) : std::numeric_limits<std::int64_t>::max();
+        if (std::abs(offset) < kFarthest)
+            return first + std::llround(offset);
+        return offset > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
     }
     double frame(std::int64_t index) const { return double(at(index)) / double(perFrame); }
 
