@@ -146,15 +146,14 @@ TEST_F(Instancer, OtherPointsAreNumberedAndSampledByMovingTime)
     EXPECT_EQ(melNumber("currentTime -q"), 1);
 
     // A frame far on is written out in full.
-    const std::tuple<const char*, const char*, double> spans[] = {{"1", "2", 1},
-                                                                  {"20000000000", "20000000001", 2e10}};
+    const std::tuple<const char*, const char*, double> spans[] = {{"1", "2", 1}, {"20000000000", "20000000001", 2e10}};
     for (const auto& [first, second, time] : spans) {
         load(std::string("currentTime ") + first, 2);
         injectFault({.call = "MFnInstancer::allInstances", .skip = 1});
         edit("dgdirty copies.inputPoints");
-        EXPECT_THAT(takeErrors(), ElementsAre(std::string(R"(Vantor: Error getting input geometry for instancer )") +
-                                              R"("copies" (frame )" + second +
-                                              "): (kFailure): Unexpected Internal Failure"));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(std::string(R"(Vantor: Error getting input geometry for instancer )") +
+                                R"("copies" (frame )" + second + "): (kFailure): Unexpected Internal Failure"));
         EXPECT_EQ(melNumber("currentTime -q"), time);
     }
 }

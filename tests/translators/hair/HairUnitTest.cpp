@@ -123,12 +123,16 @@ TEST_P(AnyHair, SamplingMovesTheTimeAndPutsItBack)
     EXPECT_EQ(melNumber("currentTime -q"), 1);
 
     // Also where the frames sampled are far on, and written out in full.
-    for (const auto& [frame, place] : {std::pair("1", 5), std::pair("20000000000", 6)}) {
-        load(std::string("currentTime ") + frame, 2);
+    const std::pair<std::string, std::string> spans[] = {{"1", "2"}, {"20000000000", "20000000001"}};
+    for (const auto& [frame, next] : spans) {
+        load("currentTime " + frame, 2);
+        injectFault({.call = "MAnimControl::setCurrentTime"});
+        edit(source.posts({5}));
+        EXPECT_THAT(takeErrors(), ElementsAre("Vantor: error setting frame " + next + " for scene translation"));
         injectFault({.call = "MAnimControl::setCurrentTime", .skip = 1});
-        edit(source.posts({place}));
-        EXPECT_THAT(takeErrors(), ElementsAre(std::string("Vantor: error re-setting initial frame ") + frame +
-                                              " after scene translation"));
+        edit(source.posts({6}));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre("Vantor: error re-setting initial frame " + frame + " after scene translation"));
     }
 }
 
@@ -325,8 +329,7 @@ TEST_F(Hair, StrandsTakeTheUvsOfTheMeshAtTheirRoots)
 
 TEST_F(Hair, LinesThatCannotBeReadFailTheStrokeAndLeaveTheTimeAlone)
 {
-    const std::tuple<std::string, std::string, double> starts[] = {{"1", "2", 1},
-                                                                   {"20000000000", "20000000001", 2e10}};
+    const std::tuple<std::string, std::string, double> starts[] = {{"1", "2", 1}, {"20000000000", "20000000001", 2e10}};
     for (const auto& [first, second, time] : starts) {
         load("file -f -new; currentTime " + first + ";" + kStroke.create() + kStroke.posts({1}), 2);
         injectFault({.call = "getLineData", .skip = 1});
