@@ -108,6 +108,15 @@ TEST_F(Light, ToonDirectionFollowsTheTransform)
     for (const Float3& direction : directions())
         lengths.push_back(direction.x);
     EXPECT_THAT(lengths, testing::Pointwise(testing::FloatEq(), {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f}));
+
+    // A sample that cannot be read names its frame, written out in full however far on.
+    settings.spanStartFrame = settings.spanEndFrame = 20000000000;
+    NodeVantorSettings::fillSettingsSampling();
+    host::control::injectFault({.call = "MPlug::getValue", .detail = "worldMatrix"});
+    mel("dgdirty bulb.outLight");
+    directions();
+    EXPECT_THAT(takeErrors(), ElementsAre(R"(Vantor: Error getting transformation matrix of object: "bulb" )"
+                                          "(frame: 20000000000): (kFailure): Unexpected Internal Failure"));
 }
 
 } // namespace

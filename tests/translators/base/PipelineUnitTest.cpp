@@ -93,9 +93,9 @@ protected:
         return g_Notes.frames;
     }
 
-    static bool runMovingTimePass()
+    static bool runMovingTimePass(double start = 1, double end = 2)
     {
-        setSpan(1, 2);
+        setSpan(start, end);
         Probe prototype(MObject::kNullObj);
         return MovingTimePass::translateAnimationIdiots(prototype, {"transform", MFn::kTransform});
     }
@@ -230,6 +230,32 @@ TEST_F(Pipeline, AnInterruptWhileSamplingPutsTheTimeBack)
     EXPECT_EQ(melNumber("currentTime -q"), 14);
     EXPECT_EQ(host::control::runningComputations(), 0);
     EXPECT_FALSE(TranslatorBase::m_cIgnoreNodeDirtyCallback || NodeVantorSettings::m_cIgnoreTimeChangedCallback);
+}
+
+// The frame in a message is written out in full, however far on or near zero.
+TEST_F(Pipeline, AFrameThatCannotBeReachedOrReadIsNamedInFull)
+{
+    const std::string failed = ": (kFailure): Unexpected Internal Failure";
+    makeTwoTransforms();
+    mel("currentTime 0.00000017006802721");
+    const std::pair<int, std::string> moves[] = {
+        {0, "Vantor: Error setting current subframe 20000000000" + failed},
+        {8, "Vantor: Error setting back the initial frame 0.0000001700680272" + failed}};
+    for (const auto& [skip, message] : moves) {
+        host::control::injectFault({.call = "MAnimControl::setCurrentTime", .skip = skip});
+        EXPECT_FALSE(runMovingTimePass(20000000000, 20000000001));
+        EXPECT_THAT(takeErrors(), ElementsAre(message));
+    }
+
+    mel("file -f -new; createNode transform -n a; setAttr a.vntTrAnimData 2;"
+        "setKeyframe -t 20000000000 -v 1 a.vntTrSampPerFrame; setKeyframe -t 20000000001 -v 2 a.vntTrSampPerFrame");
+    setSpan(20000000000, 20000000001);
+    // The first read is of the plug as it stands.
+    host::control::injectFault({.call = "MPlug::getValue", .detail = "vntTrSampPerFrame", .skip = 1});
+    Probe(nodeNamed("a")).translate();
+    EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error during animation translation of \"vntSampPerFrame\" plug of "
+                                          "node \"a\" (frame: 20000000000)" +
+                                          failed));
 }
 
 } // namespace

@@ -164,10 +164,12 @@ TEST_F(Camera, RefusesAFilmFitOrKindThatDoesNotExistAndKeepsItsView)
 {
     mel("createNode transform -name knob");
     startIpr();
-    for (const std::string value : {"-1", "6"}) {
-        edit("setAttr knob.tx " + value + "; connectAttr knob.tx shotShape.filmFit");
-        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith(
-                                      R"(Vantor: Wrong value of "filmFit" plug of camera: "shotShape" (frame: 1): )")));
+    // The second is at a frame far on, which is written out in full.
+    for (const auto& [value, frame] : {std::pair<std::string, std::string>("-1", "1"), {"6", "20000000000"}}) {
+        edit("currentTime " + frame + "; setAttr knob.tx " + value + "; connectAttr knob.tx shotShape.filmFit");
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith(R"(Vantor: Wrong value of "filmFit" plug of camera: )"
+                                                         R"("shotShape" (frame: )" +
+                                                         frame + "): ")));
         edit("disconnectAttr knob.tx shotShape.filmFit; setAttr shotShape.filmFit 1");
 
         edit("connectAttr knob.tx shotShape.vntCamType");

@@ -127,6 +127,12 @@ TEST_F(Instancer, TheSampleAtTheCurrentFrameIsItsOwnAndTheParticlesArePutBack)
     EXPECT_THAT(takeErrors(),
                 ElementsAre(R"(Vantor: Unexpected eror, wrong particle IDs data in instancer "copies" (frame 1))"));
     EXPECT_EQ(mayasFirstPlace(), 11);
+
+    load("currentTime 20000000000");
+    injectFault({.call = "MFnParticleSystem::particleIds"});
+    edit("dgdirty copies.inputPoints");
+    EXPECT_THAT(takeErrors(), ElementsAre(R"(Vantor: Unexpected eror, wrong particle IDs data in instancer "copies" )"
+                                          "(frame 20000000000)"));
 }
 
 TEST_F(Instancer, OtherPointsAreNumberedAndSampledByMovingTime)
@@ -139,11 +145,17 @@ TEST_F(Instancer, OtherPointsAreNumberedAndSampledByMovingTime)
     EXPECT_THAT(ids(), ElementsAre(0, 0, 1, 1));
     EXPECT_EQ(melNumber("currentTime -q"), 1);
 
-    injectFault({.call = "MFnInstancer::allInstances", .skip = 1});
-    edit("dgdirty copies.inputPoints");
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(StartsWith(R"(Vantor: Error getting input geometry for instancer "copies" (frame 2): )")));
-    EXPECT_EQ(melNumber("currentTime -q"), 1);
+    // A frame far on is written out in full.
+    const std::tuple<const char*, const char*, double> spans[] = {{"1", "2", 1}, {"20000000000", "20000000001", 2e10}};
+    for (const auto& [first, second, time] : spans) {
+        load(std::string("currentTime ") + first, 2);
+        injectFault({.call = "MFnInstancer::allInstances", .skip = 1});
+        edit("dgdirty copies.inputPoints");
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(std::string(R"(Vantor: Error getting input geometry for instancer )") +
+                                R"("copies" (frame )" + second + "): (kFailure): Unexpected Internal Failure"));
+        EXPECT_EQ(melNumber("currentTime -q"), time);
+    }
 }
 
 TEST_F(Instancer, EveryShapeOfEveryInputGetsAScatter)

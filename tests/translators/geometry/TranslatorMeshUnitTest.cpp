@@ -2,6 +2,8 @@
 
 #include "support/ReachedScene.h"
 
+#include <span>
+
 using namespace Vantor;
 using host::control::injectFault;
 using testing::AllOf;
@@ -138,6 +140,10 @@ TEST_F(Mesh, ABadUvSetLeavesTheFirstSetOrOneSharedUv)
                                             "U-values cnt: 0, V-values cnt: 0"));
     EXPECT_THAT(points(184), ElementsAre(Point{}));
     EXPECT_THAT(ints(119), ElementsAre(0, 0, 0, 0));
+
+    load("currentTime 20000000000");
+    EXPECT_THAT(takeWarnings(), ElementsAre("Vantor: Wrong UV data in object: \"aShape\" (UV set \"map1\", "
+                                            "frame: 20000000000): U-values cnt: 0, V-values cnt: 0"));
 }
 
 TEST_F(Mesh, ColourSetsFillSlotsInTheMeshsOrderAndUnusedSlotsAreEmptied)
@@ -265,11 +271,12 @@ TEST_F(Mesh, WhatCannotBeReadEndsTheTranslationAndKeepsTheOldMesh)
                                                           {"0.00000017006802721", "0.0000001700680272"}};
     for (const auto& [frame, told] : frames) {
         loadSample("currentTime " + frame);
-        injectFault({"getPoints"});
-        translateAgain();
-        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Vantor: Error getting vertices data of object: \"aShape\" "
-                                                         "(frame: " +
-                                                         told + ")")));
+        for (const auto& [fault, what] : std::span(cases).first(2)) {
+            injectFault(fault);
+            translateAgain();
+            EXPECT_THAT(takeErrors(), ElementsAre(std::string("Vantor: Error getting ") + what + " (frame: " + told +
+                                                  "): (kFailure): Unexpected Internal Failure"));
+        }
     }
 }
 

@@ -209,6 +209,15 @@ TEST_F(Fluid, BadDataIsReportedAndLeavesTheVolumeAsItWas)
         EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error translating fluid (frame: 1): " + reason));
     }
     EXPECT_THAT(voxels(), ElementsAre(1, 2));
+
+    // A frame far on is written out in full.
+    load("currentTime 20000000000;" + grid("velocityGridX", ""));
+    edit("setAttr smoke.resolutionH 0");
+    EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error translating fluid (frame: 20000000000): grid size is 0"));
+    injectFault({.call = "getResolution"});
+    edit("setAttr smoke.resolutionH 1");
+    EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error getting fluid resolution data (frame: 20000000000): "
+                                          "(kFailure): Unexpected Internal Failure"));
 }
 
 } // namespace

@@ -122,9 +122,18 @@ TEST_P(AnyHair, SamplingMovesTheTimeAndPutsItBack)
     EXPECT_THAT(ws(), near({0, 0.5f, 1, 1}));
     EXPECT_EQ(melNumber("currentTime -q"), 1);
 
-    injectFault({.call = "MAnimControl::setCurrentTime", .skip = 1});
-    edit(source.posts({5}));
-    EXPECT_THAT(takeErrors(), ElementsAre("Vantor: error re-setting initial frame 1 after scene translation"));
+    // Also where the frames sampled are far on, and written out in full.
+    const std::pair<std::string, std::string> spans[] = {{"1", "2"}, {"20000000000", "20000000001"}};
+    for (const auto& [frame, next] : spans) {
+        load("currentTime " + frame, 2);
+        injectFault({.call = "MAnimControl::setCurrentTime"});
+        edit(source.posts({5}));
+        EXPECT_THAT(takeErrors(), ElementsAre("Vantor: error setting frame " + next + " for scene translation"));
+        injectFault({.call = "MAnimControl::setCurrentTime", .skip = 1});
+        edit(source.posts({6}));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre("Vantor: error re-setting initial frame " + frame + " after scene translation"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnyHair, testing::Values(kStroke, kOrnatrix, kXgen), testing::PrintToStringParamName());
@@ -159,12 +168,15 @@ TEST_F(Hair, ASampleThatDoesNotFitInMemoryIsRefused)
 {
     ASSERT_GT(FreeMemory::askSystem().value_or(0), 1u << 20);
     static std::uint64_t free;
-    const std::tuple<Source, std::uint64_t, std::string> cases[] = {
-        {kStroke, 16 + 2 * 24 + 4, "Vantor: not enough free memory to translate Pfx geometry"},
-        {kXgen, 16 + 2 * 24, R"(Vantor: not enough free memory to translate Xgen geometry of node "hair" (frame: 1))"}};
-    for (const auto& [source, bytes, message] : cases) {
+    const std::tuple<Source, std::string, std::uint64_t, std::string> cases[] = {
+        {kStroke, "1", 16 + 2 * 24 + 4, "Vantor: not enough free memory to translate Pfx geometry"},
+        {kXgen, "1", 16 + 2 * 24,
+         R"(Vantor: not enough free memory to translate Xgen geometry of node "hair" (frame: 1))"},
+        {kXgen, "20000000000", 16 + 2 * 24,
+         R"(Vantor: not enough free memory to translate Xgen geometry of node "hair" (frame: 20000000000))"}};
+    for (const auto& [source, frame, bytes, message] : cases) {
         FreeMemory::available = [] { return std::optional<std::uint64_t>(); };
-        load("file -f -new;" + source.create() + source.posts({1}));
+        load("file -f -new; currentTime " + frame + ";" + source.create() + source.posts({1}));
         FreeMemory::available = [] { return std::optional(free); };
         free = 134217728 + bytes;
         edit(source.posts({2}));
@@ -317,15 +329,19 @@ TEST_F(Hair, StrandsTakeTheUvsOfTheMeshAtTheirRoots)
 
 TEST_F(Hair, LinesThatCannotBeReadFailTheStrokeAndLeaveTheTimeAlone)
 {
-    load(kStroke.create() + kStroke.posts({1}), 2);
-    injectFault({.call = "getLineData", .skip = 1});
-    edit(kStroke.posts({2}));
-    injectFault({.call = "renderLine"});
-    edit(kStroke.posts({2}));
-    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("Vantor: Error getting pfxGeometry lines data (frame: 2): "),
-                                          StartsWith("Vantor: Error getting pfxGeometry line data (frame: 1): ")));
-    EXPECT_THAT(xs(), testing::Each(1));
-    EXPECT_EQ(melNumber("currentTime -q"), 1);
+    const std::tuple<std::string, std::string, double> starts[] = {{"1", "2", 1}, {"20000000000", "20000000001", 2e10}};
+    for (const auto& [first, second, time] : starts) {
+        load("file -f -new; currentTime " + first + ";" + kStroke.create() + kStroke.posts({1}), 2);
+        injectFault({.call = "getLineData", .skip = 1});
+        edit(kStroke.posts({2}));
+        injectFault({.call = "renderLine"});
+        edit(kStroke.posts({2}));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(StartsWith("Vantor: Error getting pfxGeometry lines data (frame: " + second + "): "),
+                                StartsWith("Vantor: Error getting pfxGeometry line data (frame: " + first + "): ")));
+        EXPECT_THAT(xs(), testing::Each(1));
+        EXPECT_EQ(melNumber("currentTime -q"), time);
+    }
 }
 
 // Ornatrix.
@@ -350,6 +366,10 @@ TEST_F(Hair, EveryFailedOrnatrixQueryFailsTheSample)
     edit(sound);
     EXPECT_THAT(takeErrors(), isTheError);
     EXPECT_THAT(uvs(), ElementsAre(Uv{1, 2}, Uv{3, 4}, Uv{5, 6}));
+
+    load("currentTime 20000000000");
+    edit(sound + faults[0]);
+    EXPECT_THAT(takeErrors(), ElementsAre("Vantor: Error getting Ornatrix strands data (frame: 20000000000)"));
 }
 
 TEST_F(Hair, TheKindsOfOtherPluginsComeAndGoWithThem)
