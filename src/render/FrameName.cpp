@@ -37,31 +37,40 @@ MString frameName(double frame)
     return MString(written.data(), int(written.size()));
 }
 
+ShortestDecimal shortestDecimal(float number)
+{
+    ShortestDecimal decimal;
+    if (!std::isfinite(number))
+        return decimal;
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, number, std::chars_format::scientific).ptr;
+    const char* const exponent = std::find(static_cast<const char*>(text), end, 'e');
+    std::from_chars(exponent + 1 + (exponent[1] == '+'), end, decimal.power);
+    for (const char* c = text; c != exponent; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            decimal.digits = decimal.digits * 10 + (*c - '0');
+            --decimal.power;
+        }
+    }
+    ++decimal.power;
+    if (number < 0)
+        decimal.digits = -decimal.digits;
+    return decimal;
+}
+
 MString decimalName(float number)
 {
-    char text[64];
-    // The shortest digits that give the float back, with the power of ten of the first one: "-1.5e-07".
-    const std::string_view scientific(
-        text, std::to_chars(text, text + sizeof text, number + 0.0F, std::chars_format::scientific).ptr);
-    const std::size_t power = scientific.find('e');
-    if (power == std::string_view::npos)
-        return MString(scientific.data(), int(scientific.size())); // "inf" or "nan"
-    const bool isNegative = scientific.starts_with('-');
-    std::string digits(scientific.substr(isNegative, power - isNegative));
-    std::erase(digits, '.');
-    int exponent = 0;
-    std::from_chars(scientific.data() + power + 1 + (scientific[power + 1] == '+'), scientific.end(), exponent);
-
-    std::string written;
-    if (exponent < 0) {
-        written = "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+    if (!std::isfinite(number))
+        return MString() + number; // "inf" or "nan"
+    const ShortestDecimal decimal = shortestDecimal(number);
+    std::string digits = std::to_string(decimal.digits < 0 ? -decimal.digits : decimal.digits);
+    if (decimal.power >= 0) {
+        digits.append(std::size_t(decimal.power), '0');
     } else {
-        digits.resize(std::max(digits.size(), std::size_t(exponent) + 1), '0');
-        written = digits.substr(0, std::size_t(exponent) + 1);
-        if (digits.size() > written.size())
-            written += "." + digits.substr(written.size());
+        // Where the point goes among the digits; before them, with zeros between, when it is below zero.
+        const int point = int(digits.size()) + decimal.power;
+        digits =
+            point > 0 ? digits.insert(std::size_t(point), ".") : "0." + std::string(std::size_t(-point), '0') + digits;
     }
-    if (isNegative)
-        written.insert(0, 1, '-');
-    return written.c_str();
+    return ((decimal.digits < 0 ? "-" : "") + digits).c_str();
 }

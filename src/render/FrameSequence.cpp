@@ -3,7 +3,6 @@
 #include "render/FrameName.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -24,32 +23,6 @@ std::int64_t ticksPerFrame(MTime::Unit unit)
     return std::llround(MTime(1.0, unit).as(MTime::kSeconds) * double(MTime::ticksPerSecond()));
 }
 
-/// The decimal that writes a float in the fewest digits, as its digits and the power of ten of the last: 33333334 and
-/// -8 for 0.33333334, 25 and -2 for 0.25, 1 and 20 for 1e20.
-struct Decimal {
-    std::int64_t digits = 0;
-    int power = 0;
-};
-
-Decimal shortestDecimal(float value)
-{
-    char text[32];
-    const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
-    const char* const exponent = std::find(static_cast<const char*>(text), end, 'e');
-    Decimal decimal;
-    std::from_chars(exponent + 1 + (exponent[1] == '+'), end, decimal.power);
-    for (const char* c = text; c != exponent; ++c) {
-        if (*c >= '0' && *c <= '9') {
-            decimal.digits = decimal.digits * 10 + (*c - '0');
-            --decimal.power;
-        }
-    }
-    ++decimal.power;
-    if (value < 0)
-        decimal.digits = -decimal.digits;
-    return decimal;
-}
-
 /// The decimals of the decimal that writes a float in the fewest digits: 8 for 0.33333334, 2 for 0.25, 0 for 3.
 int decimalsOf(float value)
 {
@@ -59,7 +32,7 @@ int decimalsOf(float value)
 /// The ticks of a step whose shortest decimal is a whole number of them, as 1000.9091 is at 24 frames a second; else 0.
 std::int64_t typedTicksOf(float step, std::int64_t perFrame)
 {
-    const Decimal decimal = shortestDecimal(step);
+    const ShortestDecimal decimal = shortestDecimal(step);
     // Beyond these powers the ticks are no whole number, or more than a time holds.
     if (decimal.digits <= 0 || decimal.power < -30 || decimal.power > 15)
         return 0;

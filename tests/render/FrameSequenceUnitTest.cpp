@@ -197,6 +197,24 @@ TEST(FrameSequenceTest, StepsOfLessThanATickWithinOneTickAreOneFrame)
     }
 }
 
+// A step is told of as the shortest decimal of its float, as the user typed it, and written out in full.
+TEST(FrameSequenceTest, AStepIsWrittenAsTypedAndInFull)
+{
+    const std::pair<float, const char*> cases[] = {
+        {0.25F, "0.25"},
+        {3.0F, "3"},
+        {1000.9091F, "1000.9091"},
+        {1e-07F, "0.0000001"},
+        {4e-04F, "0.0004"},
+        {-0.0009999F, "-0.0009999"},
+        {1.5e10F, "15000000000"},
+        {-1e20F, "-100000000000000000000"},
+        {0.0F, "0"},
+    };
+    for (const auto& [step, written] : cases)
+        EXPECT_EQ(std::string(decimalName(step).asChar()), written) << step;
+}
+
 /// A range and a step as the session takes them from the render globals: the times at the ticks that Maya holds them
 /// in, and the step as the shortest decimal of the float that Maya keeps it in.
 FrameSequence asKept(double start, double end, double step, MTime::Unit unit)
