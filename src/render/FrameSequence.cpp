@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <numbers>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -23,16 +22,26 @@ std::int64_t ticksPerFrame(MTime::Unit unit)
     return std::llround(MTime(1.0, unit).as(MTime::kSeconds) * double(MTime::ticksPerSecond()));
 }
 
-/// The decimals of the decimal that writes a float in the fewest digits: 8 for 0.33333334, 2 for 0.25, 0 for 3.
-int decimalsOf(float value)
+/// Every decimal of this many significant digits comes out of a float as it went in, so a shortest decimal of no more
+/// is what the user typed. One of more may stand for any longer decimal that the float holds alike: 142.85715 for
+/// 142.857142857, a seventh of 1000.
+constexpr int kDigitsAFloatKeeps = std::numeric_limits<float>::digits10;
+
+/// A fraction of a frame is taken for the step only where so simple a one would lie among the steps that the float
+/// holds alike less often than this by chance.
+constexpr double kChanceOfASimpleFraction = 1e-3;
+
+int significantDigitsOf(const ShortestDecimal& decimal)
 {
-    return std::max(0, -shortestDecimal(value).power);
+    int count = 1;
+    for (std::int64_t digits = decimal.digits < 0 ? -decimal.digits : decimal.digits; digits >= 10; digits /= 10)
+        ++count;
+    return count;
 }
 
-/// The ticks of a step whose shortest decimal is a whole number of them, as 1000.9091 is at 24 frames a second; else 0.
-std::int64_t typedTicksOf(float step, std::int64_t perFrame)
+/// The ticks of a step whose decimal is a whole number of them, as 1000.9 is at 24 frames a second; else 0.
+std::int64_t typedTicksOf(const ShortestDecimal& decimal, std::int64_t perFrame)
 {
-    const ShortestDecimal decimal = shortestDecimal(step);
     // Beyond these powers the ticks are no whole number, or more than a time holds.
     if (decimal.digits <= 0 || decimal.power < -30 || decimal.power > 15)
         return 0;
@@ -45,30 +54,57 @@ std::int64_t typedTicksOf(float step, std::int64_t perFrame)
     return isWhole ? std::int64_t(ticks / scale) : 0;
 }
 
-/// The ticks between frames of a step that is a simple fraction of a frame: a third, whose decimal the float cut short
-/// to 0.33333334, is 1,960,000 ticks at 24 frames a second. Of the whole numbers of ticks whose step the float holds
-/// alike, the one of the simplest fraction of a frame, when that is no less simple than the decimal; else 0. The
-/// float's precision is coarser than a tick where a step is long or a frame has many ticks, and the nearest whole
-/// number of ticks may then lie off a seventh of a frame.
-std::int64_t wholeTicksOf(float step, std::int64_t perFrame)
+/// How many fractions of a frame there are to a frame with a denominator of `most` or less: 4 for thirds (0, 1/3, 1/2
+/// and 2/3), 42 for 11ths.
+double fractionsAsSimple(double most)
+{
+    // Beyond this the count is within a thousandth of its asymptote.
+    if (most > 2000)
+        return 3 / (std::numbers::pi * std::numbers::pi) * most * most;
+    double count = 0;
+    for (std::int64_t denominator = 1; double(denominator) <= most; ++denominator) {
+        // Euler's totient: the numerators below the denominator that share no factor with it.
+        std::int64_t coprime = denominator, rest = denominator;
+        for (std::int64_t factor = 2; factor * factor <= rest; ++factor) {
+            if (rest % factor == 0) {
+                coprime -= coprime / factor;
+                while (rest % factor == 0)
+                    rest /= factor;
+            }
+        }
+        count += double(rest > 1 ? coprime - coprime / rest : coprime);
+    }
+    return count;
+}
+
+/// The step in ticks of a simple fraction of a frame that the float holds alike, far simpler than the width of what it
+/// holds would give by chance: a third, which the float cuts short to 0.33333334, or a seventh of 1000 frames, kept as
+/// 142.85715; else 0. Never 1591/1750 of a frame, nor 10/11, beside 1000.9091, where so wide a float would hold as
+/// simple a fraction one time in 400.
+double simpleFractionTicksOf(float step, std::int64_t perFrame)
 {
     if (!std::isfinite(step) || !(step > 0))
         return 0;
-    // Halfway to the next float down: where the steps that the float holds begin.
-    const double low = (double(step) + double(std::nextafter(step, 0.0f))) / 2 * double(perFrame);
-    // Multiples of a larger part of a frame are simpler fractions of it.
-    std::vector<std::int64_t> parts;
-    for (std::int64_t divisor = 1; divisor * divisor <= perFrame; ++divisor) {
-        if (perFrame % divisor == 0)
-            parts.insert(parts.end(), {divisor, perFrame / divisor});
-    }
-    std::ranges::sort(parts, std::greater());
-    for (const std::int64_t part : parts) {
-        const double ticks = std::ceil(low / double(part)) * double(part);
-        if (static_cast<float>(ticks / double(perFrame)) == step)
-            return double(perFrame / part) <= std::pow(10.0, decimalsOf(step)) && ticks < kFarthest
-                       ? std::int64_t(ticks)
-                       : 0;
+    const double width = (double(std::nextafter(step, INFINITY)) - double(std::nextafter(step, 0.0f))) / 2;
+    // A fraction that lies within so little of the step is one of its convergents, each simpler than the next, so the
+    // first that the float holds alike is the simplest.
+    double numerator = 1, denominator = 0, earlierNumerator = 0, earlierDenominator = 1;
+    long double rest = step;
+    for (int term = 0; term < 64; ++term) {
+        const long double whole = std::floor(rest);
+        const double nextNumerator = double(whole) * numerator + earlierNumerator;
+        const double nextDenominator = double(whole) * denominator + earlierDenominator;
+        earlierNumerator = std::exchange(numerator, nextNumerator);
+        earlierDenominator = std::exchange(denominator, nextDenominator);
+        if (fractionsAsSimple(denominator) * width >= kChanceOfASimpleFraction || numerator > 0x1p53)
+            return 0;
+        if (static_cast<float>(numerator / denominator) == step) {
+            const double ticks = numerator * double(perFrame) / denominator;
+            return ticks < kFarthest ? ticks : 0;
+        }
+        if (rest == whole)
+            return 0;
+        rest = 1 / (rest - whole);
     }
     return 0;
 }
@@ -89,8 +125,8 @@ struct FrameSequence::Ticks {
     std::int64_t perFrame;
     /// Rounded as MTime rounds them.
     std::int64_t first, end;
-    /// Between one frame and the next: a whole number, the step as typed where it stands for none, or where the end is
-    /// landed on, the share of the span that each of those steps takes.
+    /// Between one frame and the next: the step as typed, or the simple fraction that it stands for, or, where any of
+    /// the steps that the float holds alike lands on the end, the share of the span that each of those steps takes.
     double step;
     /// The frame that lands on the end, or -1.
     std::int64_t endIndex;
@@ -135,27 +171,28 @@ FrameSequence::Ticks FrameSequence::ticks() const
     ticks.end = std::llround(end * perFrame);
 
     const auto kept = static_cast<float>(step);
-    const std::int64_t typed = typedTicksOf(kept, ticks.perFrame);
-    const std::int64_t whole = typed > 0 ? typed : wholeTicksOf(kept, ticks.perFrame);
-    ticks.step = whole > 0 ? double(whole) : step * perFrame;
-    if (!(ticks.step >= 1) || !std::isfinite(ticks.step))
-        return ticks;
-
+    const ShortestDecimal decimal = shortestDecimal(kept);
+    const bool isTyped = significantDigitsOf(decimal) <= kDigitsAFloatKeeps;
+    const double exact =
+        isTyped ? double(typedTicksOf(decimal, ticks.perFrame)) : simpleFractionTicksOf(kept, ticks.perFrame);
+    ticks.step = exact > 0 ? exact : step * perFrame;
     // Where the steps land on the end, that frame is the end. The first frame and the end lie up to half a tick off
-    // the ticks that Maya rounds them to. A decimal typed that is a whole number of ticks is the step itself; any other
-    // may be any of the steps that Maya's float holds alike, which over many steps is more than a tick.
-    const std::int64_t span = ticks.end - ticks.first;
-    const std::int64_t steps = std::llround(double(span) / ticks.step);
+    // the ticks that Maya rounds them to. A decimal typed is the step itself; any other may be any of the steps that
+    // Maya's float holds alike, which over many steps is more than a tick, and may be a tick where the float's is less.
     const auto [low, high] =
-        typed > 0 ? std::pair<long double, long double>(typed, typed) : stepsHeldAlike(kept, ticks.perFrame);
+        isTyped ? std::pair<long double, long double>(ticks.step, ticks.step) : stepsHeldAlike(kept, ticks.perFrame);
+    const std::int64_t span = ticks.end - ticks.first;
+    if (!(ticks.step > 0) || !(double(span) / ticks.step < kFarthest))
+        return ticks;
+    const std::int64_t steps = std::min<std::int64_t>(span, std::llround(double(span) / ticks.step));
     if (steps < 1 || span < steps * low - 1 || span > steps * high + 1)
         return ticks;
     ticks.endIndex = steps;
-    // The whole frames that a step of whole ticks lands on stay whole. Otherwise the step that lands on the end exactly
-    // puts every frame nearer to where the user's steps would, and keeps a whole frame whole over any length: a 51st
-    // of a frame from 0 to 1000, which the float holds 280 ticks short, or a 13th in hours, where the float is coarser
-    // than thousands of ticks.
-    if (whole == 0 || std::abs(span - steps * whole) > 1)
+    // The frames of a step typed lie where it puts them, and so do those of a simple fraction that lands within a
+    // tick of the end, whose whole frames stay whole. Otherwise the step that lands on the end exactly puts every frame
+    // nearer to where the user's steps would, and keeps a whole frame whole over any length: a seventh of 100,000
+    // frames, which so coarse a float can't tell from other fractions, or a 13th in hours.
+    if (!isTyped && (exact == 0 || std::abs(double(span) - double(steps) * ticks.step) > 1))
         ticks.step = double(span) / double(steps);
     return ticks;
 }

@@ -14,11 +14,12 @@ struct FrameSequence {
     MTime::Unit unit = MTime::uiUnit();
 
     /// Frames are reckoned in Maya's ticks, from the first, so that nothing adds up from step to step, and the end is
-    /// passed by no rounding error. A third, a sixth or a seventh of a frame is a whole number of ticks, which Maya's
-    /// float holds alike with the decimal that the user typed: then the step is that number, and a whole frame that
-    /// the steps land on is that frame; so is a decimal typed that is itself a whole number of ticks. Where the steps
-    /// land on the end within what the rounding of the first frame and the end to ticks, and of the step to the float,
-    /// accounts for, that frame is the end, at the end's own tick.
+    /// passed by no rounding error. A decimal of six digits or fewer is the step as typed. One of more may stand for
+    /// any step that Maya's float holds alike: where a fraction of a frame far simpler than chance would give lies
+    /// among them, a third, a seventh of 1000 frames, the step is that fraction, and a whole frame that the steps land
+    /// on is that frame; else it is the decimal. Where the steps land on the end within what the rounding of the first
+    /// frame and the end to ticks, and of the step to the float, accounts for, that frame is the end, at the end's own
+    /// tick.
     double frame(std::int64_t index) const;
     double after(double frame) const { return this->frame(indexOf(frame) + 1); }
     bool isLast(double frame) const { return indexOf(frame) + 1 >= count(); }

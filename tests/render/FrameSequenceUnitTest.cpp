@@ -249,6 +249,23 @@ TEST(FrameSequenceTest, TheFrameThatTheStepsLandOnTheEndWithIsTheEndInEveryUnit)
         {0.001, 0.0073, 9, 10000, 7},
         {12345.678, 12346.678, 1, 11, 11},
         {-0.5, 0.5, 1, 3, 3},
+        // Long steps, which the float holds alike with many a decimal of more digits than its shortest one: sevenths of
+        // 1000 frames, kept as 142.85715, 21sts of 340, thirds of 10000, 11ths, 13ths and 21sts, over long spans and
+        // from negative and fractional starts, and steps of about one in hours.
+        {0, 1000, 1000, 7, 7},
+        {0, 2000, 1000, 7, 14},
+        {-2.5, 997.5, 1000, 7, 7},
+        {0, 340, 340, 21, 21},
+        {0, 100000, 10000, 3, 30},
+        {-1000, 1000, 2000, 11, 11},
+        {0.125, 2000.125, 2000, 11, 11},
+        {-700, 1300, 2000, 13, 13},
+        {-3, 1997, 1000, 21, 42},
+        {0, 100000, 100000, 7, 7},
+        {12345.5, 22345.5, 10000, 11, 11},
+        {-1000000, 0, 1000000, 13, 13},
+        {0, 16, 8, 7, 14},
+        {-1, 21, 22, 21, 21},
     };
     for (int u = MTime::kHours; u < MTime::kLast; ++u) {
         const auto unit = MTime::Unit(u);
@@ -279,14 +296,18 @@ TEST(FrameSequenceTest, TheFrameThatTheStepsLandOnTheEndWithIsTheEndInEveryUnit)
     }
 }
 
-// A step that is plainly short of the end, or long of it, ends where its own steps do.
+// A step that is plainly short of the end, or long of it, ends where its own steps do. A decimal of six digits or fewer
+// is what was typed, and each frame lies at the tick nearest to where its steps put it: a long step of six digits that
+// comes near a seventh or an 11th is no such fraction, nor is 1.00037 a fraction of 91,875ths of a frame.
 TEST(FrameSequenceTest, AStepThatMissesTheEndEndsWhereItsStepsDo)
 {
     const struct {
         double start, end, step;
         std::int64_t steps;
     } cases[] = {
-        {0, 1, 0.333, 3}, {0, 2, 0.33333, 6}, {-2, -1, 0.3333, 3}, {1, 3, 0.07692, 26}, {0, 1, 0.0416667, 23},
+        {0, 1, 0.333, 3},           {0, 2, 0.33333, 6},       {-2, -1, 0.3333, 3},    {1, 3, 0.07692, 26},
+        {0, 1, 0.0416667, 23},      {0, 5, 1.00037, 4},       {-3, 12, 1.00037, 14},  {0, 1000, 142.857, 7},
+        {-1000, 1000, 181.818, 11}, {0, 100000, 3333.33, 30}, {-7, 333, 16.1905, 20}, {1, 9, 1.14286, 6},
     };
     for (const MTime::Unit unit : {MTime::kFilm, MTime::kPALFrame, MTime::k29_97FPS, MTime::k59_94FPS, MTime::kGames,
                                    MTime::k3FPS, MTime::kSeconds, MTime::kHours}) {
@@ -294,7 +315,13 @@ TEST(FrameSequenceTest, AStepThatMissesTheEndEndsWhereItsStepsDo)
             const FrameSequence frames = asKept(start, end, step, unit);
             SCOPED_TRACE(trace(frames));
             ASSERT_EQ(frames.count(), steps + 1);
-            EXPECT_EQ(frames.frame(steps), MTime(start + double(steps) * step, unit).as(unit));
+            // The tick nearest to where the steps put the frame; in hours a double is coarser than a tick there.
+            const auto perFrame = std::llround(MTime(1.0, unit).as(MTime::kSeconds) * MTime::ticksPerSecond());
+            for (std::int64_t k = 1; k <= steps; ++k) {
+                const long long tick = std::llround(start * double(perFrame)) +
+                                       std::llroundl((long double)perFrame * k * (long double)step);
+                EXPECT_EQ(frames.frame(k), double(tick) / double(perFrame)) << k;
+            }
             EXPECT_LT(frames.frame(steps), frames.end);
             EXPECT_GT(frames.frame(steps + 1), frames.end);
         }

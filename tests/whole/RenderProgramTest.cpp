@@ -472,6 +472,8 @@ TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit
         {"29.97fps", "--start 0 --end 1", "0.1", "0.1", "0.09999991505"},
         // A decimal that is a whole number of ticks, whose float holds a wide range of them.
         {"film", "--start -3 --end 1998", "1000.9091", "997.9091", "997.9091"},
+        // A decimal of six digits is the step as typed, though the float holds a fraction of 91,875ths alike.
+        {"film", "--start 0 --end 5", "1.00037", "4.00148", "4.001479932"},
     };
     for (std::size_t i = 0; i < std::size(alike); ++i) {
         const auto& [unit, frames, step, alone, name] = alike[i];
@@ -549,6 +551,13 @@ TEST_F(RenderProgram, TheEndFrameIsRenderedAtItsOwnTickWhereTheStepsLandOnIt)
         {"game", 9408000, "1", "3", "0.0769230769231", 27, "003"},
         {"film", 5880000, "1", "3", "0.0196078431373", 103, "003"},
         {"3fps", 47040000, "1", "3", "0.1111111111111", 19, "003"},
+        // Long steps typed as fractions, which the float holds alike with many a decimal: sevenths of 1000 frames,
+        // 21sts of 340 and of 1000, thirds of 10000 and 11ths of 2000.
+        {"film", 5880000, "0", "1000", "142.857142857", 8, "1000"},
+        {"film", 5880000, "0", "340", "16.190476190", 22, "340"},
+        {"film", 5880000, "0", "100000", "3333.3333333", 31, "100000"},
+        {"game", 9408000, "-3", "997", "47.619047619", 22, "997"},
+        {"48000fps", 2940, "-1000", "1000", "181.818181818", 12, "1000"},
     };
     std::set<std::string> saved;
     std::vector<Process> processes;
@@ -583,7 +592,10 @@ TEST_F(RenderProgram, TheEndFrameIsRenderedAtItsOwnTickWhereTheStepsLandOnIt)
         EXPECT_EQ(files.back(), stepped);
         EXPECT_THAT(processes[2 * i].output, HasSubstr("100% " + stepped + "\n"));
         ASSERT_EQ(filesReported(processes[2 * i + 1].output), Strings{alone});
-        const std::string told = c.name.starts_with("00") ? c.name.substr(2) : c.name;
+        // A whole frame is told of without its padding.
+        const std::string told = c.name.find('.') == std::string::npos && c.name.size() > 1
+                                     ? c.name.substr(std::min(c.name.find_first_not_of('0'), c.name.size() - 1))
+                                     : c.name;
         EXPECT_THAT(processes[2 * i].output, HasSubstr("Vantor: frame " + told + ": render is finished\n"));
         EXPECT_TRUE(readPicture(stepped).pixels == readPicture(alone).pixels);
         if (c.name == "003") {
