@@ -3,9 +3,11 @@
 #include "render/FrameName.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -39,19 +41,32 @@ int significantDigitsOf(const ShortestDecimal& decimal)
     return count;
 }
 
-/// The ticks of a step whose decimal is a whole number of them, as 1000.9 is at 24 frames a second; else 0.
-std::int64_t typedTicksOf(const ShortestDecimal& decimal, std::int64_t perFrame)
+/// A step in ticks as a ratio of whole numbers, exact where a double is not: 1.00037 is 588,217,560 / 100 ticks at
+/// 24 frames a second. A denominator of 0 holds none.
+struct ExactTicks {
+    __int128 numerator = 0, denominator = 0;
+
+    double value() const { return denominator > 0 ? double(numerator) / double(denominator) : 0; }
+    /// Whether `steps`, one or more, of it come within a tick of `span`.
+    bool landsWithinATick(std::int64_t span, std::int64_t steps) const
+    {
+        const __int128 off = span * denominator - steps * numerator;
+        return steps > 0 && denominator > 0 && (off < 0 ? -off : off) <= denominator;
+    }
+};
+
+/// The ticks of a step typed as a decimal.
+ExactTicks typedTicksOf(const ShortestDecimal& decimal, std::int64_t perFrame)
 {
-    // Beyond these powers the ticks are no whole number, or more than a time holds.
-    if (decimal.digits <= 0 || decimal.power < -30 || decimal.power > 15)
-        return 0;
-    __int128 ticks = __int128(decimal.digits) * perFrame, scale = 1;
+    // Beyond these powers the ticks are more than a time holds, or far less than one.
+    if (decimal.digits <= 0 || decimal.power < -18 || decimal.power > 15)
+        return {};
+    ExactTicks ticks{.numerator = __int128(decimal.digits) * perFrame, .denominator = 1};
     for (int power = decimal.power; power > 0; --power)
-        ticks *= 10;
+        ticks.numerator *= 10;
     for (int power = decimal.power; power < 0; ++power)
-        scale *= 10;
-    const bool isWhole = ticks % scale == 0 && ticks / scale < __int128(kFarthest);
-    return isWhole ? std::int64_t(ticks / scale) : 0;
+        ticks.denominator *= 10;
+    return ticks;
 }
 
 /// How many fractions of a frame there are to a frame with a denominator of `most` or less: 4 for thirds (0, 1/3, 1/2
@@ -59,32 +74,34 @@ std::int64_t typedTicksOf(const ShortestDecimal& decimal, std::int64_t perFrame)
 double fractionsAsSimple(double most)
 {
     // Beyond this the count is within a thousandth of its asymptote.
-    if (most > 2000)
+    constexpr std::size_t kCounted = 2000;
+    if (!(most <= double(kCounted)))
         return 3 / (std::numbers::pi * std::numbers::pi) * most * most;
-    double count = 0;
-    for (std::int64_t denominator = 1; double(denominator) <= most; ++denominator) {
-        // Euler's totient: the numerators below the denominator that share no factor with it.
-        std::int64_t coprime = denominator, rest = denominator;
-        for (std::int64_t factor = 2; factor * factor <= rest; ++factor) {
-            if (rest % factor == 0) {
-                coprime -= coprime / factor;
-                while (rest % factor == 0)
-                    rest /= factor;
+    // Euler's totient of each denominator, the numerators below it that share no factor with it, summed.
+    static const auto counts = [] {
+        std::array<double, kCounted + 1> totients{};
+        for (std::size_t denominator = 1; denominator <= kCounted; ++denominator)
+            totients[denominator] = double(denominator);
+        for (std::size_t prime = 2; prime <= kCounted; ++prime) {
+            if (totients[prime] == double(prime)) {
+                for (std::size_t multiple = prime; multiple <= kCounted; multiple += prime)
+                    totients[multiple] -= totients[multiple] / double(prime);
             }
         }
-        count += double(rest > 1 ? coprime - coprime / rest : coprime);
-    }
-    return count;
+        std::partial_sum(totients.begin(), totients.end(), totients.begin());
+        return totients;
+    }();
+    return counts[std::size_t(most)];
 }
 
 /// The step in ticks of a simple fraction of a frame that the float holds alike, far simpler than the width of what it
 /// holds would give by chance: a third, which the float cuts short to 0.33333334, or a seventh of 1000 frames, kept as
 /// 142.85715; else 0. Never 1591/1750 of a frame, nor 10/11, beside 1000.9091, where so wide a float would hold as
 /// simple a fraction one time in 400.
-double simpleFractionTicksOf(float step, std::int64_t perFrame)
+ExactTicks simpleFractionTicksOf(float step, std::int64_t perFrame)
 {
     if (!std::isfinite(step) || !(step > 0))
-        return 0;
+        return {};
     const double width = (double(std::nextafter(step, INFINITY)) - double(std::nextafter(step, 0.0f))) / 2;
     // A fraction that lies within so little of the step is one of its convergents, each simpler than the next, so the
     // first that the float holds alike is the simplest.
@@ -97,16 +114,14 @@ double simpleFractionTicksOf(float step, std::int64_t perFrame)
         earlierNumerator = std::exchange(numerator, nextNumerator);
         earlierDenominator = std::exchange(denominator, nextDenominator);
         if (fractionsAsSimple(denominator) * width >= kChanceOfASimpleFraction || numerator > 0x1p53)
-            return 0;
-        if (static_cast<float>(numerator / denominator) == step) {
-            const double ticks = numerator * double(perFrame) / denominator;
-            return ticks < kFarthest ? ticks : 0;
-        }
+            return {};
+        if (static_cast<float>(numerator / denominator) == step)
+            return {.numerator = __int128(numerator) * perFrame, .denominator = __int128(denominator)};
         if (rest == whole)
-            return 0;
+            return {};
         rest = 1 / (rest - whole);
     }
-    return 0;
+    return {};
 }
 
 /// The steps in ticks that Maya's float holds alike with the one it keeps: from halfway to the float below to halfway
@@ -172,28 +187,36 @@ FrameSequence::Ticks FrameSequence::ticks() const
 
     const auto kept = static_cast<float>(step);
     const ShortestDecimal decimal = shortestDecimal(kept);
+    // A decimal typed is the step. One of more digits may be any step that Maya's float holds alike: a simple fraction
+    // if one lies among them, else the decimal.
     const bool isTyped = significantDigitsOf(decimal) <= kDigitsAFloatKeeps;
-    const double exact =
-        isTyped ? double(typedTicksOf(decimal, ticks.perFrame)) : simpleFractionTicksOf(kept, ticks.perFrame);
-    ticks.step = exact > 0 ? exact : step * perFrame;
-    // Where the steps land on the end, that frame is the end. The first frame and the end lie up to half a tick off
-    // the ticks that Maya rounds them to. A decimal typed is the step itself; any other may be any of the steps that
-    // Maya's float holds alike, which over many steps is more than a tick, and may be a tick where the float's is less.
-    const auto [low, high] =
-        isTyped ? std::pair<long double, long double>(ticks.step, ticks.step) : stepsHeldAlike(kept, ticks.perFrame);
+    const ExactTicks fraction = simpleFractionTicksOf(kept, ticks.perFrame);
+    const ExactTicks exact = isTyped ? typedTicksOf(decimal, ticks.perFrame) : fraction;
+    ticks.step = exact.denominator > 0 ? exact.value() : step * perFrame;
     const std::int64_t span = ticks.end - ticks.first;
     if (!(ticks.step > 0) || !(double(span) / ticks.step < kFarthest))
         return ticks;
-    const std::int64_t steps = std::min<std::int64_t>(span, std::llround(double(span) / ticks.step));
-    if (steps < 1 || span < steps * low - 1 || span > steps * high + 1)
-        return ticks;
-    ticks.endIndex = steps;
-    // The frames of a step typed lie where it puts them, and so do those of a simple fraction that lands within a
-    // tick of the end, whose whole frames stay whole. Otherwise the step that lands on the end exactly puts every frame
-    // nearer to where the user's steps would, and keeps a whole frame whole over any length: a seventh of 100,000
-    // frames, which so coarse a float can't tell from other fractions, or a 13th in hours.
-    if (!isTyped && (exact == 0 || std::abs(double(span) - double(steps) * ticks.step) > 1))
+
+    // Where the steps land on the end, that frame is the end. The first frame and the end lie up to half a tick off
+    // the ticks that Maya rounds them to, which an exact step must land within. A decimal of few digits may be the
+    // shortest of a simple fraction too, 0.962963 of 26/27, which then lands where it does not; a decimal of more
+    // digits may be any of the steps that the float holds alike, which over many steps is more than a tick, and may be
+    // a tick where the float's is less.
+    const auto stepsTo = [&](double step) { return std::min<std::int64_t>(span, std::llround(double(span) / step)); };
+    std::int64_t steps = stepsTo(ticks.step);
+    if (exact.landsWithinATick(span, steps)) {
+        ticks.endIndex = steps;
+    } else if (isTyped && fraction.landsWithinATick(span, stepsTo(fraction.value()))) {
+        ticks.step = fraction.value();
+        ticks.endIndex = stepsTo(ticks.step);
+    } else if (const auto [low, high] = stepsHeldAlike(kept, ticks.perFrame);
+               !isTyped && steps > 0 && span >= steps * low - 1 && span <= steps * high + 1) {
+        // The step that lands on the end exactly puts every frame nearer to where the user's steps would, and keeps a
+        // whole frame whole over any length: a seventh of 100,000 frames, which so coarse a float can't tell from other
+        // fractions, or a 13th in hours.
         ticks.step = double(span) / double(steps);
+        ticks.endIndex = steps;
+    }
     return ticks;
 }
 

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <iomanip>
+#include <iostream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -159,6 +161,11 @@ TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
         {{0, 1000000, 6.7801e17, MTime::kGames}, 1, 0},
         {{0, 1, 1e29, MTime::kHours}, 1, 0},
         {{1, 3, 1e30, MTime::kFilm}, 1, 1},
+        // Whole steps of ten and more, typed, over spans that they land on, and just off it.
+        {{1, 21, 10, MTime::kFilm}, 3, 21},
+        {{0, 1000.00001, 100, MTime::kFilm}, 11, 1000},
+        {{-50, 949.99999, 250, MTime::kPALFrame}, 4, 700},
+        {{-200000, 200000, 40000, MTime::kHours}, 11, 200000},
         // A step as typed that passes the end by a rounding error passes it.
         {{0, 1, 0.0416667, MTime::kFilm}, 24, 5635005.0 / 5880000},
     };
@@ -266,6 +273,15 @@ TEST(FrameSequenceTest, TheFrameThatTheStepsLandOnTheEndWithIsTheEndInEveryUnit)
         {-1000000, 0, 1000000, 13, 13},
         {0, 16, 8, 7, 14},
         {-1, 21, 22, 21, 21},
+        // Fractions whose float has a shortest decimal of six digits or fewer: 0.962963, 0.0952381, 0.0882353,
+        // 0.516129.
+        {0, 26, 26, 27, 27},
+        {-1, 1, 2, 21, 21},
+        {0.5, 3.5, 3, 34, 34},
+        {-3, 13, 16, 31, 31},
+        // A decimal typed, from a start and to an end that lie half a tick off the ticks that Maya rounds them to, one
+        // up and one down at 47.952 frames a second.
+        {-8676.375, 13920.025, 225964, 100, 10},
     };
     for (int u = MTime::kHours; u < MTime::kLast; ++u) {
         const auto unit = MTime::Unit(u);
@@ -392,6 +408,49 @@ TEST(FrameSequenceTest, AStepThatNamesTwoFramesAlikeAnywhereIsAFlaw)
         SCOPED_TRACE(trace(c.frames));
         EXPECT_EQ(c.frames.flaw() ? std::string(c.frames.flaw()) : "", c.flaw ? c.flaw : "");
     }
+}
+
+// Any fraction of a frame typed with ten digits or more, or any decimal of six digits or fewer, from any start to the
+// end that its steps reach, lands on it: in every unit, from negative and fractional starts, over long and short spans
+// with long and short steps. Left out are the times whose doubles are coarser than a tick, and fractions whose float
+// has a shortest decimal of six digits that is not the fraction itself: 900.913 for 20721/23, which the float holds
+// alike, and which is then the step as typed.
+TEST(FrameSequenceTest, AnyStepLandsOnTheEndThatItReaches)
+{
+    std::mt19937_64 random(20261230);
+    const auto below = [&](long long most) { return (long long)(random() % std::uint64_t(most)); };
+    int tried = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        const auto unit = MTime::Unit(MTime::kHours + below(MTime::kLast - MTime::kHours));
+        long long numerator, denominator = 1 + below(40);
+        std::ostringstream typed;
+        if (below(2)) {
+            numerator = 1 + below(denominator * (below(2) ? 3 : 3000));
+            typed << std::setprecision(10 + int(below(4))) << double(numerator) / double(denominator);
+        } else {
+            numerator = 1 + below(999999);
+            denominator = 1;
+            for (long long power = below(7); power > 0; --power)
+                denominator *= 10;
+            typed << std::setprecision(17) << double(numerator) / double(denominator);
+        }
+        const double step = double(numerator) / double(denominator);
+        const long long steps = 1 + below(below(2) ? 20 : 3000);
+        const double start = (below(2) ? -1.0 : 1.0) * double(below(100000)) / double(1 + below(8));
+        const double end = start + double(steps) * step;
+        const double perFrame = MTime(1.0, unit).as(MTime::kSeconds) * MTime::ticksPerSecond();
+        const ShortestDecimal kept = shortestDecimal(float(std::stod(typed.str())));
+        const bool isOfSixDigits = std::abs(kept.digits) < 1000000;
+        if (std::max(std::abs(start), std::abs(end)) * perFrame > 0x1p50 ||
+            (isOfSixDigits && double(kept.digits) * std::pow(10.0, kept.power) != step))
+            continue;
+        const FrameSequence frames = asKept(start, end, std::stod(typed.str()), unit);
+        SCOPED_TRACE(trace(frames) + " of " + std::to_string(numerator) + "/" + std::to_string(denominator));
+        ASSERT_EQ(frames.count(), steps + 1);
+        ASSERT_EQ(frames.frame(steps), frames.end);
+        ++tried;
+    }
+    EXPECT_GT(tried, 10000);
 }
 
 } // namespace
