@@ -474,6 +474,8 @@ TEST_F(RenderProgram, AThirdStepRendersEveryWholeFrameAsThatFrameInEveryTimeUnit
         {"film", "--start -3 --end 1998", "1000.9091", "997.9091", "997.9091"},
         // A decimal of six digits is the step as typed, though the float holds a fraction of 91,875ths alike.
         {"film", "--start 0 --end 5", "1.00037", "4.00148", "4.001479932"},
+        // Two steps of the float lie a tick further on than two of the decimal typed.
+        {"film", "--start 0 --end 3", "1.23457", "2.46914", "2.469139966"},
     };
     for (std::size_t i = 0; i < std::size(alike); ++i) {
         const auto& [unit, frames, step, alone, name] = alike[i];
@@ -629,23 +631,24 @@ TEST_F(RenderProgram, TellsOfAStepThatCannotBeTakenWrittenOut)
 
 // The host holds a time in whole ticks, 2^61 of them at most, and would clamp one beyond into another frame. Such a
 // range is refused and nothing is rendered, in every unit; one just inside renders. The frames are whole: at 48000fps
-// the frame past 2^61 / 2940 comes to 2^61 ticks in a double, and is held.
+// the frame past 2^61 / 2940 comes to 2^61 ticks in a double, and is held. The next double past the limit, which
+// takes more than fifteen digits to write, is refused too.
 TEST_F(RenderProgram, RefusesFramesBeyondTheTimesThatTheHostCanHold)
 {
     const struct {
-        std::string unit, inside, outside, limit;
+        std::string unit, inside, outside, limit, past;
     } units[] = {
-        {"film", "392150171634", "392150171635", "392150171634.982 frames at film"},
-        {"48000fps", "784300343269963", "784300343269965", "784300343269964 frames at 48000fps"},
-        {"hour", "4538775", "4538776", "4538775.134664143 hours"},
-        {"29.97fps", "489698016527", "489698016528", "489698016527.20026 frames at 29.97fps"},
+        {"film", "392150171634", "392150171635", "392150171634.982 frames at film", "392150171634.98206"},
+        {"48000fps", "784300343269963", "784300343269965", "784300343269964 frames at 48000fps", "784300343269964.1"},
+        {"hour", "4538775", "4538776", "4538775.134664143 hours", "4538775.134664144"},
+        {"29.97fps", "489698016527", "489698016528", "489698016527.20026 frames at 29.97fps", "489698016527.2003"},
     };
     struct Range {
         std::string start, end, refused;
     };
     std::vector<std::pair<std::string, std::vector<Range>>> ranges;
     std::vector<Process> processes;
-    for (const auto& [unit, inside, outside, limit] : units) {
+    for (const auto& [unit, inside, outside, limit, past] : units) {
         mel("currentUnit -t " + unit + "; file -rename \"" + tempPath(unit + ".ma") + "\"; file -save -type mayaAscii");
         const std::vector<Range> cases = {
             {inside, inside, ""},
@@ -654,6 +657,7 @@ TEST_F(RenderProgram, RefusesFramesBeyondTheTimesThatTheHostCanHold)
             {"-" + outside, "0", "startFrame' to -" + outside + ":"},
             {"1000000000000000", "1000000000000000", "startFrame' to 1000000000000000:"},
             {"-1e300", "1e300", "startFrame' to -1" + std::string(300, '0') + ":"},
+            {past, past, "startFrame' to " + past + ":"},
         };
         for (std::size_t i = 0; i < cases.size(); ++i) {
             launch(processes, render(unit + std::to_string(i), "--start " + cases[i].start + " --end " + cases[i].end,

@@ -20,24 +20,65 @@
 #include "support/RenderingFixture.h"
 
 #include <control/Host.h>
+#include <gtest/gtest-spi.h>
 #include <vantor/ApiRenderEngine.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <random>
+#include <string_view>
 
 using host::control::pumpIdle;
 using host::control::runMel;
 
 namespace {
 
+/// The whole number that `text` writes in decimal digits alone, if it is one that an unsigned holds. A sign, a space, a
+/// fraction, an exponent or another base is not taken: the run would otherwise be another than the one asked for.
+std::optional<unsigned> wholeNumber(std::string_view text)
+{
+    unsigned number = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && last == end ? std::optional(number) : std::nullopt;
+}
+
+/// The number in the environment variable `name`, or `fallback` if it is unset or empty. Any other value fails the
+/// test, as a replay file that can't be read does.
 unsigned fromEnvironment(const char* name, unsigned fallback)
 {
     const char* text = std::getenv(name);
-    return text && *text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
+    if (!text || !*text)
+        return fallback;
+    const std::optional<unsigned> number = wholeNumber(text);
+    if (!number)
+        ADD_FAILURE() << name << " is \"" << text << "\", which is no whole number from 0 to "
+                      << std::numeric_limits<unsigned>::max();
+    return number.value_or(fallback);
+}
+
+TEST(StressNumbers, OnlyAWholeNumberInDecimalDigitsIsTakenAndAnyOtherFailsTheTest)
+{
+    const std::pair<std::string_view, std::optional<unsigned>> cases[] = {
+        {"300", 300},       {"0", 0},      {"007", 7}, {"4294967295", 4294967295u},
+        {"abc", {}},        {"2,000", {}}, {"-5", {}}, {"+5", {}},
+        {"4294967296", {}}, {" 5", {}},    {"5 ", {}}, {"1e3", {}},
+        {"0x10", {}},       {"5.0", {}},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(wholeNumber(text), number) << '"' << text << '"';
+
+    setenv("VANTOR_STRESS_NUMBER", "2,000", 1);
+    EXPECT_NONFATAL_FAILURE(fromEnvironment("VANTOR_STRESS_NUMBER", 300), "VANTOR_STRESS_NUMBER is \"2,000\"");
+    setenv("VANTOR_STRESS_NUMBER", "", 1);
+    EXPECT_EQ(fromEnvironment("VANTOR_STRESS_NUMBER", 300), 300u);
+    unsetenv("VANTOR_STRESS_NUMBER");
 }
 
 class Stress : public PluginFixture {
@@ -228,6 +269,9 @@ protected:
 
 TEST_F(Stress, RandomWorkDuringIprEndsInTheSceneThatAFreshLoadGives)
 {
+    unsigned count = fromEnvironment("VANTOR_STRESS_OPERATIONS", 300);
+    if (HasFailure()) // here or in the seed
+        return;
     run("setCurrentRenderer VantorRender; playbackOptions -min 1 -max 4");
     run("createNode vantorDiffuseMaterial -n paint; sets -r true -em -n paintSG;"
         "connectAttr -f paint.outColor paintSG.surfaceShader;"
@@ -243,7 +287,6 @@ TEST_F(Stress, RandomWorkDuringIprEndsInTheSceneThatAFreshLoadGives)
         [&] { changeTime(); },     [&] { stopOrStart(); }, [&] { idle(); },          [&] { idle(); },
         [&] { changeSampling(); },
     };
-    unsigned count = fromEnvironment("VANTOR_STRESS_OPERATIONS", 300);
     if (const char* replay = std::getenv("VANTOR_STRESS_REPLAY"); replay && *replay) {
         count = replayed(replay);
         if (HasFailure())

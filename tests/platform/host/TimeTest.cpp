@@ -1,5 +1,8 @@
 #include "platform/host/SceneFixture.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace {
 
 using namespace testing;
@@ -95,15 +98,27 @@ TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
         {"48000fps", "784300343269963", "784300343269965", "784300343269964 frames at 48000fps"},
         {"hour", "4538775", "4538776", "4538775.134664143 hours"},
         {"29.97fps", "489698016527", "489698016528", "489698016527.20026 frames at 29.97fps"},
+        {"game", "245093857271", "245093857272", "245093857271.86374 frames at game"},
+    };
+    const auto written = [](double number) {
+        char text[32];
+        return std::string(text, std::to_chars(text, std::end(text), number).ptr);
     };
     for (const auto& [unit, inside, outside, limit] : cases) {
         SCOPED_TRACE(unit);
         mel("file -f -new; currentUnit -t " + unit + "; createNode transform -n t; addAttr -ln delay -at time t");
         MPlug delay = plug("t.delay");
         for (const std::string sign : {"", "-"}) {
+            // The limit itself is held, to a tick that is finer than a double there, and the next double past it
+            // is not.
+            const std::string limitText = sign + limit.substr(0, limit.find(' '));
+            const double most = std::stod(limitText);
+            EXPECT_DOUBLE_EQ(melNumber("setAttr t.delay " + limitText + "; getAttr t.delay"), most);
+            EXPECT_TRUE(delay.setDouble(most));
+            const std::string past = written(std::nextafter(most, 2 * most));
             const double held = std::stod(sign + inside);
             EXPECT_NEAR(melNumber("setAttr t.delay " + sign + inside + "; getAttr t.delay"), held, 0.1);
-            for (const std::string& beyond : {sign + outside, sign + "1e15", sign + "1e300"}) {
+            for (const std::string& beyond : {sign + outside, sign + "1e15", sign + "1e300", past}) {
                 EXPECT_THAT(melError("setAttr t.delay " + beyond),
                             HasSubstr("it is beyond the times that can be held, \u00B1" + limit + "."))
                     << beyond;

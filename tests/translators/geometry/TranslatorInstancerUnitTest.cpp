@@ -450,6 +450,23 @@ TEST_F(Instancer, AnInputThatCantBeShownIsLeftOutAndTheRestIsInstanced)
     }
 }
 
+// An input whose connection can't be read is passed over, yet Maya still shows it: its instances have no shape to be
+// recorded with, and the instancer fails at that frame, which is written out in full: at 59 ticks from zero, and far
+// on.
+TEST_F(Instancer, InstancesOfAnInputThatWasPassedOverFailTheFrame)
+{
+    const std::pair<std::string, std::string> frames[] = {{"0.00001", "0.00001003401361"},
+                                                          {"20000000000", "20000000000"}};
+    for (const auto& [time, written] : frames) {
+        load("file -f -new; currentTime " + time + ";" + cube("a") + cube("b") + instancerOf("a", 2) +
+             "connectAttr b.matrix copies.inputHierarchy[1]");
+        injectFault({.call = "MPlug::connectedTo", .detail = "inputHierarchy"});
+        edit("dgdirty copies.inputPoints");
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(R"(Vantor: Error during translation of instancer "copies" (frame: )" + written + ")"));
+    }
+}
+
 TEST_F(Instancer, WithNothingToShowTheGraphIsEmpty)
 {
     const std::pair<std::string, std::string> editsAndUndoings[] = {
