@@ -624,7 +624,7 @@ TEST_F(RenderProgram, RefusesFramesBeyondTheTimesThatTheHostCanHold)
         std::string unit, inside, outside, limit;
     } units[] = {
         {"film", "392150171634", "392150171635", "392150171634.982 frames at film"},
-        {"48000fps", "784300343269963", "784300343269965", "784300343269964 frames at 48000fps"},
+        {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps"},
         {"hour", "4538775", "4538776", "4538775.134664143 hours"},
         {"29.97fps", "489698016527", "489698016528", "489698016527.20026 frames at 29.97fps"},
     };
