@@ -3,6 +3,7 @@
 #include "core/Plugin.h"
 #include "core/Report.h"
 #include "render/CommandRender.h"
+#include "render/FrameName.h"
 #include "render/RenderManager.h"
 #include "translators/base/TranslatorBase.h"
 
@@ -11,6 +12,9 @@
 #include <maya/MFnRenderLayer.h>
 #include <maya/MGlobal.h>
 #include <maya/MRenderUtil.h>
+
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -136,12 +140,37 @@ bool startSequence(const MObject& layer, const MObjectArray& cameras, Size size,
                                                size.height, toRenderView);
 }
 
-MTime chooseTime(const MArgDatabase& args, Mode::Mode mode)
+/// How many of the user's unit of time a number counts, as in "hours" or "frames at film".
+MString timeUnitCount()
+{
+    switch (MTime::uiUnit()) {
+    case MTime::kHours: return "hours";
+    case MTime::kMinutes: return "minutes";
+    case MTime::kSeconds: return "seconds";
+    case MTime::kMilliseconds: return "milliseconds";
+    default: break;
+    }
+    MString name;
+    runMel("currentUnit -q -time", name);
+    return "frames at " + name;
+}
+
+/// The frame of -f, or else Maya's current time; a frame below 0 is none. Maya's time clamps a frame beyond those it
+/// can hold to the farthest that it holds, which would render another frame: that is refused, with the error told.
+std::optional<MTime> chooseTime(const MArgDatabase& args, Mode::Mode mode)
 {
     double frame = -1;
     if (mode == Mode::Frame)
         args.getFlagArgument("-f", 0, frame);
-    return frame >= 0 ? MTime(frame, MTime::uiUnit()) : MAnimControl::currentTime();
+    if (!(frame >= 0))
+        return MAnimControl::currentTime();
+    const MTime::Unit unit = MTime::uiUnit();
+    const double farthest = MTime(std::numeric_limits<double>::max(), unit).as(unit);
+    if (frame <= farthest)
+        return MTime(frame, unit);
+    reportError("Vantor: frame " + frameName(frame) + " lies beyond the times that can be held, \u00B1" +
+                decimalName(farthest) + " " + timeUnitCount() + ", so nothing is rendered");
+    return std::nullopt;
 }
 
 } // namespace
@@ -158,6 +187,11 @@ MStatus CommandRender::parseAndStartRender(const MArgDatabase& args)
     if (mode != Mode::Batch && args.isFlagSet("-ipd"))
         return RenderManager::isRendering() && TranslatorBase::setSceneDirty(false) ? MS::kSuccess : MS::kFailure;
 
+    const bool isSequence = mode == Mode::Sequence || mode == Mode::Batch;
+    const std::optional<MTime> time = isSequence ? std::nullopt : chooseTime(args, mode);
+    if (!isSequence && !time)
+        return MS::kFailure;
+
     MObject layer;
     if (!findRenderLayer(args, layer))
         return MS::kFailure;
@@ -165,15 +199,14 @@ MStatus CommandRender::parseAndStartRender(const MArgDatabase& args)
     const Size size = chooseSize(wish);
     NodeVantorSettings::printUsedGPUs(mode == Mode::Batch);
 
-    const bool isSequence = mode == Mode::Sequence || mode == Mode::Batch;
     if (!isSequence && wish.camera.length() == 0)
         reportWarning("Vantor: No camera specified to render. Will try the first available in current layer.");
     const MObjectArray cameras = collectCamsToRender(wish.camera, layer);
     if (cameras.length() == 0)
         return MS::kFailure;
 
-    const bool started = isSequence ? startSequence(layer, cameras, size, mode == Mode::Sequence)
-                                    : RenderManager::startFrameRender(layer, cameras[0], chooseTime(args, mode),
-                                                                      size.width, size.height, mode);
+    const bool started = isSequence
+                             ? startSequence(layer, cameras, size, mode == Mode::Sequence)
+                             : RenderManager::startFrameRender(layer, cameras[0], *time, size.width, size.height, mode);
     return started && (mode == Mode::Ipr || RenderManager::waitForBatchRenderFinishes()) ? MS::kSuccess : MS::kFailure;
 }

@@ -74,3 +74,11 @@ MString decimalName(float number)
     }
     return ((decimal.digits < 0 ? "-" : "") + digits).c_str();
 }
+
+MString decimalName(double number)
+{
+    // Fixed notation in the fewest digits that give the number back; as long as frameName() needs at most.
+    char text[400];
+    const char* const end = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed).ptr;
+    return MString(text, int(end - text));
+}

@@ -82,6 +82,51 @@ TEST_F(FrameRender, RendersTheFrameAskedForAndEndsTheSession)
     EXPECT_EQ(leftEdge(renderViewPicture()), 12u);
 }
 
+// A frame beyond the times that Maya holds would be clamped to the farthest one, and that rendered in its place. So the
+// frame of -f is refused, and Maya refuses such a current time, in every time unit; just inside them a frame renders.
+// A negative frame of -f asks for none, and the current time renders.
+TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
+{
+    // A time holds 2^61 ticks either way, at 141,120,000 a second.
+    const struct {
+        std::string unit, inside, outside, limit;
+    } units[] = {
+        {"film", "392150171634", "392150171635", "392150171634.982 frames at film"},
+        {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps"},
+        {"hour", "4538775", "4538776", "4538775.134664143 hours"},
+        {"game", "245093857271", "245093857272", "245093857271.86374 frames at game"},
+    };
+    const auto rendered = [this] {
+        Strings finished = takeInfos();
+        std::erase_if(finished, [](const std::string& info) { return !info.ends_with("render is finished"); });
+        return finished;
+    };
+    for (const auto& [unit, inside, outside, limit] : units) {
+        SCOPED_TRACE(unit);
+        mel("currentUnit -t " + unit + "; currentTime 1");
+        const std::string beyond = " beyond the times that can be held, \u00B1" + limit;
+        for (const auto& [typed, written] : {std::pair{outside, outside}, {"1e15", "1000000000000000"}}) {
+            melError("vantor -nc shot -f " + typed);
+            EXPECT_THAT(takeErrors(),
+                        ElementsAre("Vantor: frame " + written + " lies" + beyond + ", so nothing is rendered"));
+            for (const std::string sign : {"", "-"}) {
+                EXPECT_THAT(melError("currentTime " + sign + typed + "; vantor -nc shot"),
+                            HasSubstr("Cannot set the current time to " + sign + written + ": it is" + beyond + "."));
+            }
+            EXPECT_THAT(rendered(), IsEmpty()) << typed;
+            EXPECT_THAT(imageFiles(), IsEmpty()) << typed;
+        }
+        mel("vantor -nc shot -f -" + outside + "; vantor -nc shot -f -1e15; vantor -nc shot -f " + inside +
+            "; currentTime -" + inside + "; vantor -nc shot; currentTime " + inside + "; vantor -nc shot");
+        EXPECT_THAT(rendered(),
+                    ElementsAre("Vantor: frame 1: render is finished", "Vantor: frame 1: render is finished",
+                                "Vantor: frame " + inside + ": render is finished",
+                                "Vantor: frame -" + inside + ": render is finished",
+                                "Vantor: frame " + inside + ": render is finished"));
+        std::filesystem::remove_all(imagePath());
+    }
+}
+
 // A frame at a fraction of the time is named and told of by it, and shows the cube where Maya has it then, also when
 // the engine holds whole frames around it, and wherever the time slider's range lies. A whole frame keeps its name.
 TEST_F(FrameRender, AFrameAtAFractionalTimeIsNamedAndToldOfByIt)

@@ -5,6 +5,7 @@
 #include "commands/SceneCommands.h"
 #include "foundation/Units.h"
 #include "graph/Graph.h"
+#include "graph/HeldTime.h"
 #include "graph/Host.h"
 #include "mel/Interpreter.h"
 #include "nodes/anim/AnimCurve.h"
@@ -61,9 +62,12 @@ std::vector<Plug> plugsToKey(const Target& target, const mel::Arguments& argumen
 }
 
 // The values of keys count in the UI units, and so do those of a time (frames, as a rule); curves keep seconds.
-double keyValueFromUi(double number, Unit unit)
+double keyValueFromUi(double number, Unit unit, const std::string& keyed)
 {
-    return unit == Unit::Time ? MTime(number, MTime::uiUnit()).as(MTime::kSeconds) : fromUiUnit(number, unit);
+    if (unit != Unit::Time)
+        return fromUiUnit(number, unit);
+    refuseUnheldTime("Cannot set a key of '" + keyed + "' to ", number);
+    return MTime(number, MTime::uiUnit()).as(MTime::kSeconds);
 }
 
 double keyValueToUi(double value, Unit unit)
@@ -87,8 +91,11 @@ mel::Value setKeyframeCommand(const mel::Arguments& arguments)
 {
     std::vector<MTime> times;
     for (const mel::Arguments::Use& use : arguments.uses())
-        if (use.flag->longName == "time")
-            times.emplace_back(use.values.front().toFloat());
+        if (use.flag->longName == "time") {
+            const double time = use.values.front().toFloat();
+            refuseUnheldTime("Cannot set a key at ", time);
+            times.emplace_back(time);
+        }
     if (times.empty())
         times.push_back(currentTime());
     const Tangent in = tangentNamed(arguments.string("inTangentType", "auto"));
@@ -99,7 +106,8 @@ mel::Value setKeyframeCommand(const mel::Arguments& arguments)
         if (Node* curve = curveNamed(target, arguments)) {
             const Unit unit = curve->findAttribute("output")->unit;
             const std::optional<double> value =
-                arguments.has("value") ? std::optional(keyValueFromUi(arguments.number("value"), unit)) : std::nullopt;
+                arguments.has("value") ? std::optional(keyValueFromUi(arguments.number("value"), unit, curve->name()))
+                                       : std::nullopt;
             for (const MTime& time : times)
                 setCurveKey(*curve, time, value, in, out);
             keys += static_cast<int>(times.size());
@@ -107,7 +115,7 @@ mel::Value setKeyframeCommand(const mel::Arguments& arguments)
         }
         for (const Plug& plug : plugsToKey(target, arguments)) {
             const double value = arguments.has("value")
-                                     ? keyValueFromUi(arguments.number("value"), plug.attribute->unit)
+                                     ? keyValueFromUi(arguments.number("value"), plug.attribute->unit, plug.name())
                                      : internalNumber(plug.read());
             for (const MTime& time : times)
                 keys += setKeyframe(plug, time, value, in, out);
@@ -158,8 +166,11 @@ mel::Value expression(const mel::Arguments& arguments)
 
 mel::Value currentTimeCommand(const mel::Arguments& arguments)
 {
-    if (!arguments.isQuery())
-        setCurrentTime(MTime(mel::numberArgument(arguments.objects().empty() ? "" : arguments.objects().front())));
+    if (!arguments.isQuery()) {
+        const double time = mel::numberArgument(arguments.objects().empty() ? "" : arguments.objects().front());
+        refuseUnheldTime("Cannot set the current time to ", time);
+        setCurrentTime(MTime(time));
+    }
     return currentTime().as(MTime::uiUnit());
 }
 
@@ -223,7 +234,9 @@ mel::Value playbackOptions(const mel::Arguments& arguments)
             continue;
         if (arguments.isQuery())
             return (settings.*option.time).as(MTime::uiUnit());
-        settings.*option.time = MTime(arguments.number(option.longName));
+        const double time = arguments.number(option.longName);
+        refuseUnheldTime(std::string("Cannot set the playback option '") + option.longName + "' to ", time);
+        settings.*option.time = MTime(time);
     }
     if (arguments.isQuery())
         return settings.by;

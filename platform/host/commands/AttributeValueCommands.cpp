@@ -3,6 +3,7 @@
 #include "commands/SetAttr.h"
 #include "commands/ValueText.h"
 #include "graph/Error.h"
+#include "graph/HeldTime.h"
 #include "mel/Interpreter.h"
 #include "nodes/anim/AnimCurve.h"
 
@@ -75,8 +76,14 @@ std::string typeName(const Plug& plug)
 
 mel::Value readValues(const PlugRange& plugs, const mel::Arguments& arguments)
 {
-    const Context context = arguments.has("time") ? Context(MTime(arguments.number("time"))) : Context();
     const Plug first = plugs[0];
+    const Context context = [&] {
+        if (!arguments.has("time"))
+            return Context();
+        const double time = arguments.number("time");
+        refuseUnheldTime("Cannot get the attribute '" + first.name() + "' at ", time);
+        return Context(MTime(time));
+    }();
     const Attribute& attribute = *first.attribute;
     if (attribute.kind == Kind::Message)
         throw Error("Message attributes have no data values.");

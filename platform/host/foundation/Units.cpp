@@ -196,14 +196,9 @@ std::string unitName(MTime::Unit unit)
 
 double heldTimeLimit(MTime::Unit unit)
 {
-    // Exact to the last bit, so that a time refused for lying beyond it would indeed have been clamped.
-    const double size = rowOf(timeUnits, unit).size, most = double(tickLimit);
-    double limit = most / size;
-    while (limit * size > most)
-        limit = std::nextafter(limit, 0.0);
-    while (std::nextafter(limit, most) * size <= most)
-        limit = std::nextafter(limit, most);
-    return limit;
+    // What as() gives for the farthest time: the limit told of is a time that MTime holds, and the one that a plug-in
+    // reads from it. A number beyond it, even where its ticks round to the limit, holds another time.
+    return static_cast<double>(tickLimit) / rowOf(timeUnits, unit).size;
 }
 
 std::string heldTimeLimitText(MTime::Unit unit)

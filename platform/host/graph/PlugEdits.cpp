@@ -1,16 +1,14 @@
 // Changes to a plug, with the dirtying and the messages that follow.
-#include "foundation/Units.h"
 #include "graph/Evaluation.h"
 #include "graph/Graph.h"
+#include "graph/HeldTime.h"
 #include "graph/PlugStore.h"
 
 #include <maya/MNodeMessage.h>
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace host {
 namespace {
@@ -23,41 +21,6 @@ void requireAddressed(const Plug& plug)
         throw Error("The plug '" + plug.name() + "' needs an index for each of its arrays.");
 }
 
-/// The shortest digits that give the number back, written out as a user would type them: 1e+12 is 1000000000000.
-std::string writtenOut(double number)
-{
-    char text[32];
-    const std::string_view scientific(text,
-                                      std::to_chars(text, std::end(text), number, std::chars_format::scientific).ptr);
-    const std::size_t power = scientific.find('e');
-    if (power == std::string_view::npos)
-        return std::string(scientific); // "inf", "nan"
-    const bool isNegative = scientific.starts_with('-');
-    std::string digits(scientific.substr(isNegative, power - isNegative));
-    std::erase(digits, '.');
-    int exponent = 0;
-    std::from_chars(scientific.data() + power + 1 + (scientific[power + 1] == '+'), scientific.end(), exponent);
-    std::string written;
-    if (exponent < 0) {
-        written = "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
-    } else {
-        digits.resize(std::max(digits.size(), std::size_t(exponent) + 1), '0');
-        written = digits.substr(0, std::size_t(exponent) + 1);
-        if (digits.size() > written.size())
-            written += "." + digits.substr(written.size());
-    }
-    return (isNegative ? "-" : "") + written;
-}
-
-/// A number would be clamped into the ticks of a time without a word, and render or key another time.
-void refuseUnheldTime(const Plug& plug, double number)
-{
-    if (!(std::abs(number) > heldTimeLimit(MTime::uiUnit())))
-        return;
-    throw Error("Cannot set the attribute '" + plug.name() + "' to " + writtenOut(number) +
-                ": it is beyond the times that can be held, " + heldTimeLimitText(MTime::uiUnit()) + ".");
-}
-
 /// The value as the plug would store it.
 Value admit(const Plug& plug, const Value& value)
 {
@@ -65,7 +28,7 @@ Value admit(const Plug& plug, const Value& value)
     if (plug.isLocked())
         throw Error("The attribute '" + plug.name() + "' is locked or connected and cannot be modified.");
     if (plug.attribute->unit == Unit::Time && !value.isTime() && value.isNumber())
-        refuseUnheldTime(plug, value.toDouble());
+        refuseUnheldTime("Cannot set the attribute '" + plug.name() + "' to ", value.toDouble());
     const auto coerced = plug.isArray() ? std::nullopt : plug.attribute->coerce(value);
     if (!coerced)
         throw Error("The attribute '" + plug.name() + "' cannot hold a value of that type.");

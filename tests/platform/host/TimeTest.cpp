@@ -95,7 +95,7 @@ TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
         std::string unit, inside, outside, limit;
     } cases[] = {
         {"film", "392150171634", "392150171635", "392150171634.982 frames at film"},
-        {"48000fps", "784300343269963", "784300343269965", "784300343269964 frames at 48000fps"},
+        {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps"},
         {"hour", "4538775", "4538776", "4538775.134664143 hours"},
         {"29.97fps", "489698016527", "489698016528", "489698016527.20026 frames at 29.97fps"},
         {"game", "245093857271", "245093857272", "245093857271.86374 frames at game"},
@@ -131,6 +131,66 @@ TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
     }
     EXPECT_THAT(melError("currentUnit -t film; setAttr t.delay 1e12"),
                 HasSubstr("Cannot set the attribute 't.delay' to 1000000000000: it is beyond"));
+}
+
+// A command that takes a time refuses one beyond what can be held as setAttr does, and leaves all as it was.
+TEST_F(HostTime, CommandsRefuseATimeBeyondWhatCanBeHeld)
+{
+    const struct {
+        std::string unit, inside, outside, limit;
+    } units[] = {
+        {"film", "392150171634", "392150171635", "392150171634.982 frames at film"},
+        {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps"},
+        {"hour", "4538775", "4538776", "4538775.134664143 hours"},
+        {"game", "245093857271", "245093857272", "245093857271.86374 frames at game"},
+    };
+    // Each command with # for the time, and what shows the time that it took: its own value where `shown` is empty.
+    // The start and end of the animation follow those of the playback range, and show the time typed only with them.
+    const struct {
+        std::string command, shown, refusal;
+        bool showsTyped = true;
+    } commands[] = {
+        {"currentTime #", "currentTime -q", "Cannot set the current time to "},
+        {"currentTime -e #", "currentTime -q", "Cannot set the current time to "},
+        {"playbackOptions -min #", "playbackOptions -q -min", "Cannot set the playback option 'minTime' to "},
+        {"playbackOptions -max #", "playbackOptions -q -max", "Cannot set the playback option 'maxTime' to "},
+        {"playbackOptions -ast #", "playbackOptions -q -ast", "Cannot set the playback option 'animationStartTime' to ",
+         false},
+        {"playbackOptions -aet #", "playbackOptions -q -aet", "Cannot set the playback option 'animationEndTime' to ",
+         false},
+        {"setKeyframe -t 0 -t # -v 2 t.ty", "keyframe -q t.ty", "Cannot set a key at "},
+        {"setKeyframe -t 1 -v # t.delay", "keyframe -q -vc t.delay", "Cannot set a key of 't.delay' to "},
+        {"getAttr -t # t.tx", "", "Cannot get the attribute 't.translateX' at "},
+    };
+    const auto with = [](std::string command, const std::string& time) {
+        return command.replace(command.find('#'), 1, time);
+    };
+    for (const auto& [unit, inside, outside, limit] : units) {
+        for (const auto& [command, shown, refusal, showsTyped] : commands) {
+            for (const std::string sign : {"", "-"}) {
+                SCOPED_TRACE(unit + ": " + with(command, sign + inside));
+                const std::string scene = "file -f -new; currentUnit -t " + unit +
+                                          "; createNode transform -n t; addAttr -ln delay -at time t;"
+                                          "expression -s \"t.tx = frame\";";
+                mel(scene);
+                const Numbers before = shown.empty() ? Numbers() : melNumbers(shown);
+                for (const auto& [beyond, written] :
+                     {std::pair{sign + outside, sign + outside}, {sign + "1e15", sign + "1000000000000000"}}) {
+                    EXPECT_THAT(melError(with(command, beyond)),
+                                HasSubstr(refusal + written + ": it is beyond the times that can be held, \u00B1" +
+                                          limit + "."))
+                        << beyond;
+                    if (!shown.empty()) {
+                        EXPECT_EQ(melNumbers(shown), before) << beyond;
+                    }
+                }
+                const Numbers taken = melNumbers(with(command, sign + inside) + ";" + shown);
+                if (showsTyped) {
+                    EXPECT_THAT(taken, Contains(DoubleNear(std::stod(sign + inside), 0.5)));
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 
 #include <compare>
 
-/// A moment or a duration, held in whole ticks so that frames and seconds convert exactly.
+/// A moment or a duration, held in whole ticks so that frames and seconds convert exactly. A value beyond the ticks
+/// that it can hold becomes the farthest time that it holds.
 class MTime {
 public:
     enum Unit {

@@ -1,0 +1,13 @@
+// Times that the user types, refused where a time could not hold them.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+/// Throws Error where `number`, counted in the user's unit of time, lies beyond the times that can be held: it would
+/// be clamped into the ticks of a time without a word, and render, key or show another time. The message begins with
+/// `refusal`, as in "Cannot set the current time to ", and goes on with the number written out in full and the limit.
+void refuseUnheldTime(const std::string& refusal, double number);
+
+} // namespace host
