@@ -168,7 +168,8 @@ std::optional<MTime> chooseTime(const MArgDatabase& args, Mode::Mode mode)
     const double farthest = MTime(std::numeric_limits<double>::max(), unit).as(unit);
     if (frame <= farthest)
         return MTime(frame, unit);
-    reportError("Vantor: frame " + frameName(frame) + " lies beyond the times that can be held, \u00B1" +
+    // Written with every digit that tells it from the limit, which a frame's name of ten digits may round it to.
+    reportError("Vantor: frame " + decimalName(frame) + " lies beyond the times that can be held, \u00B1" +
                 decimalName(farthest) + " " + timeUnitCount() + ", so nothing is rendered");
     return std::nullopt;
 }

@@ -89,23 +89,24 @@ TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
 {
     // A time holds 2^61 ticks either way, at 141,120,000 a second.
     const struct {
-        std::string unit, inside, outside, limit;
+        std::string unit, inside, outside, limit, past; // the last, the first number beyond the limit
     } units[] = {
-        {"film", "392150171634", "392150171635", "392150171634.982 frames at film"},
-        {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps"},
-        {"hour", "4538775", "4538776", "4538775.134664143 hours"},
-        {"game", "245093857271", "245093857272", "245093857271.86374 frames at game"},
+        {"film", "392150171634", "392150171635", "392150171634.982 frames at film", "392150171634.983"},
+        {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps", "784300343269964.1"},
+        {"hour", "4538775", "4538776", "4538775.134664143 hours", "4538775.134664144"},
+        {"game", "245093857271", "245093857272", "245093857271.86374 frames at game", "245093857271.86377"},
     };
     const auto rendered = [this] {
         Strings finished = takeInfos();
         std::erase_if(finished, [](const std::string& info) { return !info.ends_with("render is finished"); });
         return finished;
     };
-    for (const auto& [unit, inside, outside, limit] : units) {
+    for (const auto& [unit, inside, outside, limit, past] : units) {
         SCOPED_TRACE(unit);
         mel("currentUnit -t " + unit + "; currentTime 1");
         const std::string beyond = " beyond the times that can be held, \u00B1" + limit;
-        for (const auto& [typed, written] : {std::pair{outside, outside}, {"1e15", "1000000000000000"}}) {
+        // A frame that is refused is written with every digit that tells it from the limit.
+        for (const auto& [typed, written] : {std::pair{outside, outside}, {past, past}, {"1e15", "1000000000000000"}}) {
             melError("vantor -nc shot -f " + typed);
             EXPECT_THAT(takeErrors(),
                         ElementsAre("Vantor: frame " + written + " lies" + beyond + ", so nothing is rendered"));
