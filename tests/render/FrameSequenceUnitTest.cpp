@@ -168,6 +168,19 @@ TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
         {{-200000, 200000, 40000, MTime::kHours}, 11, 200000},
         // A step as typed that passes the end by a rounding error passes it.
         {{0, 1, 0.0416667, MTime::kFilm}, 24, 5635005.0 / 5880000},
+        // A decimal of six digits is the step as typed, though its float's thousandth step would land on the end.
+        {{0, 1000.0100136, 1.00001, MTime::kFilm}, 1001, 1000.01},
+        // The float of 1.0000001 holds steps of 5,880,000.35 to 5,880,001.05 ticks alike: ten of them land on the end
+        // only within a tick of that, the rounding of the first frame and the end to ticks.
+        {{0, 58800002.0 / 5880000, 1.0000001, MTime::kFilm}, 10, 52920005.0 / 5880000},
+        {{0, 58800012.0 / 5880000, 1.0000001, MTime::kFilm}, 11, 58800006.0 / 5880000},
+        // A tick after the first frame, the end is no step of a seventh away either.
+        {{0, 0.0000001, 0.14285715, MTime::kFilm}, 1, 0},
+        // Thirteenths of 1669 frames, so simple a fraction that the float of 128.38461 would hold one alike by chance
+        // one time in 1,100: the 13th step is frame 1669, where the decimal would put it 411 ticks short.
+        {{0, 1700, 128.38461, MTime::kFilm}, 14, 1669},
+        // 0.962963 lands on the end as 26/27 over 16,200,000 steps, which as typed would end 1.16 frames short of it.
+        {{0, 15600000, 0.962963, MTime::kFilm}, 16200001, 15600000},
     };
     for (const auto& [frames, count, last] : cases) {
         SCOPED_TRACE(trace(frames));
@@ -274,8 +287,9 @@ TEST(FrameSequenceTest, TheFrameThatTheStepsLandOnTheEndWithIsTheEndInEveryUnit)
         {0, 16, 8, 7, 14},
         {-1, 21, 22, 21, 21},
         // Fractions whose float has a shortest decimal of six digits or fewer: 0.962963, 0.0952381, 0.0882353,
-        // 0.516129.
+        // 0.516129. Over 52 frames the 27th step of 26/27 is frame 26.
         {0, 26, 26, 27, 27},
+        {0, 52, 26, 27, 54},
         {-1, 1, 2, 21, 21},
         {0.5, 3.5, 3, 34, 34},
         {-3, 13, 16, 31, 31},
@@ -314,16 +328,19 @@ TEST(FrameSequenceTest, TheFrameThatTheStepsLandOnTheEndWithIsTheEndInEveryUnit)
 
 // A step that is plainly short of the end, or long of it, ends where its own steps do. A decimal of six digits or fewer
 // is what was typed, and each frame lies at the tick nearest to where its steps put it: a long step of six digits that
-// comes near a seventh or an 11th is no such fraction, nor is 1.00037 a fraction of 91,875ths of a frame.
+// comes near a seventh or an 11th is no such fraction, nor is 1.00037 a fraction of 91,875ths of a frame. Nor is a
+// decimal of more digits whose float holds alike a fraction no simpler than chance would give it: 1345/21 beside
+// 64.04762, and 19/2001 beside 0.009495253.
 TEST(FrameSequenceTest, AStepThatMissesTheEndEndsWhereItsStepsDo)
 {
     const struct {
         double start, end, step;
         std::int64_t steps;
     } cases[] = {
-        {0, 1, 0.333, 3},           {0, 2, 0.33333, 6},       {-2, -1, 0.3333, 3},    {1, 3, 0.07692, 26},
-        {0, 1, 0.0416667, 23},      {0, 5, 1.00037, 4},       {-3, 12, 1.00037, 14},  {0, 1000, 142.857, 7},
-        {-1000, 1000, 181.818, 11}, {0, 100000, 3333.33, 30}, {-7, 333, 16.1905, 20}, {1, 9, 1.14286, 6},
+        {0, 1, 0.333, 3},           {0, 2, 0.33333, 6},           {-2, -1, 0.3333, 3},    {1, 3, 0.07692, 26},
+        {0, 1, 0.0416667, 23},      {0, 5, 1.00037, 4},           {-3, 12, 1.00037, 14},  {0, 1000, 142.857, 7},
+        {-1000, 1000, 181.818, 11}, {0, 100000, 3333.33, 30},     {-7, 333, 16.1905, 20}, {1, 9, 1.14286, 6},
+        {0, 1400, 64.04762, 21},    {0, 19.5, 0.009495253, 2053},
     };
     for (const MTime::Unit unit : {MTime::kFilm, MTime::kPALFrame, MTime::k29_97FPS, MTime::k59_94FPS, MTime::kGames,
                                    MTime::k3FPS, MTime::kSeconds, MTime::kHours}) {

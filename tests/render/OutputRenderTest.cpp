@@ -84,7 +84,7 @@ TEST_F(FrameRender, RendersTheFrameAskedForAndEndsTheSession)
 
 // A frame beyond the times that Maya holds would be clamped to the farthest one, and that rendered in its place. So the
 // frame of -f is refused, and Maya refuses such a current time, in every time unit; just inside them a frame renders.
-// A negative frame of -f asks for none, and the current time renders.
+// A negative frame of -f asks for none, and the current time renders; frame 0 is a frame.
 TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
 {
     // A time holds 2^61 ticks either way, at 141,120,000 a second.
@@ -95,6 +95,9 @@ TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
         {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps", "784300343269964.1"},
         {"hour", "4538775", "4538776", "4538775.134664143 hours", "4538775.134664144"},
         {"game", "245093857271", "245093857272", "245093857271.86374 frames at game", "245093857271.86377"},
+        {"min", "272326508", "272326509", "272326508.0798486 minutes", "272326508.07984865"},
+        {"sec", "16339590484", "16339590485", "16339590484.790915 seconds", "16339590484.790916"},
+        {"millisec", "16339590484790", "16339590484791", "16339590484790.916 milliseconds", "16339590484790.918"},
     };
     const auto rendered = [this] {
         Strings finished = takeInfos();
@@ -117,10 +120,11 @@ TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
             EXPECT_THAT(rendered(), IsEmpty()) << typed;
             EXPECT_THAT(imageFiles(), IsEmpty()) << typed;
         }
-        mel("vantor -nc shot -f -" + outside + "; vantor -nc shot -f -1e15; vantor -nc shot -f " + inside +
-            "; currentTime -" + inside + "; vantor -nc shot; currentTime " + inside + "; vantor -nc shot");
+        mel("vantor -nc shot -f -" + outside + "; vantor -nc shot -f -1e15; vantor -nc shot -f 0; vantor -nc shot -f " +
+            inside + "; currentTime -" + inside + "; vantor -nc shot; currentTime " + inside + "; vantor -nc shot");
         EXPECT_THAT(rendered(),
                     ElementsAre("Vantor: frame 1: render is finished", "Vantor: frame 1: render is finished",
+                                "Vantor: frame 0: render is finished",
                                 "Vantor: frame " + inside + ": render is finished",
                                 "Vantor: frame -" + inside + ": render is finished",
                                 "Vantor: frame " + inside + ": render is finished"));

@@ -160,6 +160,8 @@ TEST_F(HostTime, CommandsRefuseATimeBeyondWhatCanBeHeld)
          false},
         {"setKeyframe -t 0 -t # -v 2 t.ty", "keyframe -q t.ty", "Cannot set a key at "},
         {"setKeyframe -t 1 -v # t.delay", "keyframe -q -vc t.delay", "Cannot set a key of 't.delay' to "},
+        {"setKeyframe -t 0 -v 1 t.delay; setKeyframe -t 1 -v # t_delay", "", "Cannot set a key of 't_delay' to ",
+         false},
         {"getAttr -t # t.tx", "", "Cannot get the attribute 't.translateX' at "},
     };
     const auto with = [](std::string command, const std::string& time) {
