@@ -23,6 +23,9 @@ private:
 
     static void hold(int signal);
 
+    // Read and changed in handlers, so they must not take a lock.
+    static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+    static inline std::atomic<bool> m_bHolding = false;
     static inline std::array<std::atomic<int>, std::size(kSignals)> m_aiCounts;
     static inline std::array<struct sigaction, std::size(kSignals)> m_Before;
     static inline int m_iDepth = 0;
