@@ -96,7 +96,7 @@ double fractionsAsSimple(double most)
 
 /// The step in ticks of a simple fraction of a frame that the float holds alike, far simpler than the width of what it
 /// holds would give by chance: a third, which the float cuts short to 0.33333334, or a seventh of 1000 frames, kept as
-/// 142.85715; else 0. Never 1591/1750 of a frame, nor 10/11, beside 1000.9091, where so wide a float would hold as
+/// 142.85715; else none. Never 1591/1750 of a frame, nor 10/11, beside 1000.9091, where so wide a float would hold as
 /// simple a fraction one time in 400.
 ExactTicks simpleFractionTicksOf(float step, std::int64_t perFrame)
 {
@@ -113,7 +113,7 @@ ExactTicks simpleFractionTicksOf(float step, std::int64_t perFrame)
         const double nextDenominator = double(whole) * denominator + earlierDenominator;
         earlierNumerator = std::exchange(numerator, nextNumerator);
         earlierDenominator = std::exchange(denominator, nextDenominator);
-        if (fractionsAsSimple(denominator) * width >= kChanceOfASimpleFraction || numerator > 0x1p53)
+        if (fractionsAsSimple(denominator) * width >= kChanceOfASimpleFraction)
             return {};
         if (static_cast<float>(numerator / denominator) == step)
             return {.numerator = __int128(numerator) * perFrame, .denominator = __int128(denominator)};
