@@ -1,4 +1,5 @@
 // Renders that are waited for: single frames, sequences and batch renders.
+#include "support/HeldTimes.h"
 #include "support/RenderingFixture.h"
 
 #include <control/Progress.h>
@@ -87,24 +88,12 @@ TEST_F(FrameRender, RendersTheFrameAskedForAndEndsTheSession)
 // A negative frame of -f asks for none, and the current time renders; frame 0 is a frame.
 TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
 {
-    // A time holds 2^61 ticks either way, at 141,120,000 a second.
-    const struct {
-        std::string unit, inside, outside, limit, past; // the last, the first number beyond the limit
-    } units[] = {
-        {"film", "392150171634", "392150171635", "392150171634.982 frames at film", "392150171634.983"},
-        {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps", "784300343269964.1"},
-        {"hour", "4538775", "4538776", "4538775.134664143 hours", "4538775.134664144"},
-        {"game", "245093857271", "245093857272", "245093857271.86374 frames at game", "245093857271.86377"},
-        {"min", "272326508", "272326509", "272326508.0798486 minutes", "272326508.07984865"},
-        {"sec", "16339590484", "16339590485", "16339590484.790915 seconds", "16339590484.790916"},
-        {"millisec", "16339590484790", "16339590484791", "16339590484790.916 milliseconds", "16339590484790.918"},
-    };
     const auto rendered = [this] {
         Strings finished = takeInfos();
         std::erase_if(finished, [](const std::string& info) { return !info.ends_with("render is finished"); });
         return finished;
     };
-    for (const auto& [unit, inside, outside, limit, past] : units) {
+    for (const auto& [unit, inside, outside, limit, past] : kHeldTimeEdges) {
         SCOPED_TRACE(unit);
         mel("currentUnit -t " + unit + "; currentTime 1");
         const std::string beyond = " beyond the times that can be held, \u00B1" + limit;

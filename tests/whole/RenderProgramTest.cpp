@@ -1,4 +1,5 @@
 // `vantor-host render`, run as a user or a render farm runs it.
+#include "support/HeldTimes.h"
 #include "support/RenderingFixture.h"
 
 #include <chrono>
@@ -635,20 +636,12 @@ TEST_F(RenderProgram, TellsOfAStepThatCannotBeTakenWrittenOut)
 // takes more than fifteen digits to write, is refused too.
 TEST_F(RenderProgram, RefusesFramesBeyondTheTimesThatTheHostCanHold)
 {
-    const struct {
-        std::string unit, inside, outside, limit, past;
-    } units[] = {
-        {"film", "392150171634", "392150171635", "392150171634.982 frames at film", "392150171634.98206"},
-        {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps", "784300343269964.1"},
-        {"hour", "4538775", "4538776", "4538775.134664143 hours", "4538775.134664144"},
-        {"29.97fps", "489698016527", "489698016528", "489698016527.20026 frames at 29.97fps", "489698016527.2003"},
-    };
     struct Range {
         std::string start, end, refused;
     };
     std::vector<std::pair<std::string, std::vector<Range>>> ranges;
     std::vector<Process> processes;
-    for (const auto& [unit, inside, outside, limit, past] : units) {
+    for (const auto& [unit, inside, outside, limit, past] : kHeldTimeEdges) {
         mel("currentUnit -t " + unit + "; file -rename \"" + tempPath(unit + ".ma") + "\"; file -save -type mayaAscii");
         const std::vector<Range> cases = {
             {inside, inside, ""},
@@ -666,21 +659,22 @@ TEST_F(RenderProgram, RefusesFramesBeyondTheTimesThatTheHostCanHold)
         ranges.emplace_back(unit, cases);
     }
     auto process = processes.begin();
-    for (std::size_t u = 0; u < std::size(units); ++u) {
+    for (std::size_t u = 0; u < std::size(kHeldTimeEdges); ++u) {
         for (std::size_t i = 0; i < ranges[u].second.size(); ++i, ++process) {
             const Range& range = ranges[u].second[i];
-            SCOPED_TRACE(units[u].unit + " " + range.start + " " + range.end);
-            const std::string images = tempPath(units[u].unit + std::to_string(i) + "/images/");
+            SCOPED_TRACE(kHeldTimeEdges[u].unit + " " + range.start + " " + range.end);
+            const std::string images = tempPath(kHeldTimeEdges[u].unit + std::to_string(i) + "/images/");
             if (range.refused.empty()) {
                 ASSERT_TRUE(succeed({&*process}));
-                EXPECT_EQ(filesReported(process->output), Strings{images + units[u].unit + "." + range.start + ".png"});
+                EXPECT_EQ(filesReported(process->output),
+                          Strings{images + kHeldTimeEdges[u].unit + "." + range.start + ".png"});
                 continue;
             }
             EXPECT_NE(process->finish(), 0);
             EXPECT_THAT(process->output,
                         HasSubstr("Error: Cannot set the attribute 'defaultRenderGlobals." + range.refused));
             EXPECT_THAT(process->output,
-                        HasSubstr(": it is beyond the times that can be held, ±" + units[u].limit + ".\n"));
+                        HasSubstr(": it is beyond the times that can be held, ±" + kHeldTimeEdges[u].limit + ".\n"));
             EXPECT_THAT(process->output, Not(HasSubstr("render is finished")));
             EXPECT_FALSE(std::filesystem::exists(images));
         }

@@ -1,4 +1,5 @@
 #include "platform/host/SceneFixture.h"
+#include "support/HeldTimes.h"
 
 #include <charconv>
 #include <cmath>
@@ -91,20 +92,11 @@ TEST_F(HostTime, ExpressionsFollowTheFrameAndOtherAttributes)
 // where it would otherwise be clamped into another time.
 TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
 {
-    const struct {
-        std::string unit, inside, outside, limit;
-    } cases[] = {
-        {"film", "392150171634", "392150171635", "392150171634.982 frames at film"},
-        {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps"},
-        {"hour", "4538775", "4538776", "4538775.134664143 hours"},
-        {"29.97fps", "489698016527", "489698016528", "489698016527.20026 frames at 29.97fps"},
-        {"game", "245093857271", "245093857272", "245093857271.86374 frames at game"},
-    };
     const auto written = [](double number) {
         char text[32];
         return std::string(text, std::to_chars(text, std::end(text), number).ptr);
     };
-    for (const auto& [unit, inside, outside, limit] : cases) {
+    for (const auto& [unit, inside, outside, limit, past] : kHeldTimeEdges) {
         SCOPED_TRACE(unit);
         mel("file -f -new; currentUnit -t " + unit + "; createNode transform -n t; addAttr -ln delay -at time t");
         MPlug delay = plug("t.delay");
@@ -115,10 +107,10 @@ TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
             const double most = std::stod(limitText);
             EXPECT_DOUBLE_EQ(melNumber("setAttr t.delay " + limitText + "; getAttr t.delay"), most);
             EXPECT_TRUE(delay.setDouble(most));
-            const std::string past = written(std::nextafter(most, 2 * most));
+            const std::string next = written(std::nextafter(most, 2 * most));
             const double held = std::stod(sign + inside);
             EXPECT_NEAR(melNumber("setAttr t.delay " + sign + inside + "; getAttr t.delay"), held, 0.1);
-            for (const std::string& beyond : {sign + outside, sign + "1e15", sign + "1e300", past}) {
+            for (const std::string& beyond : {sign + outside, sign + "1e15", sign + "1e300", next, sign + past}) {
                 EXPECT_THAT(melError("setAttr t.delay " + beyond),
                             HasSubstr("it is beyond the times that can be held, \u00B1" + limit + "."))
                     << beyond;
@@ -136,14 +128,6 @@ TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
 // A command that takes a time refuses one beyond what can be held as setAttr does, and leaves all as it was.
 TEST_F(HostTime, CommandsRefuseATimeBeyondWhatCanBeHeld)
 {
-    const struct {
-        std::string unit, inside, outside, limit;
-    } units[] = {
-        {"film", "392150171634", "392150171635", "392150171634.982 frames at film"},
-        {"48000fps", "784300343269963", "784300343269965", "784300343269963.9 frames at 48000fps"},
-        {"hour", "4538775", "4538776", "4538775.134664143 hours"},
-        {"game", "245093857271", "245093857272", "245093857271.86374 frames at game"},
-    };
     // Each command with # for the time, and what shows the time that it took: its own value where `shown` is empty.
     // The start and end of the animation follow those of the playback range, and show the time typed only with them.
     const struct {
@@ -167,7 +151,7 @@ TEST_F(HostTime, CommandsRefuseATimeBeyondWhatCanBeHeld)
     const auto with = [](std::string command, const std::string& time) {
         return command.replace(command.find('#'), 1, time);
     };
-    for (const auto& [unit, inside, outside, limit] : units) {
+    for (const auto& [unit, inside, outside, limit, past] : kHeldTimeEdges) {
         for (const auto& [command, shown, refusal, showsTyped] : commands) {
             for (const std::string sign : {"", "-"}) {
                 SCOPED_TRACE(unit + ": " + with(command, sign + inside));
