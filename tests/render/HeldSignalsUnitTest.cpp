@@ -18,12 +18,13 @@ std::array<std::atomic<int>, NSIG> g_aiTaken;
 } // namespace
 
 // A signal that another thread takes as a holding ends, or as the next begins, still reaches the handler that was
-// there before, once. The main thread makes and ends holdings without a pause while signals come one at a time: those
-// of a user, of a farm's manager and of its limit of processor time, and a profiler's timer.
+// there before, once. The main thread makes and ends holdings without a pause while signals come one at a time, each
+// of those that are held: of a user, a terminal, a farm's manager and its limits, a pipe, timers and profilers.
 TEST(HeldSignals, EverySignalAnotherThreadTakesMeanwhileReachesTheHandlerBeforeOnce)
 {
-    constexpr int kSignals[] = {SIGINT, SIGTERM, SIGXCPU, SIGPROF};
-    constexpr int kEach = 10000;
+    constexpr int kSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,
+                                SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
+    constexpr int kEach = 4000;
     // Well beyond the two holdings and the few rounds of the taking thread in which a signal arrives.
     constexpr long kLostAfter = 1000;
 
