@@ -6,6 +6,7 @@
 #include "commands/ValueText.h"
 #include "graph/AttributeBuilder.h"
 #include "graph/Graph.h"
+#include "graph/HeldTime.h"
 #include "graph/Host.h"
 #include "mel/Interpreter.h"
 
@@ -106,6 +107,10 @@ AttributePtr Unfinished::add(const AttributePtr& attribute, const mel::Arguments
 
 void applySettings(Attribute& attribute, const mel::Arguments& arguments)
 {
+    // Before any change, so that an attribute edited with a default that no time can hold stays as it was.
+    if (arguments.has("defaultValue") && attribute.unit == Unit::Time)
+        refuseUnheldTime("Cannot set the default of the attribute '" + attribute.name + "' to ",
+                         arguments.number("defaultValue"));
     for (const Switch& option : kSwitches)
         if (arguments.has(option.longName))
             attribute.*option.member = arguments.boolean(option.longName);

@@ -41,7 +41,10 @@ std::string writtenOut(double number)
 
 void refuseUnheldTime(const std::string& refusal, double number)
 {
-    if (!(std::abs(number) > heldTimeLimit(MTime::uiUnit())))
+    // A NaN is written with its sign, as MEL prints it: the square root of -1 is "-nan".
+    if (std::isnan(number))
+        throw Error(refusal + writtenOut(number) + ": it is not a number.");
+    if (std::abs(number) <= heldTimeLimit(MTime::uiUnit()))
         return;
     throw Error(refusal + writtenOut(number) + ": it is beyond the times that can be held, " +
                 heldTimeLimitText(MTime::uiUnit()) + ".");

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -89,8 +90,8 @@ TEST_F(HostTime, ExpressionsFollowTheFrameAndOtherAttributes)
 }
 
 // A time is held in whole ticks, 2^61 of them at most. One set beyond is refused, with the limit in the unit at hand,
-// where it would otherwise be clamped into another time.
-TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
+// where it would otherwise be clamped into another time; and so is one that is not a number, which would be taken as 0.
+TEST_F(HostTime, ATimeThatCannotBeHeldIsRefused)
 {
     const auto written = [](double number) {
         char text[32];
@@ -117,6 +118,14 @@ TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
                 EXPECT_FALSE(delay.setDouble(std::stod(beyond))) << beyond;
                 EXPECT_NEAR(melNumber("getAttr t.delay"), held, 0.1) << beyond;
             }
+            // MEL makes a NaN of either sign, the square root of -1 being the processor's negative one, and writes it
+            // with its sign; so does the refusal.
+            const std::string notANumber = sign.empty() ? "(abs(sqrt(-1)))" : "(sqrt(-1))";
+            EXPECT_EQ(melString("string $written = " + notANumber + "; $written"), sign + "nan");
+            EXPECT_THAT(melError("setAttr t.delay " + notANumber),
+                        HasSubstr("Cannot set the attribute 't.delay' to " + sign + "nan: it is not a number."));
+            EXPECT_FALSE(delay.setDouble(std::stod(sign + "nan"))) << sign << "nan";
+            EXPECT_NEAR(melNumber("getAttr t.delay"), held, 0.1) << notANumber;
             EXPECT_TRUE(delay.setDouble(-held));
             EXPECT_NEAR(delay.asMTime().value(), -held, 0.1);
         }
@@ -125,11 +134,14 @@ TEST_F(HostTime, ATimeBeyondWhatCanBeHeldIsRefused)
                 HasSubstr("Cannot set the attribute 't.delay' to 1000000000000: it is beyond"));
 }
 
-// A command that takes a time refuses one beyond what can be held as setAttr does, and leaves all as it was.
-TEST_F(HostTime, CommandsRefuseATimeBeyondWhatCanBeHeld)
+// A command that takes a time refuses one beyond what can be held, infinity among them, or one that is not a number, as
+// setAttr does, and leaves all as it was.
+TEST_F(HostTime, CommandsRefuseATimeThatCannotBeHeld)
 {
     // Each command with # for the time, and what shows the time that it took: its own value where `shown` is empty.
     // The start and end of the animation follow those of the playback range, and show the time typed only with them.
+    // A default of addAttr shows in no query: what shows that it was refused is the attribute, or the flag given with
+    // it, left as it was.
     const struct {
         std::string command, shown, refusal;
         bool showsTyped = true;
@@ -147,6 +159,10 @@ TEST_F(HostTime, CommandsRefuseATimeBeyondWhatCanBeHeld)
         {"setKeyframe -t 0 -v 1 t.delay; setKeyframe -t 1 -v # t_delay", "", "Cannot set a key of 't_delay' to ",
          false},
         {"getAttr -t # t.tx", "", "Cannot get the attribute 't.translateX' at "},
+        {"addAttr -ln later -at time -dv # t", "attributeQuery -n t -ex later",
+         "Cannot set the default of the attribute 'later' to ", false},
+        {"addAttr -e -k 1 -dv # t.delay", "getAttr -k t.delay", "Cannot set the default of the attribute 'delay' to ",
+         false},
     };
     const auto with = [](std::string command, const std::string& time) {
         return command.replace(command.find('#'), 1, time);
@@ -160,14 +176,15 @@ TEST_F(HostTime, CommandsRefuseATimeBeyondWhatCanBeHeld)
                                           "expression -s \"t.tx = frame\";";
                 mel(scene);
                 const Numbers before = shown.empty() ? Numbers() : melNumbers(shown);
-                for (const auto& [beyond, written] :
-                     {std::pair{sign + outside, sign + outside}, {sign + "1e15", sign + "1000000000000000"}}) {
-                    EXPECT_THAT(melError(with(command, beyond)),
-                                HasSubstr(refusal + written + ": it is beyond the times that can be held, \u00B1" +
-                                          limit + "."))
-                        << beyond;
+                const std::string beyondHeld = ": it is beyond the times that can be held, \u00B1" + limit + ".";
+                for (const auto& [refused, written, reason] :
+                     {std::tuple{sign + outside, sign + outside, beyondHeld},
+                      {sign + "1e15", sign + "1000000000000000", beyondHeld},
+                      {"(" + sign + "1/0.)", sign + "inf", beyondHeld},
+                      {sign.empty() ? "(abs(sqrt(-1)))" : "(sqrt(-1))", sign + "nan", ": it is not a number."}}) {
+                    EXPECT_THAT(melError(with(command, refused)), HasSubstr(refusal + written + reason)) << refused;
                     if (!shown.empty()) {
-                        EXPECT_EQ(melNumbers(shown), before) << beyond;
+                        EXPECT_EQ(melNumbers(shown), before) << refused;
                     }
                 }
                 const Numbers taken = melNumbers(with(command, sign + inside) + ";" + shown);
