@@ -84,7 +84,8 @@ TEST_F(FrameRender, RendersTheFrameAskedForAndEndsTheSession)
 }
 
 // A frame beyond the times that Maya holds would be clamped to the farthest one, and that rendered in its place. So the
-// frame of -f is refused, and Maya refuses such a current time, in every time unit; just inside them a frame renders.
+// frame of -f is refused, and Maya refuses such a current time, in every time unit; at the limit itself and just inside
+// it a frame renders.
 // A negative frame of -f asks for none, and the current time renders; frame 0 is a frame.
 TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
 {
@@ -93,7 +94,7 @@ TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
         std::erase_if(finished, [](const std::string& info) { return !info.ends_with("render is finished"); });
         return finished;
     };
-    for (const auto& [unit, inside, outside, limit, past] : kHeldTimeEdges) {
+    for (const auto& [unit, inside, outside, limit, past, named] : kHeldTimeEdges) {
         SCOPED_TRACE(unit);
         mel("currentUnit -t " + unit + "; currentTime 1");
         const std::string beyond = " beyond the times that can be held, \u00B1" + limit;
@@ -110,10 +111,12 @@ TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
             EXPECT_THAT(imageFiles(), IsEmpty()) << typed;
         }
         mel("vantor -nc shot -f -" + outside + "; vantor -nc shot -f -1e15; vantor -nc shot -f 0; vantor -nc shot -f " +
-            inside + "; currentTime -" + inside + "; vantor -nc shot; currentTime " + inside + "; vantor -nc shot");
+            limit.substr(0, limit.find(' ')) + "; vantor -nc shot -f " + inside + "; currentTime -" + inside +
+            "; vantor -nc shot; currentTime " + inside + "; vantor -nc shot");
         EXPECT_THAT(rendered(),
                     ElementsAre("Vantor: frame 1: render is finished", "Vantor: frame 1: render is finished",
                                 "Vantor: frame 0: render is finished",
+                                "Vantor: frame " + named + ": render is finished",
                                 "Vantor: frame " + inside + ": render is finished",
                                 "Vantor: frame -" + inside + ": render is finished",
                                 "Vantor: frame " + inside + ": render is finished"));
