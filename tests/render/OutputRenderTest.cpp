@@ -98,8 +98,14 @@ TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
         SCOPED_TRACE(unit);
         mel("currentUnit -t " + unit + "; currentTime 1");
         const std::string beyond = " beyond the times that can be held, \u00B1" + limit;
-        // A frame that is refused is written with every digit that tells it from the limit.
-        for (const auto& [typed, written] : {std::pair{outside, outside}, {past, past}, {"1e15", "1000000000000000"}}) {
+        // A frame that is refused is written with every digit that tells it from the limit, and with no more than give
+        // it back: 1e23 is held as 99999999999999991611392.
+        const std::pair<std::string, std::string> refused[] = {{outside, outside},
+                                                               {past, past},
+                                                               {"1e15", "1000000000000000"},
+                                                               {"1e23", "1" + std::string(23, '0')},
+                                                               {"1e300", "1" + std::string(300, '0')}};
+        for (const auto& [typed, written] : refused) {
             melError("vantor -nc shot -f " + typed);
             EXPECT_THAT(takeErrors(),
                         ElementsAre("Vantor: frame " + written + " lies" + beyond + ", so nothing is rendered"));
