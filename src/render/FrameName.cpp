@@ -10,6 +10,51 @@ namespace {
 
 constexpr int kSignificantDigits = 10;
 
+/// Of a finite number, from the shortest digits that give it back, which std::to_chars writes before an exponent. Minus
+/// zero has the digits 0, and no sign.
+template <class Number>
+ShortestDecimal shortestOf(Number number)
+{
+    ShortestDecimal decimal;
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, number, std::chars_format::scientific).ptr;
+    const char* const exponent = std::find(static_cast<const char*>(text), end, 'e');
+    std::from_chars(exponent + 1 + (exponent[1] == '+'), end, decimal.power);
+    for (const char* c = text; c != exponent; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            decimal.digits = decimal.digits * 10 + (*c - '0');
+            --decimal.power;
+        }
+    }
+    ++decimal.power;
+    if (number < 0)
+        decimal.digits = -decimal.digits;
+    return decimal;
+}
+
+/// The digits followed by as many zeros as the power asks, or with the point among them or before them.
+std::string writtenInFull(const ShortestDecimal& decimal)
+{
+    std::string digits = std::to_string(decimal.digits < 0 ? -decimal.digits : decimal.digits);
+    if (decimal.power >= 0) {
+        digits.append(std::size_t(decimal.power), '0');
+    } else {
+        // Where the point goes among the digits; before them, with zeros between, when it is below zero.
+        const int point = int(digits.size()) + decimal.power;
+        digits =
+            point > 0 ? digits.insert(std::size_t(point), ".") : "0." + std::string(std::size_t(-point), '0') + digits;
+    }
+    return (decimal.digits < 0 ? "-" : "") + digits;
+}
+
+template <class Number>
+MString nameOf(Number number)
+{
+    if (!std::isfinite(number))
+        return MString() + number; // "inf" or "nan"
+    return writtenInFull(shortestOf(number)).c_str();
+}
+
 } // namespace
 
 MString frameName(double frame)
@@ -39,46 +84,15 @@ MString frameName(double frame)
 
 ShortestDecimal shortestDecimal(float number)
 {
-    ShortestDecimal decimal;
-    if (!std::isfinite(number))
-        return decimal;
-    char text[32];
-    const char* const end = std::to_chars(text, text + sizeof text, number, std::chars_format::scientific).ptr;
-    const char* const exponent = std::find(static_cast<const char*>(text), end, 'e');
-    std::from_chars(exponent + 1 + (exponent[1] == '+'), end, decimal.power);
-    for (const char* c = text; c != exponent; ++c) {
-        if (*c >= '0' && *c <= '9') {
-            decimal.digits = decimal.digits * 10 + (*c - '0');
-            --decimal.power;
-        }
-    }
-    ++decimal.power;
-    if (number < 0)
-        decimal.digits = -decimal.digits;
-    return decimal;
+    return std::isfinite(number) ? shortestOf(number) : ShortestDecimal{};
 }
 
 MString decimalName(float number)
 {
-    if (!std::isfinite(number))
-        return MString() + number; // "inf" or "nan"
-    const ShortestDecimal decimal = shortestDecimal(number);
-    std::string digits = std::to_string(decimal.digits < 0 ? -decimal.digits : decimal.digits);
-    if (decimal.power >= 0) {
-        digits.append(std::size_t(decimal.power), '0');
-    } else {
-        // Where the point goes among the digits; before them, with zeros between, when it is below zero.
-        const int point = int(digits.size()) + decimal.power;
-        digits =
-            point > 0 ? digits.insert(std::size_t(point), ".") : "0." + std::string(std::size_t(-point), '0') + digits;
-    }
-    return ((decimal.digits < 0 ? "-" : "") + digits).c_str();
+    return nameOf(number);
 }
 
 MString decimalName(double number)
 {
-    // Fixed notation in the fewest digits that give the number back; as long as frameName() needs at most.
-    char text[400];
-    const char* const end = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed).ptr;
-    return MString(text, int(end - text));
+    return nameOf(number);
 }

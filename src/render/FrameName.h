@@ -21,5 +21,6 @@ ShortestDecimal shortestDecimal(float number);
 /// The shortest decimal that gives the float, as the user would have typed it, written out in full as a frame is:
 /// 1e-07 is "0.0000001" and -1e20 is "-100000000000000000000".
 MString decimalName(float number);
-/// The same for a double: 392150171634.982, and 1e20 as "100000000000000000000".
+/// The same for a double: 392150171634.982, and 1e23 as "100000000000000000000000", not as the
+/// 99999999999999991611392 that the double holds.
 MString decimalName(double number);

@@ -181,11 +181,20 @@ TEST(FrameSequenceTest, TheEndIsTheLastFrameOverAnyLength)
         {{0, 1700, 128.38461, MTime::kFilm}, 14, 1669},
         // 0.962963 lands on the end as 26/27 over 16,200,000 steps, which as typed would end 1.16 frames short of it.
         {{0, 15600000, 0.962963, MTime::kFilm}, 16200001, 15600000},
+        // Fractions near the chance taken, as Maya's float keeps them typed with thirteen digits. Beyond the
+        // denominators that are counted, 10/2389 would be as simple by chance 0.81 times in 1,000, and is the step;
+        // 17/3072, 1.34 times, is not, and the decimal's 3072nd step lies three ticks short of frame 17. Among those
+        // counted, 90/469 lies at 0.99999 times in 1,000. 21/34, of two Fibonacci numbers, is the eighth of its
+        // convergents, the most that a fraction as simple has.
+        {{0, 10.001, 0.0041858517, MTime::kFilm}, 2390, 10},
+        {{0, 17.001, 0.005533854, MTime::kFilm}, 3073, 99959997.0 / 5880000},
+        {{0, 90.1, 0.19189766, MTime::kFilm}, 470, 90},
+        {{0, 21.1, 0.61764705, MTime::kFilm}, 35, 21},
     };
     for (const auto& [frames, count, last] : cases) {
         SCOPED_TRACE(trace(frames));
         ASSERT_EQ(frames.count(), count);
-        EXPECT_EQ(frames.frame(count - 1), last);
+        EXPECT_EQ(frames.frame(count - 1), last) << frameName(frames.frame(count - 1));
         // As a sequence goes on from frame to frame, each frame once; the long ones would take a minute.
         if (count < 1000) {
             std::int64_t walked = 1;

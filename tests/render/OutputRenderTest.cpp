@@ -84,7 +84,8 @@ TEST_F(FrameRender, RendersTheFrameAskedForAndEndsTheSession)
 }
 
 // A frame beyond the times that Maya holds would be clamped to the farthest one, and that rendered in its place. So the
-// frame of -f is refused, and Maya refuses such a current time, in every time unit; just inside them a frame renders.
+// frame of -f is refused, and Maya refuses such a current time, in every time unit; at the limit itself and just inside
+// it a frame renders.
 // A negative frame of -f asks for none, and the current time renders; frame 0 is a frame.
 TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
 {
@@ -93,12 +94,18 @@ TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
         std::erase_if(finished, [](const std::string& info) { return !info.ends_with("render is finished"); });
         return finished;
     };
-    for (const auto& [unit, inside, outside, limit, past] : kHeldTimeEdges) {
+    for (const auto& [unit, inside, outside, limit, past, named] : kHeldTimeEdges) {
         SCOPED_TRACE(unit);
         mel("currentUnit -t " + unit + "; currentTime 1");
         const std::string beyond = " beyond the times that can be held, \u00B1" + limit;
-        // A frame that is refused is written with every digit that tells it from the limit.
-        for (const auto& [typed, written] : {std::pair{outside, outside}, {past, past}, {"1e15", "1000000000000000"}}) {
+        // A frame that is refused is written with every digit that tells it from the limit, and with no more than give
+        // it back: 1e23 is held as 99999999999999991611392.
+        const std::pair<std::string, std::string> refused[] = {{outside, outside},
+                                                               {past, past},
+                                                               {"1e15", "1000000000000000"},
+                                                               {"1e23", "1" + std::string(23, '0')},
+                                                               {"1e300", "1" + std::string(300, '0')}};
+        for (const auto& [typed, written] : refused) {
             melError("vantor -nc shot -f " + typed);
             EXPECT_THAT(takeErrors(),
                         ElementsAre("Vantor: frame " + written + " lies" + beyond + ", so nothing is rendered"));
@@ -110,10 +117,12 @@ TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
             EXPECT_THAT(imageFiles(), IsEmpty()) << typed;
         }
         mel("vantor -nc shot -f -" + outside + "; vantor -nc shot -f -1e15; vantor -nc shot -f 0; vantor -nc shot -f " +
-            inside + "; currentTime -" + inside + "; vantor -nc shot; currentTime " + inside + "; vantor -nc shot");
+            limit.substr(0, limit.find(' ')) + "; vantor -nc shot -f " + inside + "; currentTime -" + inside +
+            "; vantor -nc shot; currentTime " + inside + "; vantor -nc shot");
         EXPECT_THAT(rendered(),
                     ElementsAre("Vantor: frame 1: render is finished", "Vantor: frame 1: render is finished",
                                 "Vantor: frame 0: render is finished",
+                                "Vantor: frame " + named + ": render is finished",
                                 "Vantor: frame " + inside + ": render is finished",
                                 "Vantor: frame -" + inside + ": render is finished",
                                 "Vantor: frame " + inside + ": render is finished"));

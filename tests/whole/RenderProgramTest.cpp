@@ -641,7 +641,7 @@ TEST_F(RenderProgram, RefusesFramesBeyondTheTimesThatTheHostCanHold)
     };
     std::vector<std::pair<std::string, std::vector<Range>>> ranges;
     std::vector<Process> processes;
-    for (const auto& [unit, inside, outside, limit, past] : kHeldTimeEdges) {
+    for (const auto& [unit, inside, outside, limit, past, named] : kHeldTimeEdges) {
         mel("currentUnit -t " + unit + "; file -rename \"" + tempPath(unit + ".ma") + "\"; file -save -type mayaAscii");
         const std::vector<Range> cases = {
             {inside, inside, ""},

@@ -97,7 +97,7 @@ TEST_F(HostTime, ATimeThatCannotBeHeldIsRefused)
         char text[32];
         return std::string(text, std::to_chars(text, std::end(text), number).ptr);
     };
-    for (const auto& [unit, inside, outside, limit, past] : kHeldTimeEdges) {
+    for (const auto& [unit, inside, outside, limit, past, named] : kHeldTimeEdges) {
         SCOPED_TRACE(unit);
         mel("file -f -new; currentUnit -t " + unit + "; createNode transform -n t; addAttr -ln delay -at time t");
         MPlug delay = plug("t.delay");
@@ -167,7 +167,7 @@ TEST_F(HostTime, CommandsRefuseATimeThatCannotBeHeld)
     const auto with = [](std::string command, const std::string& time) {
         return command.replace(command.find('#'), 1, time);
     };
-    for (const auto& [unit, inside, outside, limit, past] : kHeldTimeEdges) {
+    for (const auto& [unit, inside, outside, limit, past, named] : kHeldTimeEdges) {
         for (const auto& [command, shown, refusal, showsTyped] : commands) {
             for (const std::string sign : {"", "-"}) {
                 SCOPED_TRACE(unit + ": " + with(command, sign + inside));
