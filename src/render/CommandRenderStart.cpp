@@ -13,6 +13,7 @@
 #include <maya/MGlobal.h>
 #include <maya/MRenderUtil.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -156,12 +157,17 @@ MString timeUnitCount()
 }
 
 /// The frame of -f, or else Maya's current time; a frame below 0 is none. Maya's time clamps a frame beyond those it
-/// can hold to the farthest that it holds, which would render another frame: that is refused, with the error told.
+/// can hold to the farthest that it holds, and takes one that is not a number as 0, which would render another frame:
+/// either is refused, with the error told.
 std::optional<MTime> chooseTime(const MArgDatabase& args, Mode::Mode mode)
 {
     double frame = -1;
     if (mode == Mode::Frame)
         args.getFlagArgument("-f", 0, frame);
+    if (std::isnan(frame)) {
+        reportError("Vantor: frame " + decimalName(frame) + " is not a number, so nothing is rendered");
+        return std::nullopt;
+    }
     if (!(frame >= 0))
         return MAnimControl::currentTime();
     const MTime::Unit unit = MTime::uiUnit();

@@ -128,8 +128,8 @@ private:
     std::thread m_Thread;
 };
 
-// Each test passes or fails in seconds, however busy the machine: a test of signals that runs into CTest's limit tells
-// nothing, and is ended there by a signal that it may itself hold.
+// Each test passes or fails in seconds, however busy the machine: one that runs into CTest's limit tells nothing of how
+// far it came, and holds up the tests after it for minutes.
 constexpr std::chrono::seconds kBound{50};
 
 enum class Taker { MainThread, AnotherThread };
@@ -139,9 +139,10 @@ enum class Taker { MainThread, AnotherThread };
 /// whichever ends first, so that a busy machine sends fewer rather than runs longer.
 void sendAgainstHoldings(Taker taker)
 {
-    // Built with the thread sanitizer, a signal that another thread sends as SIGPIPE is taken as if the thread had
-    // caused it, and its handler is run at once inside the sanitizer, which may hold a lock there that the handler's
-    // own instrumentation then waits for. No program sends one that way; the holding takes it as it takes any other.
+    // Built with the thread sanitizer, a SIGPIPE that another thread sends is taken as if the thread had caused it, by
+    // a write to a closed pipe, and its handler is run at once inside the sanitizer, which may hold a lock there that
+    // the handler's own instrumentation then waits for: the test can stand still. It is left out there alone; the test
+    // of a handler at each point of a holding, which raises it on the thread itself, still takes it.
     std::vector<int> signals;
     for (const int signal : kHeld) {
         if (signal != SIGPIPE || !isThreadSanitized())

@@ -86,7 +86,8 @@ TEST_F(FrameRender, RendersTheFrameAskedForAndEndsTheSession)
 // A frame beyond the times that Maya holds would be clamped to the farthest one, and that rendered in its place. So the
 // frame of -f is refused, and Maya refuses such a current time, in every time unit; at the limit itself and just inside
 // it a frame renders.
-// A negative frame of -f asks for none, and the current time renders; frame 0 is a frame.
+// A negative frame of -f asks for none, and the current time renders; frame 0 is a frame. A frame that is not a number
+// is refused.
 TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
 {
     const auto rendered = [this] {
@@ -113,6 +114,16 @@ TEST_F(FrameRender, RefusesAFrameBeyondTheTimesThatCanBeHeld)
                 EXPECT_THAT(melError("currentTime " + sign + typed + "; vantor -nc shot"),
                             HasSubstr("Cannot set the current time to " + sign + written + ": it is" + beyond + "."));
             }
+            EXPECT_THAT(rendered(), IsEmpty()) << typed;
+            EXPECT_THAT(imageFiles(), IsEmpty()) << typed;
+        }
+        // Nor is a frame that is not a number the current time, or frame 0: it is no frame.
+        for (const auto& [typed, written] : {std::pair{"(sqrt(-1))", "-nan"}, {"(abs(sqrt(-1)))", "nan"}}) {
+            melError(std::string("vantor -nc shot -f ") + typed);
+            EXPECT_THAT(takeErrors(), ElementsAre("Vantor: frame " + std::string(written) +
+                                                  " is not a number, so nothing is rendered"));
+            EXPECT_THAT(melError(std::string("currentTime ") + typed + "; vantor -nc shot"),
+                        HasSubstr("Cannot set the current time to " + std::string(written) + ": it is not a number."));
             EXPECT_THAT(rendered(), IsEmpty()) << typed;
             EXPECT_THAT(imageFiles(), IsEmpty()) << typed;
         }

@@ -11,7 +11,7 @@ struct HeldTimeEdge {
     std::string limit;   // as the host names it, with the unit
     std::string past;    // the first number beyond the limit, which takes more than fifteen digits to write but at
                          // 48000fps, where that first number is whole
-    std::string named;   // the limit as a frame at it is named, in ten significant digits and never an exponent
+    std::string named;   // the name of the frame at the limit: ten significant digits, or every whole one
 };
 
 /// At 48000fps the whole frame past 2^61 / 2940 comes to 2^61 ticks in a double, and is held.
