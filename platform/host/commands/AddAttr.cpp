@@ -42,13 +42,14 @@ constexpr Switch kSwitches[] = {
 struct Limit {
     const char* shortName;
     const char* longName;
+    const char* meaning; // as a refusal names it
     std::optional<double> Attribute::*member;
 };
 
-constexpr Limit kLimits[] = {{"min", "minValue", &Attribute::min},
-                             {"max", "maxValue", &Attribute::max},
-                             {"smn", "softMinValue", &Attribute::softMin},
-                             {"smx", "softMaxValue", &Attribute::softMax}};
+constexpr Limit kLimits[] = {{"min", "minValue", "minimum", &Attribute::min},
+                             {"max", "maxValue", "maximum", &Attribute::max},
+                             {"smn", "softMinValue", "soft minimum", &Attribute::softMin},
+                             {"smx", "softMaxValue", "soft maximum", &Attribute::softMax}};
 
 /// The attributes that still wait for children, with the number that each is to have.
 struct Unfinished {
@@ -107,10 +108,17 @@ AttributePtr Unfinished::add(const AttributePtr& attribute, const mel::Arguments
 
 void applySettings(Attribute& attribute, const mel::Arguments& arguments)
 {
-    // Before any change, so that an attribute edited with a default that no time can hold stays as it was.
-    if (arguments.has("defaultValue") && attribute.unit == Unit::Time)
-        refuseUnheldTime("Cannot set the default of the attribute '" + attribute.name + "' to ",
-                         arguments.number("defaultValue"));
+    // Before any change, so that an attribute edited with a default or a limit that no time can hold stays as it was.
+    if (attribute.unit == Unit::Time) {
+        if (arguments.has("defaultValue"))
+            refuseUnheldTime("Cannot set the default of the attribute '" + attribute.name + "' to ",
+                             arguments.number("defaultValue"));
+        for (const Limit& limit : kLimits)
+            if (arguments.has(limit.longName))
+                refuseUnheldTime(std::string("Cannot set the ") + limit.meaning + " of the attribute '" +
+                                     attribute.name + "' to ",
+                                 arguments.number(limit.longName));
+    }
     for (const Switch& option : kSwitches)
         if (arguments.has(option.longName))
             attribute.*option.member = arguments.boolean(option.longName);

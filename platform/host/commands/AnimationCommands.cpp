@@ -240,7 +240,11 @@ mel::Value playbackOptions(const mel::Arguments& arguments)
     }
     if (arguments.isQuery())
         return settings.by;
-    settings.by = arguments.number("by", settings.by);
+    // The step is a time too, the frames between those played.
+    if (arguments.has("by")) {
+        refuseUnheldTime("Cannot set the playback option 'by' to ", arguments.number("by"));
+        settings.by = arguments.number("by");
+    }
     settings.animationStart = std::min(settings.animationStart, settings.minTime);
     settings.animationEnd = std::max(settings.animationEnd, settings.maxTime);
     setPlayback(settings);

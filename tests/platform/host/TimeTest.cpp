@@ -140,8 +140,8 @@ TEST_F(HostTime, CommandsRefuseATimeThatCannotBeHeld)
 {
     // Each command with # for the time, and what shows the time that it took: its own value where `shown` is empty.
     // The start and end of the animation follow those of the playback range, and show the time typed only with them.
-    // A default of addAttr shows in no query: what shows that it was refused is the attribute, or the flag given with
-    // it, left as it was.
+    // A default or a limit of addAttr shows in no query before it is set: what shows that it was refused is the
+    // attribute, or the flag or limit given with it, left as it was.
     const struct {
         std::string command, shown, refusal;
         bool showsTyped = true;
@@ -154,6 +154,7 @@ TEST_F(HostTime, CommandsRefuseATimeThatCannotBeHeld)
          false},
         {"playbackOptions -aet #", "playbackOptions -q -aet", "Cannot set the playback option 'animationEndTime' to ",
          false},
+        {"playbackOptions -by #", "playbackOptions -q -by", "Cannot set the playback option 'by' to "},
         {"setKeyframe -t 0 -t # -v 2 t.ty", "keyframe -q t.ty", "Cannot set a key at "},
         {"setKeyframe -t 1 -v # t.delay", "keyframe -q -vc t.delay", "Cannot set a key of 't.delay' to "},
         {"setKeyframe -t 0 -v 1 t.delay; setKeyframe -t 1 -v # t_delay", "", "Cannot set a key of 't_delay' to ",
@@ -163,6 +164,14 @@ TEST_F(HostTime, CommandsRefuseATimeThatCannotBeHeld)
          "Cannot set the default of the attribute 'later' to ", false},
         {"addAttr -e -k 1 -dv # t.delay", "getAttr -k t.delay", "Cannot set the default of the attribute 'delay' to ",
          false},
+        {"addAttr -ln later -at time -min # t", "attributeQuery -n t -ex later",
+         "Cannot set the minimum of the attribute 'later' to ", false},
+        {"addAttr -ln later -at time -smx # t", "attributeQuery -n t -ex later",
+         "Cannot set the soft maximum of the attribute 'later' to ", false},
+        {"addAttr -e -k 1 -max # t.delay", "getAttr -k t.delay", "Cannot set the maximum of the attribute 'delay' to ",
+         false},
+        {"addAttr -e -min 0 -smn # t.delay", "attributeQuery -n t -mne delay",
+         "Cannot set the soft minimum of the attribute 'delay' to ", false},
     };
     const auto with = [](std::string command, const std::string& time) {
         return command.replace(command.find('#'), 1, time);
