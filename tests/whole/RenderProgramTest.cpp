@@ -2,6 +2,8 @@
 #include "support/HeldTimes.h"
 #include "support/RenderingFixture.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iomanip>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -32,29 +35,63 @@ namespace {
 
 class RenderProgram : public BatchRenderingFixture {
 protected:
-    /// A running program, whose output and errors come through one pipe.
+    using Clock = std::chrono::steady_clock;
+
+    // Built with the thread sanitizer, beside twice as many busy processes as there are processors, the longest of
+    // these programs runs for about two minutes, side by side with others of its test. Well before CTest's limit, so
+    // that the test, not CTest, ends a program that hangs, and tells of it.
+    static constexpr std::chrono::seconds kBound{200};
+    // A test of signals ends in under a minute, however busy the machine, even where the program never ends.
+    static constexpr std::chrono::seconds kSignalBound{45};
+
+    /// A running program, whose output and errors come through one pipe. One still running after its bound is killed,
+    /// with a signal that it can't hold, and fails the test with what it printed. None outlives the test.
     class Process {
     public:
-        explicit Process(const std::string& command)
-            : m_pipe(popen(("echo $$; exec " + command + " 2>&1").c_str(), "r"))
+        Process(const std::string& command, Clock::duration bound)
+            : m_pipe(popen(("echo $$; exec " + command + " 2>&1").c_str(), "r")), m_started(Clock::now()),
+              m_deadline(Clock::time_point::max())
         {
+            // The shell tells its id, which the program takes over, before anything else.
             m_id = std::stoi(readLine());
+            output.clear();
+            m_deadline = m_started + bound;
+        }
+        Process(Process&& other) noexcept
+            : output(std::move(other.output)), m_pipe(std::exchange(other.m_pipe, nullptr)), m_started(other.m_started),
+              m_deadline(other.m_deadline), m_id(other.m_id), m_code(other.m_code), m_ranFor(other.m_ranFor),
+              m_unread(std::move(other.m_unread))
+        {
+        }
+        Process& operator=(Process&&) = delete;
+        /// A test that ends before waiting for its program has no more use for it.
+        ~Process()
+        {
+            if (m_pipe == nullptr)
+                return;
+            kill(m_id, SIGKILL);
+            pclose(m_pipe);
         }
 
         /// Empty at the end.
         std::string readLine()
         {
-            char line[4096];
-            return std::fgets(line, sizeof line, m_pipe) ? line : "";
+            std::size_t end = 0;
+            while ((end = m_unread.find('\n')) == std::string::npos && readMore())
+                ;
+            std::string line = m_unread.substr(0, end == std::string::npos ? end : end + 1);
+            m_unread.erase(0, line.size());
+            output += line;
+            return line;
         }
 
         void interrupt() const { kill(m_id, SIGINT); }
 
         /// Returns once the program has taken the signal, so that the next one of its kind counts apart.
-        void signal(int number) const
+        void signal(int number)
         {
             kill(m_id, number);
-            while (isPending(number))
+            while (isPending(number) && !isPastTheBound())
                 sched_yield();
 #if defined(__SANITIZE_THREAD__)
             // Built so, the program runs its handler only at its next call of the C library, and takes a second
@@ -68,10 +105,15 @@ protected:
         {
             if (m_code)
                 return *m_code;
-            for (std::string line; !(line = readLine()).empty();)
-                output += line;
-            const int status = pclose(m_pipe);
+            while (!readLine().empty())
+                ;
+            const int status = pclose(std::exchange(m_pipe, nullptr));
             m_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            if (m_ranFor) {
+                ADD_FAILURE() << "The program was still running after " << std::fixed << std::setprecision(1)
+                              << std::chrono::duration<double>(*m_ranFor).count() << " s, and was killed. It printed:\n"
+                              << output;
+            }
             return *m_code;
         }
 
@@ -80,6 +122,7 @@ protected:
             return m_code.has_value();
         }
 
+        /// Everything that the program printed so far, as far as it has been read.
         std::string output;
 
     private:
@@ -96,9 +139,49 @@ protected:
             return false;
         }
 
+        /// True once the program has run past its bound, by when it is killed. Until it is reaped, its id names no
+        /// other process.
+        bool isPastTheBound()
+        {
+            const Clock::time_point now = Clock::now();
+            if (!m_ranFor && now >= m_deadline) {
+                kill(m_id, SIGKILL);
+                m_ranFor = now - m_started;
+                // Killed so, it ends at once; what it printed before is still read.
+                m_deadline = now + std::chrono::seconds(10);
+            }
+            return m_ranFor.has_value();
+        }
+
+        /// Reads what the program printed next; false at the end of what it prints.
+        bool readMore()
+        {
+            pollfd ready{fileno(m_pipe), POLLIN, 0};
+            for (;;) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
+                const int found =
+                    poll(&ready, 1, int(std::clamp<decltype(left)>(left, 0, std::numeric_limits<int>::max())));
+                if (found > 0)
+                    break;
+                if (found < 0 && errno != EINTR)
+                    return false;
+                if (Clock::now() >= m_deadline && (m_ranFor || !isPastTheBound()))
+                    return false;
+            }
+            char bytes[4096];
+            const ssize_t size = read(ready.fd, bytes, sizeof bytes);
+            if (size <= 0)
+                return false;
+            m_unread.append(bytes, std::size_t(size));
+            return true;
+        }
+
         FILE* m_pipe;
-        pid_t m_id;
+        Clock::time_point m_started, m_deadline;
+        pid_t m_id = 0;
         std::optional<int> m_code;
+        std::optional<Clock::duration> m_ranFor; // once killed, how long the program had run
+        std::string m_unread;                    // read, but not yet as a line
     };
 
     /// Adds a running program to those of a test, and waits for the oldest while too many run: under the sanitizers
@@ -125,11 +208,13 @@ protected:
             tempPath("take.ma") + "\"; file -save -type mayaAscii");
     }
 
-    Process render(const std::string& project, const std::string& options, const std::string& scene = "take.ma")
+    Process render(const std::string& project, const std::string& options, const std::string& scene = "take.ma",
+                   Clock::duration bound = kBound)
     {
         std::filesystem::create_directory(tempPath(project));
         return Process(m_user + "env MAYA_APP_DIR=" + tempPath("prefs") + " " HOST_PROGRAM " render " +
-                       shellWord(tempPath(scene)) + " --project " + shellWord(tempPath(project)) + " " + options);
+                           shellWord(tempPath(scene)) + " --project " + shellWord(tempPath(project)) + " " + options,
+                       bound);
     }
 
     /// Waits for programs that run side by side; true when every one of them ended well.
@@ -191,12 +276,16 @@ protected:
         }
         ~FolderWatch() { close(m_fd); }
 
-        /// False when no file of that ending is made within a minute.
-        bool waitFor(const std::string& ending) const
+        /// False when no file of that ending is made in time.
+        bool waitFor(const std::string& ending, Clock::duration within) const
         {
+            const Clock::time_point deadline = Clock::now() + within;
             pollfd events{m_fd, POLLIN, 0};
             alignas(inotify_event) char buffer[4096];
-            while (poll(&events, 1, 60'000) == 1) {
+            for (;;) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+                if (left <= 0 || poll(&events, 1, int(left)) != 1)
+                    return false;
                 const ssize_t size = read(m_fd, buffer, sizeof buffer);
                 for (ssize_t at = 0; at < size;) {
                     const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
@@ -205,7 +294,6 @@ protected:
                     at += ssize_t(sizeof(inotify_event) + event->len);
                 }
             }
-            return false;
         }
 
     private:
@@ -236,6 +324,35 @@ protected:
         mel("file -new -force;" + sceneScript() + cubeScript("mark", "1 0 0") + "currentUnit -t " + unit + ";" +
             keys.str() + "setAttr defaultRenderGlobals.extensionPadding 3; file -rename \"" + tempPath(unit + ".ma") +
             "\"; file -save -type mayaAscii");
+    }
+
+    /// Sends the signals once the first of a frame's files is being written, and checks that the program ended by a
+    /// signal only once the whole frame was in place and told of.
+    void endWhileAFrameIsWritten(std::initializer_list<int> signals)
+    {
+        mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1; setAttr passes.PEnvEn 1;"
+            "connectAttr passes.outPasses vantorSettings.Passes; setAttr defaultRenderGlobals.imageFormat 5;"
+            "file -save");
+        const Strings frame{"take.sgi", "take_DiffuseFilterInfo.sgi", "take_Environment.sgi"};
+        std::filesystem::create_directories(imagePath());
+        const FolderWatch images(imagePath());
+        // Big enough that the files take several times as long to write as the signals take to arrive, in any build
+        // and however busy the machine.
+        Process process = render("project", "--size 256x192", "take.ma", kSignalBound);
+        if (!images.waitFor(".tmp", kSignalBound)) {
+            process.finish();
+            FAIL() << "No file was written";
+        }
+        for (const int signal : signals)
+            process.signal(signal);
+        EXPECT_EQ(process.finish(), -1) << process.output;
+        EXPECT_EQ(imageFiles(), frame);
+        Strings reported;
+        for (const std::string& file : frame)
+            reported.push_back(imagePath(file));
+        EXPECT_THAT(filesReported(process.output), UnorderedElementsAreArray(reported));
+        for (const std::string& file : imageFiles())
+            EXPECT_EQ(readPicture(imagePath(file)).width, 256u) << file;
     }
 
 private:
@@ -1025,11 +1142,11 @@ TEST_F(RenderProgram, FailsWithAReason)
 
 TEST_F(RenderProgram, CtrlCStopsItAndLeavesWholeFrames)
 {
-    Process process = render("project", "--start 1 --end 100000");
+    Process process = render("project", "--start 1 --end 100000", "take.ma", kSignalBound);
     for (std::string line = " "; !line.empty() && line.find("take.01.png") == std::string::npos;)
         line = process.readLine();
     process.interrupt();
-    EXPECT_EQ(process.finish(), 130);
+    EXPECT_EQ(process.finish(), 130) << process.output;
     EXPECT_THAT(process.output, AllOf(HasSubstr("interrupted"), Not(HasSubstr("Error"))));
     ASSERT_THAT(imageFiles(), Not(IsEmpty()));
     for (const std::string& file : imageFiles())
@@ -1099,30 +1216,16 @@ TEST_F(RenderProgram, AnEarlierImageIsReplacedOnlyWhereTheUserMayWriteItAndKeeps
 }
 
 // The first signal stops the render after the frame, the second ends the program, but only once the frame is in place
-// and told of. So does any other signal that ends a program, such as a farm's limit of processor time.
+// and told of.
 TEST_F(RenderProgram, ASignalToEndWhileAFrameIsWrittenLeavesTheFrameWholeAndToldOf)
 {
-    mel("createNode vantorPasses -name passes; setAttr passes.PDifFiltInfo 1; setAttr passes.PEnvEn 1;"
-        "connectAttr passes.outPasses vantorSettings.Passes; setAttr defaultRenderGlobals.imageFormat 5; file -save");
-    const Strings frame{"take.sgi", "take_DiffuseFilterInfo.sgi", "take_Environment.sgi"};
-    for (const std::vector<int>& signals : {std::vector{SIGTERM, SIGTERM}, std::vector{SIGXCPU}}) {
-        SCOPED_TRACE(strsignal(signals.back()));
-        std::filesystem::remove_all(imagePath());
-        std::filesystem::create_directories(imagePath());
-        const FolderWatch images(imagePath());
-        Process process = render("project", "--size 1024x768");
-        ASSERT_TRUE(images.waitFor(".tmp"));
-        for (const int signal : signals)
-            process.signal(signal);
-        EXPECT_EQ(process.finish(), -1) << process.output;
-        EXPECT_EQ(imageFiles(), frame);
-        Strings reported;
-        for (const std::string& file : frame)
-            reported.push_back(imagePath(file));
-        EXPECT_THAT(filesReported(process.output), UnorderedElementsAreArray(reported));
-        for (const std::string& file : imageFiles())
-            EXPECT_EQ(readPicture(imagePath(file)).width, 1024u) << file;
-    }
+    endWhileAFrameIsWritten({SIGTERM, SIGTERM});
+}
+
+// So does any other signal that ends a program, such as a farm's limit of processor time.
+TEST_F(RenderProgram, ALimitOfProcessorTimeReachedWhileAFrameIsWrittenLeavesTheFrameWholeAndToldOf)
+{
+    endWhileAFrameIsWritten({SIGXCPU});
 }
 
 } // namespace
